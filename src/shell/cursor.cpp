@@ -1,0 +1,87 @@
+// Cursor moves. Left and right follow the atomic numbers through the
+// detached rows (57 to 58, 71 to 72, 89 to 90, 103 to 104 and back); up and
+// down jump the gaps of the short periods.
+#include "shell/cursor.h"
+
+#include "elements/element_record.h"
+#include "shell/terminal.h"
+
+GridCell CursorCell = {1, 1};
+
+namespace {
+
+bool occupied(int row, int column) { return TableGrid[row][column] != 0; }
+
+MoveResult to(int row, int column) { return {{row, column}, false}; }
+
+MoveResult wall(GridCell from) { return {from, true}; }
+
+MoveResult right(GridCell from) {
+  const int r = from.row;
+  const int c = from.column + 1;
+  if (c == 4 && (r == 6 || r == 7)) return to(r + 3, 4);
+  if (c > 18) return to(r + 1, 1);
+  if (c == 18 && r >= 9) return to(r - 3, 4);
+  for (int k = c; k <= 18; ++k)
+    if (occupied(r, k)) return to(r, k);
+  return wall(from);
+}
+
+MoveResult left(GridCell from) {
+  const int r = from.row;
+  const int c = from.column - 1;
+  if (c == 0) return r >= 2 && r <= 7 ? to(r - 1, 18) : wall(from);
+  if (r >= 9 && c == 3) return to(r - 3, 3);
+  if ((r == 6 || r == 7) && c == 3) return to(r + 3, 17);
+  for (int k = c; k >= 1; --k)
+    if (occupied(r, k)) return to(r, k);
+  return wall(from);
+}
+
+MoveResult up(GridCell from) {
+  const int r = from.row - 1;
+  const int c = from.column;
+  if (r == 1 && c <= 2) return to(1, 1);
+  if (r == 1 && c >= 13) return to(1, 18);
+  if (r == 3 && c >= 3 && c <= 12) return to(3, c <= 7 ? 2 : 13);
+  if (r == 0) return wall(from);
+  for (int k = r; k >= 1; --k)
+    if (occupied(k, c)) return to(k, c);
+  return wall(from);
+}
+
+MoveResult down(GridCell from) {
+  const int r = from.row + 1;
+  const int c = from.column;
+  if (r > 10) return wall(from);
+  if (r == 8) return to(9, c <= 4 ? 4 : c);
+  if (r == 7 && c == 18) return to(9, 17);
+  for (int k = r; k <= 9 || k == r; ++k)
+    if (occupied(k, c)) return to(k, c);
+  return wall(from);
+}
+
+void apply(Move move) {
+  const MoveResult result = computeMove(move, CursorCell);
+  if (result.wall) ringBell();
+  CursorCell = result.cell;
+}
+
+}  // namespace
+
+MoveResult computeMove(Move move, GridCell from) {
+  switch (move) {
+    case Move::Up: return up(from);
+    case Move::Down: return down(from);
+    case Move::Left: return left(from);
+    case Move::Right: return right(from);
+  }
+  return wall(from);
+}
+
+void moveUp() { apply(Move::Up); }
+void moveDown() { apply(Move::Down); }
+void moveLeft() { apply(Move::Left); }
+void moveRight() { apply(Move::Right); }
+
+int selectedElement() { return TableGrid[CursorCell.row][CursorCell.column]; }

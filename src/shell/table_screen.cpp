@@ -1,0 +1,74 @@
+// Table screen: draws the periodic table at the places the element placement
+// gives; no keys of its own.
+#include "shell/table_screen.h"
+
+#include <curses.h>
+
+#include <cstring>
+
+#include "elements/element_record.h"
+#include "shell/terminal.h"
+
+DisplayToggles displayToggles;
+
+namespace {
+
+struct GroupLabel {
+  int gridColumn;
+  const char* text;
+};
+
+// clang-format off
+constexpr GroupLabel GroupLabels[] = {
+  {1, "I"},   {2, "II"},  {3, "III"}, {4, "IV"},  {5, "Vn"}, {6, "VIn"}, {7, "VII"},
+  {8, "|- VIII -|"},      {11, "In"}, {12, "IIn"}, {13, "III"}, {14, "IV"}, {15, "V"},
+  {16, "VI"}, {17, "VII"}, {18, "VIII"},
+};
+// clang-format on
+
+struct PeriodLabel {
+  int row;
+  const char* text;
+};
+
+constexpr PeriodLabel PeriodLabels[] = {
+    {4, "1"}, {6, "2"}, {8, "3"}, {10, "4"}, {12, "5"}, {14, "6"}, {16, "7"}, {20, "6"}, {22, "7"},
+};
+
+}  // namespace
+
+void drawGroupLabels(int on) {
+  for (const GroupLabel& label : GroupLabels) {
+    const ScreenPlace& place = CellPosition[0][label.gridColumn];
+    if (on)
+      drawText(place.row, place.column, label.text);
+    else
+      drawBlanks(place.row, place.column, static_cast<int>(std::strlen(label.text)));
+  }
+  for (const PeriodLabel& label : PeriodLabels) drawText(label.row, 2, on ? label.text : " ");
+}
+
+void drawAtomicNumbers() {
+  for (int z = 1; z <= ElementCount; ++z) {
+    const ScreenPlace& place = ScreenPosition[z];
+    if (displayToggles.showAtomicNumbers) {
+      if (wmove(stdscr, place.row - 1, place.column - 1) == OK) wprintw(stdscr, "%d", z);
+    } else {
+      drawBlanks(place.row - 1, place.column - 1, 3);
+    }
+  }
+}
+
+void drawPlainSymbol(int atomicNumber) {
+  const ScreenPlace& place = ScreenPosition[atomicNumber];
+  drawBlanks(place.row, place.column - 1, 3);
+  drawText(place.row, place.column, ElementTable[atomicNumber].symbol);
+}
+
+void drawTableScreen() {
+  drawText(0, 17, "Quillane Periodic Table of the Elements");
+  drawText(1, 22, " Use ? key to obtain key bindings");
+  if (displayToggles.showGroupLabels) drawGroupLabels(1);
+  if (displayToggles.showAtomicNumbers) drawAtomicNumbers();
+  for (int z = 1; z <= ElementCount; ++z) drawText(ScreenPosition[z].row, ScreenPosition[z].column, ElementTable[z].symbol);
+}

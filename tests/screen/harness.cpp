@@ -1,0 +1,304 @@
+// Screen-test harness: pseudo-terminal, child process and libvterm.
+#include "harness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+#ifndef QUILLANE_BINARY
+#define QUILLANE_BINARY "build/quillane"
+#endif
+
+int harnessBell(void* user) {
+  ++static_cast<ScreenSession*>(user)->bells_;
+  return 1;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+VTermScreenCallbacks screenCallbacks() {
+  VTermScreenCallbacks callbacks{};
+  callbacks.bell = harnessBell;
+  return callbacks;
+}
+
+const VTermScreenCallbacks ScreenCallbacks = screenCallbacks();
+
+int baseTimeoutMs() { return static_cast<int>(5000 * ScreenSession::timeScale()); }
+
+std::string encodeUtf8(uint32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xc0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3f));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xe0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (c & 0x3f));
+  } else {
+    out += static_cast<char>(0xf0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (c & 0x3f));
+  }
+  return out;
+}
+
+}  // namespace
+
+double ScreenSession::timeScale() {
+  const char* sanitized = std::getenv("QUILLANE_SANITIZED");
+  return sanitized && *sanitized ? 10.0 : 1.0;
+}
+
+ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows), columns_(options.columns) {
+  struct winsize size = {};
+  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(columns_);
+  if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+
+  int errorPipe[2];
+  if (pipe2(errorPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+
+  // Environment: the terminal type libvterm draws right, no size variables.
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name == "TERM" || name == "LINES" || name == "COLUMNS" || name == "LC_ALL") continue;
+    bool replaced = false;
+    for (const auto& [key, value] : options.environment) replaced = replaced || key == name;
+    if (!replaced) environment.push_back(entry);
+  }
+  environment.push_back("TERM=tmux-256color");
+  environment.push_back("LC_ALL=C.UTF-8");
+  for (const auto& [key, value] : options.environment) environment.push_back(key + "=" + value);
+
+  const std::string binary = options.binary.empty() ? QUILLANE_BINARY : options.binary;
+  std::vector<std::string> args;
+  args.push_back(options.argv0.empty() ? binary : options.argv0);
+  for (const std::string& a : options.args) args.push_back(a);
+
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    setsid();
+    ioctl(slave_, TIOCSCTTY, 0);
+    if (options.inputAtEnd) {
+      const int null = open("/dev/null", O_RDONLY);
+      dup2(null, 0);
+    } else {
+      dup2(slave_, 0);
+    }
+    dup2(slave_, 1);
+    dup2(errorPipe[1], 2);
+    if (slave_ > 2) close(slave_);
+    execve(binary.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  close(errorPipe[1]);
+  errorFd_ = errorPipe[0];
+  fcntl(errorFd_, F_SETFL, fcntl(errorFd_, F_GETFL) | O_NONBLOCK);
+
+  vt_ = vterm_new(rows_, columns_);
+  vterm_set_utf8(vt_, 1);
+  screen_ = vterm_obtain_screen(vt_);
+  vterm_screen_set_callbacks(screen_, &ScreenCallbacks, this);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+}
+
+ScreenSession::~ScreenSession() {
+  if (pid_ > 0 && !exited_) {
+    kill(pid_, SIGKILL);
+    reap(true);
+  }
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+  if (errorFd_ >= 0) close(errorFd_);
+  if (vt_) vterm_free(vt_);
+}
+
+// Moves whatever the program wrote into the emulator. Returns whether
+// anything arrived within `timeoutMs`.
+bool ScreenSession::pump(int timeoutMs) {
+  bool any = false;
+  struct pollfd fds[2] = {{master_, POLLIN, 0}, {errorFd_, POLLIN, 0}};
+  int wait = timeoutMs;
+  while (poll(fds, 2, wait) > 0) {
+    if (fds[1].revents & POLLIN) {
+      char buffer[4096];
+      const ssize_t n = read(errorFd_, buffer, sizeof buffer);
+      if (n > 0) errorText_.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (!(fds[0].revents & POLLIN)) {
+      if (!(fds[1].revents & POLLIN)) break;
+      wait = 0;
+      continue;
+    }
+    char buffer[8192];
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) break;
+    any = true;
+    bytesReceived_ += n;
+    vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
+    char discard[256];
+    while (vterm_output_read(vt_, discard, sizeof discard) > 0) {
+    }
+    wait = 0;
+  }
+  return any;
+}
+
+bool ScreenSession::childBlockedInRead() const {
+  std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
+  std::string number, firstArgument;
+  if (!(file >> number >> firstArgument)) return false;
+  return number == "0" && firstArgument == "0x0";  // read(0, ...)
+}
+
+bool ScreenSession::inputPending() const {
+  struct pollfd fd = {slave_, POLLIN, 0};
+  return poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN);
+}
+
+void ScreenSession::reap(bool block) {
+  if (exited_ || pid_ <= 0) return;
+  int status = 0;
+  const pid_t r = waitpid(pid_, &status, block ? 0 : WNOHANG);
+  if (r != pid_) return;
+  exited_ = true;
+  if (WIFEXITED(status)) exitStatus_ = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) termSignal_ = WTERMSIG(status);
+}
+
+bool ScreenSession::running() {
+  reap(false);
+  return !exited_;
+}
+
+bool ScreenSession::waitIdle() {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(baseTimeoutMs());
+  while (Clock::now() < deadline) {
+    pump(0);
+    if (!running()) {
+      pump(0);
+      return true;
+    }
+    if (!inputPending() && childBlockedInRead()) {
+      // Blocked with nothing to read, it cannot write any more: take the rest.
+      pump(0);
+      if (!inputPending() && childBlockedInRead()) return true;
+    }
+    pump(1);
+  }
+  return false;
+}
+
+void ScreenSession::send(std::string_view keys) {
+  std::size_t done = 0;
+  while (done < keys.size()) {
+    const ssize_t n = write(master_, keys.data() + done, keys.size() - done);
+    if (n > 0) done += static_cast<std::size_t>(n);
+    else pump(1);
+  }
+}
+
+bool ScreenSession::press(std::string_view keys) {
+  send(keys);
+  return waitIdle();
+}
+
+bool ScreenSession::waitForText(int row, int column, std::string_view expected) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(baseTimeoutMs());
+  do {
+    pump(0);
+    if (text(row, column, static_cast<int>(expected.size())) == expected) return true;
+    pump(5);
+  } while (Clock::now() < deadline);
+  return false;
+}
+
+ScreenCell ScreenSession::cell(int row, int column) const {
+  VTermScreenCell c;
+  ScreenCell out;
+  if (!vterm_screen_get_cell(screen_, VTermPos{row, column}, &c)) return out;
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i]; ++i) out.text += encodeUtf8(c.chars[i]);
+  if (out.text.empty()) out.text = " ";
+  out.bold = c.attrs.bold;
+  out.reverse = c.attrs.reverse;
+  out.blink = c.attrs.blink;
+  return out;
+}
+
+std::string ScreenSession::text(int row, int column, int length) const {
+  if (length < 0) length = columns_ - column;
+  std::string out;
+  for (int c = column; c < column + length && c < columns_; ++c) out += cell(row, c).text;
+  return out;
+}
+
+std::string ScreenSession::screenDump() const {
+  std::ostringstream out;
+  for (int r = 0; r < rows_; ++r) out << (r < 10 ? " " : "") << r << "|" << text(r) << "|\n";
+  return out.str();
+}
+
+int ScreenSession::waitExit() {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(baseTimeoutMs());
+  while (Clock::now() < deadline) {
+    pump(0);
+    if (!running()) {
+      pump(0);
+      return exitStatus_;
+    }
+    pump(2);
+  }
+  return -1;
+}
+
+std::string ScreenSession::errorOutput() const {
+  return errorText_;
+}
+
+void ScreenSession::hangUp() {
+  close(master_);
+  master_ = -1;
+  // Our own handle on the terminal would keep it alive for the program.
+  close(slave_);
+  slave_ = -1;
+}
+
+bool ScreenSession::terminalRestored() const {
+  struct termios modes;
+  if (slave_ < 0 || tcgetattr(slave_, &modes) != 0) return false;
+  return (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
+}

@@ -1,0 +1,100 @@
+// Screen-test harness: runs the real quillane in a pseudo-terminal, feeds all
+// it writes into a libvterm terminal, and reads back what a person would see,
+// cell by cell, with the bold, reverse and blink attributes.
+//
+// Keys are sent in one write each, as a terminal sends them. Waiting is never
+// a fixed sleep: for a text to appear, or for the program to be idle (blocked
+// reading its input with nothing unread and nothing left to draw).
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+struct ScreenCell {
+  std::string text;  // the character, UTF-8; " " for an empty cell
+  bool bold = false;
+  bool reverse = false;
+  bool blink = false;
+};
+
+struct SessionOptions {
+  std::vector<std::string> args;  // after argv[0]
+  std::string argv0;              // default: the binary's path
+  int rows = 24;
+  int columns = 80;
+  std::vector<std::pair<std::string, std::string>> environment;  // added or replaced
+  bool inputAtEnd = false;                                       // standard input from /dev/null
+  std::string binary;                                            // default: the quillane under test
+};
+
+class ScreenSession {
+ public:
+  explicit ScreenSession(const SessionOptions& options = {});
+  ~ScreenSession();
+  ScreenSession(const ScreenSession&) = delete;
+  ScreenSession& operator=(const ScreenSession&) = delete;
+
+  // Waits until the program is idle and returns whether it got there.
+  bool waitIdle();
+  // Sends bytes in one write, then waits until idle.
+  bool press(std::string_view keys);
+  // Sends bytes in one write without waiting.
+  void send(std::string_view keys);
+  // Waits until `text` stands at (row, column).
+  bool waitForText(int row, int column, std::string_view text);
+
+  ScreenCell cell(int row, int column) const;
+  // `length` characters from (row, column); a whole row by default.
+  std::string text(int row, int column = 0, int length = -1) const;
+  std::string screenDump() const;  // every row, for failure messages
+
+  int bells() const { return bells_; }
+  long bytesReceived() const { return bytesReceived_; }
+
+  // Waits for the program to end; returns its exit status, or -1 on timeout
+  // or when it did not exit normally (then `signal` tells which).
+  int waitExit();
+  bool running();
+  int termSignal() const { return termSignal_; }
+  // Standard error of the program (only collected when it wrote any).
+  std::string errorOutput() const;
+
+  // Closes our side of the terminal, as when its window is closed.
+  void hangUp();
+  // The terminal modes after the program ended: canonical input and echo.
+  bool terminalRestored() const;
+
+  pid_t pid() const { return pid_; }
+  // The time scale for waits: larger under the sanitizers.
+  static double timeScale();
+
+ private:
+  bool pump(int timeoutMs);
+  bool childBlockedInRead() const;
+  bool inputPending() const;
+  void reap(bool block);
+
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  int master_ = -1;
+  int slave_ = -1;
+  int errorFd_ = -1;
+  pid_t pid_ = -1;
+  int bells_ = 0;
+  long bytesReceived_ = 0;
+  bool exited_ = false;
+  int exitStatus_ = -1;
+  int termSignal_ = 0;
+  int rows_;
+  int columns_;
+  std::string errorText_;
+
+  friend int harnessBell(void* user);
+};
