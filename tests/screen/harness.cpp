@@ -302,3 +302,10 @@ bool ScreenSession::terminalRestored() const {
   if (slave_ < 0 || tcgetattr(slave_, &modes) != 0) return false;
   return (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
 }
+
+TableSession::TableSession(const SessionOptions& options) : ScreenSession(options) {
+  waitIdle();
+  if (!onTable()) press(" ");
+}
+
+bool TableSession::onTable() const { return text(0, 17, 39) == "Quillane Periodic Table of the Elements"; }

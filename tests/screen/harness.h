@@ -98,3 +98,9 @@ class ScreenSession {
 
   friend int harnessBell(void* user);
 };
+
+// A session started and taken past the welcome screen onto the table.
+struct TableSession : ScreenSession {
+  explicit TableSession(const SessionOptions& options = {});
+  bool onTable() const;
+};

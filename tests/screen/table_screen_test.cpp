@@ -5,14 +5,6 @@
 
 namespace {
 
-// Starts quillane and leaves it on the table screen, past any welcome screen.
-struct TableSession : ScreenSession {
-  explicit TableSession(const SessionOptions& options = {}) : ScreenSession(options) {
-    waitIdle();
-    if (text(0, 17, 39) != "Quillane Periodic Table of the Elements") press(" ");
-  }
-};
-
 TEST(TableScreen, DrawsTitleHintLabelsNumbersAndSymbols) {
   TableSession s;
   ASSERT_EQ(s.text(0, 17, 39), "Quillane Periodic Table of the Elements") << s.screenDump();
