@@ -54,23 +54,20 @@ void keepSequenceByte(int key) {
   if (sequenceLength < static_cast<int>(sizeof sequence)) sequence[sequenceLength++] = static_cast<unsigned char>(key);
 }
 
-// After an Escape: keep "[" parameters... final byte, "O" x, or one byte.
+// After an Escape: keep the byte that follows it, whatever it is, and then
+// every byte up to a final byte (@ to ~), as in ESC [ C, ESC [ 2 8 ~, ESC O A.
+// That is all the screens read after an Escape.
 void collectEscapeSequence() {
   sequenceLength = 0;
   sequenceNext = 0;
   int key = readSequenceByte();
   if (key == ERR) return;
   keepSequenceByte(key);
-  if (key == 'O') {
+  while (sequenceLength < static_cast<int>(sizeof sequence)) {
     key = readSequenceByte();
-    if (key != ERR) keepSequenceByte(key);
-  } else if (key == '[') {
-    while (sequenceLength < static_cast<int>(sizeof sequence)) {
-      key = readSequenceByte();
-      if (key == ERR) break;
-      keepSequenceByte(key);
-      if (key >= 0x40 && key <= 0x7e) break;  // the final byte
-    }
+    if (key == ERR) return;
+    keepSequenceByte(key);
+    if (key >= 0x40 && key <= 0x7e) return;
   }
 }
 

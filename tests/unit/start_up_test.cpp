@@ -1,0 +1,143 @@
+// Command-line letters and the program root.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "shell/program_root.h"
+#include "shell/start_options.h"
+
+namespace {
+
+struct OptionCase {
+  std::vector<const char*> args;
+  StartAction action;
+  int labels, numbers, configuration, panel;
+};
+
+TEST(StartOptions, LettersAnywhereInAnyArgument) {
+  // clang-format off
+  const OptionCase cases[] = {
+    {{},               StartAction::Run,       1, 1, 1, 1},
+    {{"-wz"},          StartAction::Run,       0, 1, 1, 0},
+    {{"wz"},           StartAction::Run,       0, 1, 1, 0},
+    {{"z-w"},          StartAction::Run,       0, 1, 1, 0},
+    {{"-x"},           StartAction::Run,       1, 0, 1, 1},
+    {{"-y"},           StartAction::Run,       1, 1, 0, 1},
+    {{"-w", "-x", "-y", "-z"}, StartAction::Run, 0, 0, 0, 0},
+    {{"yellow"},       StartAction::Run,       0, 1, 0, 1},
+    {{"abc"},          StartAction::Run,       1, 1, 1, 1},
+    {{"-h"},           StartAction::ShowUsage, 1, 1, 1, 1},
+    {{"help"},         StartAction::ShowUsage, 1, 1, 1, 1},
+    {{"-x", "-h"},     StartAction::ShowUsage, 1, 0, 1, 1},
+    {{"-h", "-x"},     StartAction::ShowUsage, 1, 1, 1, 1},
+  };
+  // clang-format on
+  for (const OptionCase& c : cases) {
+    std::vector<const char*> argv = {"quillane"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    DisplayToggles t;
+    std::string what = argv.size() > 1 ? argv[1] : "(none)";
+    EXPECT_EQ(applyStartOptions(static_cast<int>(argv.size()), argv.data(), t), c.action) << what;
+    EXPECT_EQ(t.showGroupLabels, c.labels) << what;
+    EXPECT_EQ(t.showAtomicNumbers, c.numbers) << what;
+    EXPECT_EQ(t.showConfiguration, c.configuration) << what;
+    EXPECT_EQ(t.showExpandedView, c.panel) << what;
+  }
+}
+
+TEST(StartOptions, UsageText) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* out = open_memstream(&buffer, &size);
+  printUsage(out, "/usr/local/bin/");
+  std::fclose(out);
+  EXPECT_EQ(std::string(buffer, size),
+            "The Quillane Periodic Table of the Elements\n"
+            "Start Options: -wxyz\n"
+            " w: Turn off Group Labels headers on the table\n"
+            " x: Turn off Atomic Numbers on the table\n"
+            " y: Turn off Electronic Configuration\n"
+            " z: Turn off Expanded View of Current Element\n"
+            "\n"
+            " program root = /usr/local/bin/\n");
+  free(buffer);
+}
+
+// A scratch directory with executables and non-executables for PATH lookups.
+class SearchPath : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quillane-root-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    mkdir((dir_ + "/a").c_str(), 0755);
+    mkdir((dir_ + "/b").c_str(), 0755);
+    mkdir((dir_ + "/c").c_str(), 0755);
+    mkdir((dir_ + "/c/prog").c_str(), 0755);  // a directory is no program
+    file("/a/prog", 0644);                    // not executable
+    file("/b/prog", 0755);
+  }
+  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+  void file(const std::string& name, mode_t mode) {
+    std::ofstream(dir_ + name) << "#!/bin/sh\n";
+    chmod((dir_ + name).c_str(), mode);
+  }
+  std::string dir_;
+};
+
+TEST_F(SearchPath, FirstExecutableFileWins) {
+  const std::string path = dir_ + "/c:" + dir_ + "/a:" + dir_ + "/b";
+  EXPECT_EQ(findOnSearchPath("prog", path.c_str()), dir_ + "/b/prog");
+  EXPECT_EQ(programRootFor("prog", path.c_str()), dir_ + "/b/");
+  EXPECT_EQ(programRootFor("absent", path.c_str()), "");
+  EXPECT_EQ(programRootFor("prog", nullptr), "");
+  EXPECT_EQ(programRootFor("prog", ""), "");
+}
+
+TEST_F(SearchPath, EmptyEntryIsTheCurrentDirectory) {
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir((dir_ + "/b").c_str()), 0);
+  EXPECT_EQ(programRootFor("prog", ("/nonexistent::" + dir_ + "/a").c_str()), "./");
+  EXPECT_EQ(programRootFor("prog", "/nonexistent:"), "./");
+  ASSERT_EQ(chdir(previous), 0);
+}
+
+TEST_F(SearchPath, NamesAreNotShellWords) {
+  // A name a shell would run as a command is only a file name here.
+  file("/b/a;touch x", 0755);
+  const std::string path = dir_ + "/b";
+  EXPECT_EQ(programRootFor("a;touch x", path.c_str()), dir_ + "/b/");
+  EXPECT_EQ(programRootFor("$(touch y)", path.c_str()), "");
+  EXPECT_NE(access((dir_ + "/b/x").c_str(), F_OK), 0);
+}
+
+TEST(ProgramRoot, NamesWithASlash) {
+  EXPECT_EQ(programRootFor("/usr/local/bin/prog", nullptr), "/usr/local/bin/");
+  EXPECT_EQ(programRootFor("./prog", nullptr), "./");
+  EXPECT_EQ(programRootFor("build/quillane", nullptr), "build/");
+  EXPECT_EQ(programRootFor("/prog", nullptr), "/");
+  EXPECT_EQ(programRootFor("dir/", nullptr), "dir/");
+  EXPECT_EQ(programRootFor("", "/bin"), "");
+  EXPECT_EQ(programRootFor(nullptr, "/bin"), "");
+}
+
+TEST(ProgramRoot, TooLongForTheBufferIsEmptyNotOverflowing) {
+  const std::string longDirectory(2000, 'd');
+  EXPECT_EQ(programRootFor((longDirectory + "/prog").c_str(), nullptr), "");
+  const std::string justFits(ProgramRootCapacity - 2, 'd');
+  EXPECT_EQ(programRootFor((justFits + "/prog").c_str(), nullptr), justFits + "/");
+  resolveProgramRoot((longDirectory + "/prog").c_str());
+  EXPECT_STREQ(ProgramRoot, "");
+  resolveProgramRoot((justFits + "/prog").c_str());
+  EXPECT_EQ(std::string(ProgramRoot), justFits + "/");
+  const std::string longName(100000, 'n');
+  EXPECT_EQ(programRootFor(longName.c_str(), "/bin:/usr/bin"), "");
+}
+
+}  // namespace
