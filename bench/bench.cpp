@@ -31,15 +31,23 @@ long peakMemoryKb(pid_t pid) {
   return -1;
 }
 
-// Start until the first screen is complete and the program waits for a key.
-double startUp(const SessionOptions& options) {
+struct StartTimes {
+  double firstScreen;  // the first complete screen (the welcome screen, if any)
+  double table;        // the table screen, past the welcome screen
+};
+
+// Start until the first screen is complete and the program waits for a key,
+// then on to the table screen.
+StartTimes startUp(const SessionOptions& options, bool isQuillane) {
   const auto start = Clock::now();
   ScreenSession session(options);
   session.waitIdle();
-  const double ms = millisecondsSince(start);
+  StartTimes times{millisecondsSince(start), 0.0};
+  if (isQuillane && session.text(0, 17, 39) != "Quillane Periodic Table of the Elements") session.press(" ");
+  times.table = millisecondsSince(start);
   session.send("q");
   session.waitExit();
-  return ms;
+  return times;
 }
 
 }  // namespace
@@ -48,13 +56,16 @@ int main() {
   constexpr int Runs = 30;
   SessionOptions bare;
   bare.binary = BARE_SCREEN_BINARY;
-  std::vector<double> quillaneStart, bareStart;
+  std::vector<double> quillaneFirst, quillaneTable, bareStart;
   for (int i = 0; i < Runs; ++i) {
-    quillaneStart.push_back(startUp({}));
-    bareStart.push_back(startUp(bare));
+    const StartTimes q = startUp({}, true);
+    quillaneFirst.push_back(q.firstScreen);
+    quillaneTable.push_back(q.table);
+    bareStart.push_back(startUp(bare, false).firstScreen);
   }
-  std::printf("start-up to first complete screen: quillane %.2f ms, bare ncurses %.2f ms (median of %d), ratio %.2f\n",
-              median(quillaneStart), median(bareStart), Runs, median(quillaneStart) / median(bareStart));
+  std::printf("start-up to first complete screen: quillane %.2f ms, bare ncurses %.2f ms (medians of %d), ratio %.2f\n",
+              median(quillaneFirst), median(bareStart), Runs, median(quillaneFirst) / median(bareStart));
+  std::printf("start-up to the table screen (past any welcome screen): %.2f ms\n", median(quillaneTable));
 
   ScreenSession session;
   session.waitIdle();
