@@ -13,6 +13,7 @@
 
 #include "elements/element_record.h"
 #include "shell/cursor.h"
+#include "shell/help_screen.h"
 #include "shell/table_screen.h"
 #include "shell/terminal.h"
 
@@ -44,7 +45,7 @@ struct ScreenBinding {
 
 // clang-format off
 constexpr ScreenBinding ScreenKeys[] = {
-  {.key = NoKey},
+  {.key = '?', .screen = showHelp},
 };
 // clang-format on
 
