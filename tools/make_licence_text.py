@@ -31,7 +31,7 @@ SENTENCE_END = re.compile(r"[.?!]\)?$")
 
 
 def paragraphs(lines):
-    """Blocks of non-empty lines, each as (first line's indent, words text)."""
+    """Blocks of non-empty lines, as the licence separates its paragraphs."""
     block = []
     for line in lines + [""]:
         if line.strip():
@@ -53,29 +53,22 @@ def join(block):
     return text
 
 
-def text_of(block):
-    return join(block)
-
-
 def wrap(text, first_indent, rest_indent):
-    """Breaks at blanks only; the blanks inside a line stay as written."""
-    words = re.findall(r"\S+|\s+", text)
+    """Greedy breaking at blanks; the blanks inside a line stay as written
+    and the blanks at a break go."""
     lines = []
-    line = first_indent
-    pending = ""
-    for piece in words:
+    line = ""
+    blanks = ""
+    for piece in re.findall(r"\S+|\s+", text):
         if piece.isspace():
-            pending = piece
-            continue
-        indent = first_indent if not lines else rest_indent
-        if line.strip() and len(line) + len(pending) + len(piece) > WIDTH:
+            blanks = piece
+        elif not line:
+            line = first_indent + piece
+        elif len(line) + len(blanks) + len(piece) > WIDTH:
             lines.append(line)
             line = rest_indent + piece
-        elif line.strip():
-            line += pending + piece
         else:
-            line = indent + piece
-        pending = ""
+            line += blanks + piece
     lines.append(line)
     for out in lines:
         if len(out) > WIDTH:
@@ -108,7 +101,7 @@ def arrange(source):
                 text = text[: text.index(".") + 1]
                 first_preamble = False
             out += wrap(text, "", "")
-    if not (NUMBERED.match(head) and head.startswith("12.") and text_of(block).endswith("SUCH DAMAGES.")):
+    if not (NUMBERED.match(head) and head.startswith("12.") and join(block).endswith("SUCH DAMAGES.")):
         sys.exit("the text does not end with section 12")
     return out
 
