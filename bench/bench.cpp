@@ -37,6 +37,8 @@ double startUp(const SessionOptions& options) {
   ScreenSession session(options);
   session.waitIdle();
   const double ms = millisecondsSince(start);
+  // q on the welcome screen only leaves it; the table's q quits.
+  if (session.text(0, 17, 39) != "Quillane Periodic Table of the Elements") session.press(" ");
   session.send("q");
   session.waitExit();
   return ms;
