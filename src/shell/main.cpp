@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "shell/help_screen.h"
 #include "shell/main_loop.h"
 #include "shell/program_root.h"
 #include "shell/start_options.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   initscr();
   startTerminal();
   wrefresh(stdscr);
+  showHelp();
 
   wclear(stdscr);
   drawTableScreen();

@@ -13,6 +13,7 @@
 
 #include "elements/element_record.h"
 #include "shell/cursor.h"
+#include "shell/help_screen.h"
 #include "shell/table_screen.h"
 #include "shell/terminal.h"
 
@@ -30,7 +31,6 @@ enum class After {
   Nothing,      // the screen has redrawn the table itself
 };
 
-constexpr int NoKey = -1;
 
 // A key of the table screen that opens another screen. Each screen adds its
 // own line here.
@@ -44,7 +44,7 @@ struct ScreenBinding {
 
 // clang-format off
 constexpr ScreenBinding ScreenKeys[] = {
-  {.key = NoKey},
+  {.key = '?', .screen = showHelp},
 };
 // clang-format on
 
@@ -130,6 +130,8 @@ void runScreen(const ScreenBinding& binding) {
   }
   if (binding.screen) binding.screen();
   if (binding.elementScreen) binding.elementScreen(selectedElement());
+  // A screen left with an arrow or function key leaves no bytes of it behind.
+  discardPendingInput();
   if (binding.after == After::Nothing) return;
   wclear(stdscr);
   drawTableScreen();

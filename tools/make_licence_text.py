@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes src/shell/licence_text.cpp, the licence as the viewer pages it.
+
+Reads the GNU General Public License, version 2, as Debian ships it
+(/usr/share/common-licenses/GPL-2), keeps its words exactly and lays them
+out for the viewer: at most 72 characters a line, blank lines stored as " ",
+paragraphs separated by blank lines, the title and a line of asterisks, our
+notice, the permission to copy, the preamble (its first paragraph cut after
+the first sentence) and sections 0 to 12, ending with the last sentence of
+section 12. A numbered section starts at column 0 and its continuation
+lines are indented by three blanks; the lettered items keep their indent of
+four blanks; "NO WARRANTY" is indented by 24 blanks. The version line, the
+FSF's address, the repeated title, the closing line and the appendix on
+applying the terms are left out.
+
+Usage: tools/make_licence_text.py [GPL-2 file] > src/shell/licence_text.cpp
+"""
+import re
+import sys
+
+WIDTH = 72
+BLANK = " "
+SENTINEL = "EndOfList"
+NOTICE = [
+    "Copyright (C) 2026 The Quillane developers",
+    "Report problems to the Quillane developers.",
+]
+NUMBERED = re.compile(r"^(\d+)\. ")
+LETTERED = re.compile(r"^[a-z]\) ")
+SENTENCE_END = re.compile(r"[.?!]\)?$")
+
+
+def paragraphs(lines):
+    """Blocks of non-empty lines, as the licence separates its paragraphs."""
+    block = []
+    for line in lines + [""]:
+        if line.strip():
+            block.append(line.rstrip())
+        elif block:
+            yield block
+            block = []
+
+
+def join(block):
+    """One paragraph as one text: the licence sets two blanks after a
+    sentence, so a sentence that ends a line is followed by two as well."""
+    text = ""
+    for line in block:
+        line = line.strip()
+        if text:
+            text += "  " if SENTENCE_END.search(text) else " "
+        text += line
+    return text
+
+
+def wrap(text, first_indent, rest_indent):
+    """Greedy breaking at blanks; the blanks inside a line stay as written
+    and the blanks at a break go."""
+    lines = []
+    line = ""
+    blanks = ""
+    for piece in re.findall(r"\S+|\s+", text):
+        if piece.isspace():
+            blanks = piece
+        elif not line:
+            line = first_indent + piece
+        elif len(line) + len(blanks) + len(piece) > WIDTH:
+            lines.append(line)
+            line = rest_indent + piece
+        else:
+            line += blanks + piece
+    lines.append(line)
+    for out in lines:
+        if len(out) > WIDTH:
+            sys.exit(f"a word does not fit in {WIDTH} columns: {out!r}")
+    return lines
+
+
+def arrange(source):
+    start = next(i for i, l in enumerate(source) if l.strip().startswith("Everyone is permitted"))
+    end = next(i for i, l in enumerate(source) if l.strip().startswith("END OF TERMS AND CONDITIONS"))
+    out = ["GNU GENERAL PUBLIC LICENSE", "*" * 26, BLANK, BLANK, *NOTICE]
+    first_preamble = True
+    for block in paragraphs(source[start:end]):
+        head = block[0].strip()
+        out.append(BLANK)
+        if head == "Preamble":
+            out += ["Preamble", "=" * 8]
+        elif head == "GNU GENERAL PUBLIC LICENSE":
+            # The repeated title: only the heading of the terms is kept.
+            out.append(block[1].strip())
+        elif head == "NO WARRANTY":
+            out.append(" " * 24 + "NO WARRANTY")
+        elif NUMBERED.match(head):
+            out += wrap(join(block), "", "   ")
+        elif LETTERED.match(head):
+            out += wrap(join(block), "    ", "    ")
+        else:
+            text = join(block)
+            if first_preamble and head.startswith("The licenses for most software"):
+                text = text[: text.index(".") + 1]
+                first_preamble = False
+            out += wrap(text, "", "")
+    if not (NUMBERED.match(head) and head.startswith("12.") and join(block).endswith("SUCH DAMAGES.")):
+        sys.exit("the text does not end with section 12")
+    return out
+
+
+def cxx_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def main():
+    path = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/common-licenses/GPL-2"
+    with open(path, encoding="utf-8") as f:
+        source = f.read().split("\n")
+    lines = arrange(source)
+    print("// The licence as the viewer pages it: the GNU General Public License,")
+    print("// version 2, its words as published, broken into lines of at most 72")
+    print("// characters. Written by tools/make_licence_text.py from the text that")
+    print("// Debian ships; run it again rather than editing the lines by hand.")
+    print('#include "shell/licence_text.h"')
+    print()
+    print("#include <string_view>")
+    print()
+    print('#include "shell/licence_viewer.h"')
+    print()
+    print("// clang-format off")
+    print("// One line of the licence a row; a blank line is \" \"; the sentinel ends the list.")
+    print("constexpr const char* LicenceText[] = {")
+    for line in lines:
+        print(f"  {cxx_string(line)},")
+    print(f"  {cxx_string(SENTINEL)},")
+    print("};")
+    print("// clang-format on")
+    print()
+    print(r"""namespace {
+
+constexpr int countLines() {
+  int count = 0;
+  while (std::string_view(LicenceText[count]) != LicenceEnd) ++count;
+  return count;
+}
+
+constexpr bool everyLineFits() {
+  for (int i = 0; i < countLines(); ++i) {
+    const std::string_view line(LicenceText[i]);
+    if (line.empty() || line.size() > LicenceWidth) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+constexpr int LicenceLineCount = countLines();
+
+// Enter steps back a page less one line: the list must be at least that long.
+static_assert(LicenceLineCount >= LicenceStepBack);
+static_assert(LicenceLineCount + 1 == sizeof LicenceText / sizeof LicenceText[0],
+              "the sentinel ends the list");
+static_assert(everyLineFits(), "every line fits 72 columns; blank lines are \" \", never empty");""")
+
+
+if __name__ == "__main__":
+    main()
