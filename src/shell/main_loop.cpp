@@ -31,7 +31,6 @@ enum class After {
   Nothing,      // the screen has redrawn the table itself
 };
 
-
 // A key of the table screen that opens another screen. Each screen adds its
 // own line here.
 struct ScreenBinding {
