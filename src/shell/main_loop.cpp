@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+#include "detail/element_detail.h"
+#include "detail/ionic_radii.h"
 #include "elements/element_record.h"
 #include "shell/cursor.h"
 #include "shell/table_screen.h"
@@ -44,7 +46,9 @@ struct ScreenBinding {
 
 // clang-format off
 constexpr ScreenBinding ScreenKeys[] = {
-  {.key = NoKey},
+  {.key = KeyEnter, .elementScreen = showElementDetail, .after = After::Nothing},
+  {.key = ' ',      .elementScreen = showElementDetail, .after = After::Nothing},
+  {.key = 'r',      .elementScreen = showIonicRadii,    .after = After::DrawTable},
 };
 // clang-format on
 
