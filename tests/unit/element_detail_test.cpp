@@ -69,6 +69,14 @@ class DetailLayoutTest : public ::testing::Test {
   const LayoutCell& at(int row, int column) const { return layout->cell[row][column]; }
 
   void compose(const ElementRecord& e) { composeDetailLayout(*layout, e, description); }
+  // The layout refers into the record: it must outlive the checks.
+  void compose(const ElementRecord&&) = delete;
+  // Keeps a copy of `e` for as long as the test looks at the layout.
+  void show(const ElementRecord& e) {
+    shown = e;
+    compose(shown);
+  }
+  ElementRecord shown{};
 
   // The row as the cells would print it, each at its column, later cells
   // over earlier ones, cut at the right edge; trailing blanks dropped.
@@ -179,7 +187,7 @@ TEST_F(DetailLayoutTest, AnAbundanceOfNinePrintedCharactersLosesItsLastToThePerc
 }
 
 TEST_F(DetailLayoutTest, FourIsotopesAndFiveOxidationStates) {
-  compose(iron());
+  show(iron());
   EXPECT_EQ(left(11), " There are 4  naturally occuring isotopes:");
   EXPECT_EQ(left(12), "5.82 percent of isotope mass: 53.9396 (a.m.u.)");
   EXPECT_EQ(left(13), "91.66 percent of isotope mass: 55.9349 (a.m.u.)");
@@ -210,7 +218,7 @@ TEST_F(DetailLayoutTest, IsotopeColumnsFollowTheLengthsOfAbundanceAndMass) {
 }
 
 TEST_F(DetailLayoutTest, NoIsotopesPutsTheOxidationHeadingOnRowTwelve) {
-  compose(makeRecord(43, "Technetium", "Tc", "Solid", {}, {7, 6, 4}));
+  show(makeRecord(43, "Technetium", "Tc", "Solid", {}, {7, 6, 4}));
   EXPECT_EQ(left(11), " There are no naturally occuring isotopes.");
   EXPECT_EQ(left(12), "Technetium has  3 common oxidation states:");
   EXPECT_EQ(left(13), "7 , 6 , 4");
@@ -218,7 +226,7 @@ TEST_F(DetailLayoutTest, NoIsotopesPutsTheOxidationHeadingOnRowTwelve) {
 }
 
 TEST_F(DetailLayoutTest, OneIsotopeAndOneOxidationState) {
-  compose(makeRecord(11, "Sodium", "Na", "Solid", {{"100", "22.9898"}}, {1}));
+  show(makeRecord(11, "Sodium", "Na", "Solid", {{"100", "22.9898"}}, {1}));
   EXPECT_EQ(left(11), " There is 1 naturally occuring isotope:");
   EXPECT_EQ(left(12), "100 percent of isotope mass: 22.9898 (a.m.u.)");
   EXPECT_EQ(left(13), "Sodium has 1 common oxidation state:");
@@ -244,7 +252,7 @@ TEST_F(DetailLayoutTest, TenIsotopesFillTheScreenDownToTheLastRow) {
 }
 
 TEST_F(DetailLayoutTest, NoOxidationStatesLeavesBothRowsEmpty) {
-  compose(makeRecord(2, "Helium", "He", "Gas", {{"0.00013", "3.01603"}, {"100", "4.00260"}}, {}));
+  show(makeRecord(2, "Helium", "He", "Gas", {{"0.00013", "3.01603"}, {"100", "4.00260"}}, {}));
   EXPECT_EQ(left(14), "");
   EXPECT_EQ(left(15), "");
   EXPECT_EQ(cellsInRow(14, 0, 50) + cellsInRow(15, 0, 50), 0);
@@ -274,7 +282,7 @@ TEST_F(DetailLayoutTest, FullGroupsNeverPlaceCellsBelowTheScreen) {
 }
 
 TEST_F(DetailLayoutTest, TheDescriptionTakesRowsElevenToTwentyThreeFromColumnFifty) {
-  compose(iron());
+  show(iron());
   for (int line = 0; line < DescriptionLines; ++line) {
     EXPECT_EQ(at(11 + line, 50).kind, CellKind::Reference) << line;
     EXPECT_EQ(at(11 + line, 50).reference, description[line]) << line;
@@ -285,11 +293,11 @@ TEST_F(DetailLayoutTest, TheDescriptionTakesRowsElevenToTwentyThreeFromColumnFif
 }
 
 TEST_F(DetailLayoutTest, ANewElementLeavesNothingOfThePreviousOne) {
-  compose(makeRecord(50, "Tin", "Sn", "Solid",
+  show(makeRecord(50, "Tin", "Sn", "Solid",
                      {{"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"},
                       {"1", "2"}, {"1", "2"}},
                      {4, 2}));
-  compose(makeRecord(2, "Helium", "He", "Gas", {}, {}));
+  show(makeRecord(2, "Helium", "He", "Gas", {}, {}));
   EXPECT_EQ(left(11), " There are no naturally occuring isotopes.");
   for (int r = 12; r < LayoutRows; ++r) EXPECT_EQ(cellsInRow(r, 0, 50), 0) << r;
   EXPECT_EQ(cellsInRow(11, 0, 80), 2);
