@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+#include "detail/element_detail.h"
+#include "detail/ionic_radii.h"
 #include "elements/element_record.h"
 #include "shell/cursor.h"
 #include "shell/help_screen.h"
@@ -43,7 +45,10 @@ struct ScreenBinding {
 
 // clang-format off
 constexpr ScreenBinding ScreenKeys[] = {
-  {.key = '?', .screen = showHelp},
+  {.key = KeyEnter, .elementScreen = showElementDetail, .after = After::Nothing},
+  {.key = ' ',      .elementScreen = showElementDetail, .after = After::Nothing},
+  {.key = 'r',      .elementScreen = showIonicRadii,    .after = After::DrawTable},
+  {.key = '?',      .screen = showHelp},
 };
 // clang-format on
 

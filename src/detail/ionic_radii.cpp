@@ -1,0 +1,60 @@
+// Ionic radii screen.
+//
+// Shows: the effective ionic radii of one element, one line per ionic state
+// and coordination number, under the title and the source of the figures.
+// Keys: h j k l (either case), 9 and the arrows move the table's cursor and
+// the screen follows it; any other key (r included) leaves. Reads the
+// element's name and ionic-radius rows. Leaves the screen cleared with the
+// table drawn, CursorCell on the last element shown.
+#include "detail/ionic_radii.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "detail/element_detail.h"
+#include "shell/table_screen.h"
+#include "shell/terminal.h"
+
+namespace {
+
+// Shannon's table of effective ionic radii, where the figures come from.
+constexpr const char* Citation = "R. D. Shannon, Acta Cryst. A32, page 751 (1976)";
+
+void drawRadii(int atomicNumber) {
+  const ElementRecord& e = ElementTable[atomicNumber];
+  wclear(stdscr);
+  drawText(1, 20, "Effective Ionic Radii of the Elements");
+  drawText(2, 13, Citation);
+  drawText(4, 30, e.name);
+  const int rows = std::clamp(static_cast<int>(e.ionicRadiusCount), 0, GroupSlots);
+  if (rows > 0) drawText(6, 10, "Ionic state    Coordination Number    Ionic radius\n");
+  for (int i = 0; i < rows; ++i) {
+    char line[96];
+    formatIonicRadiusRow(line, sizeof line, e, i);
+    drawText(7 + i, 10, line);
+  }
+  wrefresh(stdscr);
+}
+
+}  // namespace
+
+void formatIonicRadiusRow(char* line, std::size_t size, const ElementRecord& e, int row) {
+  std::snprintf(line, size, "   %+d                %d                  %s %s\n", e.ionicCharge[row],
+                e.coordinationNumber[row], e.ionicRadius[row], " Ang.");
+}
+
+void showIonicRadii(int atomicNumber) {
+  int shown = atomicNumber;
+  for (;;) {
+    drawRadii(shown);
+    // The name clip is played here, unreported when missing, once sound
+    // playback opens audioOut.
+    const int next = stepCursor(readKey());
+    if (next == 0) break;
+    shown = next;
+  }
+  wclear(stdscr);
+  drawTableScreen();
+}

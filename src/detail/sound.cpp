@@ -1,0 +1,3 @@
+#include "detail/sound.h"
+
+std::FILE* audioOut = nullptr;  // none: no operation opens the device yet

@@ -1,0 +1,210 @@
+// The element detail page as a person sees it, walking the table on it, and
+// the keys that leave it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness.h"
+
+namespace {
+
+std::string trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+// Keys one at a time, as a person types them (typed-ahead keys are dropped).
+void type(ScreenSession& s, const std::string& keys) {
+  for (char key : keys) s.press(std::string(1, key));
+}
+
+bool reverseRun(const ScreenSession& s, int row, int column, int length) {
+  for (int c = column; c < column + length; ++c)
+    if (!s.cell(row, c).reverse) return false;
+  return true;
+}
+
+bool plainScreen(const ScreenSession& s) {
+  for (int row = 0; row < 24; ++row)
+    for (int column = 0; column < 80; ++column) {
+      const ScreenCell c = s.cell(row, column);
+      if (c.reverse || c.bold || c.blink) return false;
+    }
+  return true;
+}
+
+// Hydrogen to iron on the table: down to potassium, right to iron.
+constexpr const char* ToIron = "jjjlllllll";
+
+TEST(ElementDetail, EnterShowsTheSelectedElementsIdentityAndLabels) {
+  TableSession s;
+  type(s, ToIron);
+  ASSERT_EQ(s.text(5, 30, 4), "Iron") << s.screenDump();
+  s.press("\r");
+  EXPECT_FALSE(s.onTable()) << s.screenDump();
+  EXPECT_EQ(s.text(0), std::string(80, ' '));
+  EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + "Iron");
+  EXPECT_EQ(s.text(2, 0, 19), "Atomic Symbol :  Fe");
+  EXPECT_EQ(s.text(2, 40, 33), "Atomic Weight    :  55.847 a.m.u.");
+  EXPECT_EQ(s.text(3, 0, 19), "Atomic Number :  26");
+  EXPECT_EQ(s.text(3, 40, 18), "Natural State    :");
+  EXPECT_EQ(s.text(4, 0, 15), "Melting Point :");
+  EXPECT_EQ(s.text(4, 40, 18), "Density          :");
+  EXPECT_EQ(s.text(5, 0, 15), "Boiling Point :");
+  EXPECT_EQ(s.text(5, 40, 18), "Ionization Energy:");
+  EXPECT_EQ(s.text(6, 0, 15), "Covalent Rad. :");
+  EXPECT_EQ(s.text(6, 40, 18), "Specific Heat    :");
+  EXPECT_EQ(s.text(7, 0, 15), "Cryst. Struct.:");
+  EXPECT_EQ(s.text(7, 40, 18), "Nat. Rel. Abund. :");
+  EXPECT_EQ(s.text(7, 68, 1), "%");
+  EXPECT_EQ(trimmed(s.text(8)), "Electron Configuration:");
+  EXPECT_EQ(s.text(10), std::string(80, ' '));
+  EXPECT_TRUE(plainScreen(s));
+  EXPECT_EQ(s.bells(), 0);
+}
+
+TEST(ElementDetail, SpaceOpensThePageToo) {
+  TableSession s;
+  s.press(" ");
+  EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + "Hydrogen") << s.screenDump();
+  EXPECT_EQ(s.text(3, 0, 18), "Atomic Number :  1");
+}
+
+// Iron's page with its full record and description.
+TEST(ElementDetail, IronsPageAsAPersonSeesIt) {
+  TableSession s;
+  type(s, ToIron);
+  s.press("\r");
+  if (s.text(11, 1, 41) == "There are no naturally occuring isotopes.") GTEST_SKIP() << "iron's data has not landed";
+  const char* const left[] = {
+      "",
+      "                                Iron",
+      "Atomic Symbol :  Fe                     Atomic Weight    :  55.847 a.m.u.",
+      "Atomic Number :  26                     Natural State    :  Solid",
+      "Melting Point :  1553. C                Density          :  7.86 kg/l",
+      "Boiling Point :  2750 C                 Ionization Energy:  7.87 volts",
+      "Covalent Rad. :  1.27                   Specific Heat    :  0.106 cal/gm K",
+      "Cryst. Struct.:  cubic, body centered   Nat. Rel. Abund. :  4.700000%",
+      "Electron Configuration:",
+      "1s2 2s2 2p6 3s2 3p6 3d6 4s2",
+      "",
+      " There are 4  naturally occuring isotopes:",
+      "5.82 percent of isotope mass: 53.9396 (a.m.u.)",
+      "91.66 percent of isotope mass: 55.9349 (a.m.u.)",
+      "2.19 percent of isotope mass: 56.9354 (a.m.u.)",
+      "0.33 percent of isotope mass: 57.9333 (a.m.u.)",
+      "Iron has  5 common oxidation states:",
+      "6 , 3 , 2 , 0 , -2",
+  };
+  for (int row = 0; row <= 10; ++row) EXPECT_EQ(trimmed(s.text(row)), left[row]) << s.screenDump();
+  for (int row = 11; row <= 17; ++row) EXPECT_EQ(trimmed(s.text(row, 0, 50)), left[row]) << row;
+  for (int row = 18; row <= 23; ++row) EXPECT_EQ(trimmed(s.text(row, 0, 50)), "") << row;
+  const char* const description[] = {
+      "Iron was known to the ancients", "and is used commercially on a", "vast scale.  The core of the",
+      "earth is thought to be",         "composed of iron and iron is",  "fourth most abundant element",
+      "in the earth's crust.  Iron is", "commonly found in materials",   "which are magnetic, such as",
+      "magnetite (Fe3O4).  Pig and",    "wrought iron are compounds of", "iron and carbon and traces of",
+      "S, Si, Mn and P.",
+  };
+  for (int line = 0; line < 13; ++line) EXPECT_EQ(trimmed(s.text(11 + line, 50)), description[line]) << line;
+  EXPECT_TRUE(plainScreen(s));
+}
+
+// Celsius after both temperatures, grams per litre for a gas.
+TEST(ElementDetail, HydrogensTemperaturesAndGasDensityCarryTheirUnits) {
+  TableSession s;
+  s.press("\r");
+  if (s.text(3, 60, 3) != "Gas") GTEST_SKIP() << "hydrogen's data has not landed";
+  EXPECT_EQ(trimmed(s.text(4, 0, 40)), "Melting Point :  -259.14 C") << s.screenDump();
+  EXPECT_EQ(trimmed(s.text(5, 0, 40)), "Boiling Point :  -252.87 C");
+  EXPECT_EQ(trimmed(s.text(4, 40)), "Density          :  0.08988 g/l");
+  EXPECT_EQ(trimmed(s.text(7, 40)), "Nat. Rel. Abund. :  0.880000%");
+}
+
+TEST(ElementDetail, WalksAcrossTheGapIntoTheDetachedRowAndLeavesOnTheLastElement) {
+  TableSession s;
+  type(s, "jl");  // beryllium
+  s.press("\r");
+  struct Step {
+    const char* key;
+    const char* name;
+    const char* number;
+  };
+  const Step steps[] = {
+      {"l", "Boron", "5"},          // across the gap
+      {"h", "Beryllium", "4"},      // and back
+      {"j", "Magnesium", "12"},     {"\x1b[B", "Calcium", "20"}, {"J", "Strontium", "38"},
+      {"j", "Barium", "56"},        {"9", "Lanthanum", "57"},
+      {"l", "Cerium", "58"},        // into the detached row
+      {"\x1b[C", "Praseodymium", "59"},
+  };
+  for (const Step& step : steps) {
+    s.press(step.key);
+    EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + step.name) << "after " << step.key << "\n" << s.screenDump();
+    EXPECT_EQ(trimmed(s.text(3, 0, 40)), std::string("Atomic Number :  ") + step.number);
+  }
+  EXPECT_EQ(s.bells(), 0);
+  s.press("q");
+  ASSERT_TRUE(s.onTable()) << s.screenDump();
+  // Praseodymium, grid (9, 5): its symbol at (20, 22), highlighted.
+  EXPECT_EQ(s.text(19, 21, 3), "59 ");
+  EXPECT_EQ(s.text(20, 21, 3), " Pr");
+  EXPECT_TRUE(reverseRun(s, 19, 21, 3));
+  EXPECT_TRUE(reverseRun(s, 20, 21, 3));
+  EXPECT_FALSE(s.cell(4, 10).reverse);  // beryllium, where the page was opened
+  EXPECT_EQ(s.text(4, 25, 3), "59 ");
+  EXPECT_EQ(s.text(5, 30, 15), "Praseodymium   ");
+  // The table goes on from there.
+  s.press("l");
+  EXPECT_EQ(s.text(5, 30, 9), "Neodymium");
+}
+
+TEST(ElementDetail, AWallRingsTheBellAndShowsTheSameElement) {
+  TableSession s;
+  s.press("\r");
+  s.press("h");
+  EXPECT_EQ(s.bells(), 1);
+  EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + "Hydrogen") << s.screenDump();
+  EXPECT_EQ(s.text(2, 0, 18), "Atomic Symbol :  H");
+  s.press("\x1b[A");
+  EXPECT_EQ(s.bells(), 2);
+  EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + "Hydrogen");
+  s.press("q");
+  EXPECT_TRUE(s.onTable());
+  EXPECT_TRUE(reverseRun(s, 4, 5, 3));
+}
+
+// With no audio stream, every key but a movement leaves; the help and Do
+// sequences leave too instead of opening their screens.
+TEST(ElementDetail, KeysThatLeaveAndKeysThatMove) {
+  struct Case {
+    const char* key;
+    bool leaves;
+    const char* name;  // on the table's panel or the page
+  };
+  const Case cases[] = {
+      {"r", true, "Hydrogen"},        {"R", true, "Hydrogen"},     {"\r", true, "Hydrogen"},
+      {" ", true, "Hydrogen"},        {"Q", true, "Hydrogen"},     {"1", true, "Hydrogen"},
+      {"x", true, "Hydrogen"},        {"\x1b[28~", true, "Hydrogen"}, {"\x1b[29~", true, "Hydrogen"},
+      {"\x1b[Z", true, "Hydrogen"},   {"\x1b[21~", true, "Hydrogen"}, {"9", false, "Helium"},
+      {"L", false, "Helium"},         {"\x1b[C", false, "Helium"}, {"\x1b[2l", false, "Helium"},
+      {"j", false, "Lithium"},        {"\x1b[B", false, "Lithium"},
+  };
+  for (const Case& c : cases) {
+    TableSession s;
+    s.press("\r");
+    // ESC [ 2 l ~ typed key by key, as no terminal sends it whole.
+    if (std::string(c.key) == "\x1b[2l")
+      type(s, "\x1b[2l~");
+    else
+      s.press(c.key);
+    SCOPED_TRACE(std::string("key ") + (c.key[0] == '\x1b' ? c.key + 1 : c.key));
+    EXPECT_EQ(s.onTable(), c.leaves) << s.screenDump();
+    if (c.leaves) {
+      EXPECT_EQ(trimmed(s.text(5, 30, 15)), c.name);
+      EXPECT_TRUE(reverseRun(s, 4, 5, 3));
+    } else {
+      EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + c.name);
+    }
+    EXPECT_EQ(s.bells(), 0);
+  }
+}
+
+}  // namespace
