@@ -1,0 +1,148 @@
+// The description paragraphs: the two given word for word, the shape every
+// paragraph must keep for the 13-line column of the detail screen, and that
+// each paragraph sits under its own element.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "elements/element_identities.h"
+#include "elements/element_record.h"
+
+namespace {
+
+std::string lineOf(int z, int line) {
+  return ElementDescription[z][line];
+}
+
+// Lines holding text, counted from the top; a single blank counts as empty.
+int usedLines(int z) {
+  int used = 0;
+  for (int line = 0; line < DescriptionLines; ++line) {
+    const std::string text = lineOf(z, line);
+    if (!text.empty() && text != " ") used = line + 1;
+  }
+  return used;
+}
+
+TEST(ElementDescription, CarbonAndIronLineByLine) {
+  const char* const carbon[DescriptionLines] = {
+      "Carbon is found naturally in",    "three distinct forms: coal,",
+      "diamond, and graphite.  Known",   "from ancient times, it combines",
+      "in tetravalent fashion in",       "millions of compounds which",
+      "are studied within organic",      "chemistry.  With hydrogen and",
+      "oxygen it forms long chains,",    "binding to itself like no",
+      "other atom.  Animal life is",     "based on carbon and so are",
+      "plastics and polymers.",
+  };
+  const char* const iron[DescriptionLines] = {
+      "Iron was known to the ancients", "and is used commercially on a",
+      "vast scale.  The core of the",   "earth is thought to be",
+      "composed of iron and iron is",   "fourth most abundant element",
+      "in the earth's crust.  Iron is", "commonly found in materials",
+      "which are magnetic, such as",    "magnetite (Fe3O4).  Pig and",
+      "wrought iron are compounds of",  "iron and carbon and traces of",
+      "S, Si, Mn and P.",
+  };
+  for (int line = 0; line < DescriptionLines; ++line) {
+    EXPECT_EQ(lineOf(6, line), carbon[line]) << "carbon line " << line;
+    EXPECT_EQ(lineOf(26, line), iron[line]) << "iron line " << line;
+  }
+}
+
+TEST(ElementDescription, RowZeroIsBlank) {
+  for (int line = 0; line < DescriptionLines; ++line)
+    EXPECT_EQ(lineOf(0, line), "") << "line " << line;
+}
+
+// Every line is terminated within its 31 columns and holds only printable
+// ASCII: the detail screen writes bytes, and anything else would not keep
+// to the column.
+TEST(ElementDescription, LinesFitTheColumn) {
+  for (int z = 0; z <= ElementCount; ++z) {
+    for (int line = 0; line < DescriptionLines; ++line) {
+      const char* text = ElementDescription[z][line];
+      const size_t length = strnlen(text, sizeof ElementDescription[z][line]);
+      EXPECT_LE(length, 31u) << "element " << z << " line " << line;
+      for (size_t i = 0; i < length; ++i)
+        EXPECT_TRUE(text[i] >= ' ' && text[i] <= '~')
+            << "element " << z << " line " << line << " column " << i;
+    }
+  }
+}
+
+// A paragraph is written from the top without gaps, and no text line starts
+// or ends with a blank (a slip of the line breaking).
+TEST(ElementDescription, ParagraphsHaveNoGapsOrStrayBlanks) {
+  for (int z = 1; z <= ElementCount; ++z) {
+    const int used = usedLines(z);
+    for (int line = 0; line < used; ++line) {
+      const std::string text = lineOf(z, line);
+      ASSERT_FALSE(text.empty() || text == " ")
+          << "element " << z << " has a gap at line " << line;
+      EXPECT_NE(text.front(), ' ') << "element " << z << " line " << line;
+      EXPECT_NE(text.back(), ' ') << "element " << z << " line " << line;
+    }
+  }
+}
+
+// Each paragraph opens with its element's name, so a paragraph shifted to
+// the wrong row shows at once.
+TEST(ElementDescription, EachParagraphOpensWithItsName) {
+  for (int z = 1; z <= ElementCount; ++z) {
+    const std::string first = lineOf(z, 0);
+    const std::string name = ElementIdentities[z].name;
+    EXPECT_EQ(first.substr(0, name.size()), name) << "element " << z;
+  }
+}
+
+// The short entries at the end of the table, exactly.
+TEST(ElementDescription, ShortEntries) {
+  struct Short {
+    int z;
+    const char* name;
+    const char* rest;  // what every line after the first holds
+  };
+  const Short shorts[] = {
+      {104, "Dubnium", " "},
+      {105, "Joliotium", " "},
+      {107, "Bohrium", ""},
+      {108, "Hahnium", ""},
+  };
+  for (const Short& entry : shorts) {
+    EXPECT_EQ(lineOf(entry.z, 0), entry.name);
+    for (int line = 1; line < DescriptionLines; ++line)
+      EXPECT_EQ(lineOf(entry.z, line), entry.rest)
+          << "element " << entry.z << " line " << line;
+  }
+  EXPECT_EQ(lineOf(109, 0), "Meitnerium was synthesized in");
+  EXPECT_EQ(lineOf(109, 1), "1982.");
+  for (int line = 2; line < DescriptionLines; ++line)
+    EXPECT_EQ(lineOf(109, line), "") << "line " << line;
+}
+
+// 99 elements fill all 13 lines; apart from the short entries, the others
+// use 11 or 12.
+TEST(ElementDescription, LineCounts) {
+  int full = 0;
+  for (int z = 1; z <= ElementCount; ++z) {
+    const int used = usedLines(z);
+    if (used == DescriptionLines) ++full;
+    switch (z) {
+      case 104:
+      case 105:
+      case 107:
+      case 108:
+        EXPECT_EQ(used, 1) << "element " << z;
+        break;
+      case 109:
+        EXPECT_EQ(used, 2);
+        break;
+      default:
+        EXPECT_GE(used, 11) << "element " << z;
+    }
+  }
+  EXPECT_EQ(full, 99);
+}
+
+}  // namespace
