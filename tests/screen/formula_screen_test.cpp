@@ -142,4 +142,14 @@ TEST(FormulaScreen, EmptyLineReturnsToTheTable) {
   EXPECT_EQ(s.waitExit(), 0);
 }
 
+TEST(FormulaScreen, HangUpWhileTypingEndsTheProgram) {
+  TableSession s;
+  s.press("f");
+  s.press("H2");
+  s.hangUp();
+  const int status = s.waitExit();
+  EXPECT_TRUE(status == 128 + 1 || status == 0) << status;  // by SIGHUP or by end of input
+  EXPECT_EQ(s.termSignal(), 0);
+}
+
 }  // namespace
