@@ -2,6 +2,7 @@
 // Start-up: program root, command line, terminal, welcome, table, main loop.
 #include <curses.h>
 
+#include <clocale>
 #include <cstdio>
 
 #include "shell/help_screen.h"
@@ -18,6 +19,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The terminal's character set (only that: numbers keep their "." in any
+  // locale), so that a UTF-8 character typed into a line, such as the middle
+  // dot of a hydrate, is echoed as one character in one column rather than as
+  // escaped bytes. Curses reads it when it starts.
+  std::setlocale(LC_CTYPE, "");
   initscr();
   startTerminal();
   wrefresh(stdscr);

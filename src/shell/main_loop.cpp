@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "calc/formula_screen.h"
 #include "detail/element_detail.h"
 #include "detail/ionic_radii.h"
 #include "elements/element_record.h"
@@ -49,6 +50,7 @@ constexpr ScreenBinding ScreenKeys[] = {
   {.key = ' ',      .elementScreen = showElementDetail, .after = After::Nothing},
   {.key = 'r',      .elementScreen = showIonicRadii,    .after = After::DrawTable},
   {.key = '?',      .screen = showHelp},
+  {.key = 'f',      .screen = showFormulaWeight},
 };
 // clang-format on
 

@@ -1,0 +1,124 @@
+// Formula weight: reading a molecular formula, multiplying, collecting,
+// weighing and the mass percentages. Nothing here draws; the formula screen
+// only places what these functions compute.
+//
+// A formula is read from its last character to its first, so a count is met
+// before its symbol, a lower-case letter before its capital and a group's
+// multiplier before the group. Blank, ".", "*" and the middle dot (UTF-8 or
+// Latin-1) separate parts, each with an optional leading multiplier
+// (CuSO4.5H2O weighs the same as CuSO4 5H2O).
+//
+// Counts are 64-bit and every product and sum is checked: a formula whose
+// numbers pass 64 bits is refused as a whole (tooLarge) rather than weighed
+// wrongly. Weights are summed exactly, in millionths of an a.m.u. (no atomic
+// weight text has more than six decimals), and rounded half up only when
+// printed, so the printed digits are right even for very large counts.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int FormulaLineLength = 79;
+
+// The lists hold everything the longest line can ask for, so no formula that
+// can be typed is cut short.
+inline constexpr int MaxFormulaTerms = FormulaLineLength;       // every character a capital
+inline constexpr int MaxFormulaGroups = FormulaLineLength / 2;  // a closed group takes "(" and ")"
+inline constexpr int MaxOpenGroups = FormulaLineLength;         // every character a ")"
+inline constexpr int MaxFormulaParts = FormulaLineLength + 1;   // every character a separator
+
+using AtomCount = int64_t;
+// Millionths of an atomic mass unit; wide enough for 79 counts of 2^63 atoms
+// of the heaviest element, and for that times 10000 when taking percentages.
+using ScaledMass = __int128;
+inline constexpr int MassDecimals = 6;
+inline constexpr int64_t MassScale = 1000000;
+
+// One occurrence of a symbol. Terms are numbered in reading order: term 0 is
+// the last symbol of the formula.
+struct FormulaTerm {
+  char symbol[4];
+  AtomCount count;
+};
+
+struct FormulaGroup {
+  int firstTerm;
+  int lastTerm;
+  AtomCount multiplier;
+};
+
+struct FormulaPart {
+  AtomCount multiplier;
+  int firstTerm;
+  int lastTerm;
+};
+
+struct ParsedFormula {
+  FormulaTerm terms[MaxFormulaTerms];
+  int termCount;
+  FormulaGroup groups[MaxFormulaGroups];  // closed groups only: an unclosed ")" multiplies nothing
+  int groupCount;
+  FormulaPart parts[MaxFormulaParts];
+  int partCount;
+  bool tooLarge;  // a count, multiplier, product or total does not fit AtomCount
+};
+
+// Whether line[i] separates parts: blank, ".", "*", or the middle dot. The
+// middle dot is byte B7 standing alone (Latin-1) or after C2 (UTF-8); a B7
+// that ends another UTF-8 character ("÷" is C3 B7) is no separator.
+bool isPartSeparator(const char* line, int i);
+
+// Terms with their written counts, the groups and the parts; no multiplying.
+// Reads at most FormulaLineLength characters.
+ParsedFormula parseFormula(const char* line);
+
+// Groups, then parts, multiply the counts of their terms. Sets tooLarge on
+// overflow.
+void applyMultipliers(ParsedFormula& formula);
+
+// Each distinct symbol ends with its total in the term of its first
+// occurrence in the formula; the other occurrences drop to count 0. Sets
+// tooLarge on overflow.
+void collectTerms(ParsedFormula& formula);
+
+inline constexpr int NoPrecision = 100;  // no symbol of the formula is an element
+
+struct FormulaMass {
+  ScaledMass total;  // millionths of an a.m.u.
+  int precision;     // decimals the least precise atomic weight allows, or NoPrecision
+};
+
+// Decimals of an atomic weight text: the characters after its first ".".
+int weightDecimals(const char* weightText);
+// An atomic weight text in millionths ("1.0079" is 1007900).
+ScaledMass scaledWeight(const char* weightText);
+
+// Weight and precision of the terms with non-zero counts; unknown symbols add
+// nothing.
+FormulaMass weighTerms(const ParsedFormula& formula);
+
+struct PercentLine {
+  char symbol[4];
+  int hundredths;  // percentage by mass times 100, rounded half up
+};
+
+// One line per term with a non-zero count whose symbol is an element, in
+// formula order (highest term number first). Returns the number of lines.
+int computePercentages(const ParsedFormula& formula, const FormulaMass& mass,
+                       PercentLine (&lines)[MaxFormulaTerms]);
+
+// Everything the result screen shows, from the typed line.
+struct FormulaResult {
+  ParsedFormula formula;  // after multiplying and collecting
+  FormulaMass mass;
+  PercentLine percents[MaxFormulaTerms];
+  int percentCount;
+};
+void weighFormula(const char* line, FormulaResult& result);
+
+// "%9.<precision>f a.m.u." of the exact mass, rounded half up; precision 0 to
+// MassDecimals. `out` holds at least 64 bytes.
+void formatFormulaWeight(const FormulaMass& mass, char* out, int size);
+// "%2.2f %% %s by weight" of a percentage line.
+void formatPercentLine(const PercentLine& line, char* out, int size);
+// Decimal digits of a count ("%d" of it).
+void formatCount(AtomCount count, char* out, int size);
