@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "calc/unit_converter.h"
 #include "elements/element_record.h"
 #include "shell/cursor.h"
 #include "shell/table_screen.h"
@@ -44,7 +45,7 @@ struct ScreenBinding {
 
 // clang-format off
 constexpr ScreenBinding ScreenKeys[] = {
-  {.key = NoKey},
+  {.key = 'c', .screen = showUnitConverter},
 };
 // clang-format on
 
