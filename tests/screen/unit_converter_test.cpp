@@ -124,6 +124,12 @@ TEST(UnitConverter, MenuWaysOut) {
   }
 }
 
+TEST(UnitConverter, CapitalCOpensItToo) {
+  TableSession s;
+  s.press("C");
+  EXPECT_EQ(s.text(0, 27, 26), "Choose A Conversion Domain") << s.screenDump();
+}
+
 TEST(UnitConverter, DoKeyChoosesLikeReturn) {
   ConverterSession s;
   s.press(DoKey);
