@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "calc/formula_screen.h"
+#include "calc/unit_converter.h"
 #include "detail/element_detail.h"
 #include "detail/ionic_radii.h"
 #include "elements/element_record.h"
@@ -51,6 +52,7 @@ constexpr ScreenBinding ScreenKeys[] = {
   {.key = 'r',      .elementScreen = showIonicRadii,    .after = After::DrawTable},
   {.key = '?',      .screen = showHelp},
   {.key = 'f',      .screen = showFormulaWeight},
+  {.key = 'c',      .screen = showUnitConverter},
 };
 // clang-format on
 
