@@ -3,7 +3,13 @@
 // The compiler assembles the records: a text that does not fit its field, a
 // weight that is not a number, or rows out of order stop the build instead of
 // reaching a user.
+#include "elements/element_configurations.h"
+#include "elements/element_electronegativities.h"
 #include "elements/element_identities.h"
+#include "elements/element_ionic_radii.h"
+#include "elements/element_isotopes.h"
+#include "elements/element_oxidation_states.h"
+#include "elements/element_properties.h"
 #include "elements/element_record.h"
 
 #include <cstring>
@@ -45,9 +51,20 @@ constexpr double decimalValue(const char* text) {
   return mantissa / scale;
 }
 
-constexpr std::array<ElementRecord, ElementCount + 1> loadElementTable() {
+// Grouped rows must name an element, come in ascending atomic number and fill
+// at most GroupSlots entries of one element; returns the slot for this row.
+constexpr int nextSlot(int z, int& previousZ, int32_t& count) {
+  if (z < 1 || z > ElementCount) throw "row names no element";
+  if (z < previousZ) throw "rows out of atomic-number order";
+  previousZ = z;
+  if (count >= GroupSlots) throw "more rows than an element holds";
+  return count++;
+}
+
+using Table = std::array<ElementRecord, ElementCount + 1>;
+
+constexpr void loadIdentities(Table& table) {
   static_assert(std::size(ElementIdentities) == ElementCount + 1);
-  std::array<ElementRecord, ElementCount + 1> table{};
   for (int z = 1; z <= ElementCount; ++z) {
     ElementRecord& e = table[z];
     const ElementIdentity& id = ElementIdentities[z];
@@ -57,6 +74,83 @@ constexpr std::array<ElementRecord, ElementCount + 1> loadElementTable() {
     copyText(e.weightText, id.weightText);
     e.weight = decimalValue(id.weightText);
   }
+}
+
+constexpr void loadProperties(Table& table) {
+  static_assert(std::size(ElementPropertyTable) == ElementCount + 1);
+  for (int z = 1; z <= ElementCount; ++z) {
+    ElementRecord& e = table[z];
+    const ElementProperties& p = ElementPropertyTable[z];
+    copyText(e.naturalState, p.naturalState);
+    copyText(e.density, p.density);
+    copyText(e.specificHeat, p.specificHeat);
+    copyText(e.boilingPoint, p.boilingPoint);
+    copyText(e.meltingPoint, p.meltingPoint);
+    copyText(e.ionizationEnergy, p.ionizationEnergy);
+    copyText(e.covalentRadius, p.covalentRadius);
+    copyText(e.crystalStructure, p.crystalStructure);
+    e.naturalAbundance = p.naturalAbundance;
+  }
+}
+
+constexpr void loadIsotopes(Table& table) {
+  int previousZ = 0;
+  for (const IsotopeRow& row : IsotopeRows) {
+    ElementRecord& e = table[row.z < 0 || row.z > ElementCount ? 0 : row.z];
+    const int slot = nextSlot(row.z, previousZ, e.isotopeCount);
+    copyText(e.isotopeMass[slot], row.mass);
+    copyText(e.isotopeAbundance[slot], row.abundance);
+  }
+}
+
+constexpr void loadOxidationStates(Table& table) {
+  int previousZ = 0;
+  for (const OxidationStateRow& row : OxidationStateRows) {
+    ElementRecord& e = table[row.z < 0 || row.z > ElementCount ? 0 : row.z];
+    e.oxidationStates[nextSlot(row.z, previousZ, e.oxidationStateCount)] = row.state;
+  }
+}
+
+constexpr void loadIonicRadii(Table& table) {
+  int previousZ = 0;
+  for (const IonicRadiusRow& row : IonicRadiusRows) {
+    ElementRecord& e = table[row.z < 0 || row.z > ElementCount ? 0 : row.z];
+    const int slot = nextSlot(row.z, previousZ, e.ionicRadiusCount);
+    e.ionicCharge[slot] = row.charge;
+    e.coordinationNumber[slot] = row.coordinationNumber;
+    copyText(e.ionicRadius[slot], row.radius);
+  }
+}
+
+constexpr void loadConfigurations(Table& table) {
+  static_assert(std::size(ElectronConfigurations) == ElementCount + 1);
+  for (int z = 1; z <= ElementCount; ++z)
+    copyText(table[z].electronConfiguration, ElectronConfigurations[z]);
+}
+
+constexpr void loadElectronegativities(Table& table) {
+  static_assert(std::size(Electronegativities) == ElementCount + 1);
+  for (int z = 1; z <= ElementCount; ++z) {
+    ElementRecord& e = table[z];
+    const Electronegativity& en = Electronegativities[z];
+    copyText(e.electronegativityLabel, en.label);
+    copyText(e.electronegativityPauling, en.pauling);
+    copyText(e.electronegativitySanderson, en.sanderson);
+    copyText(e.electronegativityAllredRochow, en.allredRochow);
+  }
+}
+
+// One loader per source table; each field of each record is written by
+// exactly one of them.
+constexpr Table loadElementTable() {
+  Table table{};
+  loadIdentities(table);
+  loadProperties(table);
+  loadIsotopes(table);
+  loadOxidationStates(table);
+  loadIonicRadii(table);
+  loadConfigurations(table);
+  loadElectronegativities(table);
   return table;
 }
 

@@ -1,0 +1,33 @@
+// The selected element's electron configuration under the table.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+namespace {
+
+struct ConfigurationCase {
+  const char* keys;  // from hydrogen
+  const char* configuration;
+};
+
+TEST(TableScreenConfiguration, FollowsTheCursor) {
+  const ConfigurationCase cases[] = {
+      {"", "1s1"},
+      {"jjjlllllll", "1s2 2s2 2p6 3s2 3p6 3d6 4s2"},  // iron
+      // uranium, on the actinide row: one of the longest texts
+      {"jjjjjjjjll",
+       "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f3 6d1 7s2"},
+      // back from iron to potassium: the shorter text leaves nothing behind
+      {"jjjlllllllhhhhhhh", "1s2 2s2 2p6 3s2 3p6 4s1"},
+  };
+  for (const ConfigurationCase& c : cases) {
+    TableSession s;
+    // one key per read: the loop drops keys that arrive together
+    for (const char* k = c.keys; *k != '\0'; ++k) ASSERT_TRUE(s.press(std::string(1, *k)));
+    const std::string expected = c.configuration;
+    EXPECT_EQ(s.text(18, 2, 78), expected + std::string(78 - expected.size(), ' '))
+        << s.screenDump();
+  }
+}
+
+}  // namespace

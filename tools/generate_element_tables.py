@@ -1,0 +1,530 @@
+#!/usr/bin/python3
+"""Writes the per-field element source tables of src/elements/ from Debian's
+chemistry data packages and a few hand-entered literature tables.
+
+Run from the repository root:
+    g++ -std=c++17 -w tools/dump_elemental.cpp \
+        $(pkg-config --cflags --libs libelemental) -o /tmp/dump_elemental
+    /tmp/dump_elemental > /tmp/elemental.tsv
+    /usr/bin/python3 tools/generate_element_tables.py /tmp/elemental.tsv
+
+Needs (generator only, the program reads none of them): python3-periodictable,
+python3-pymatgen, python3-openbabel, bodr, libelemental-dev.
+The output is committed after review; docs/data-sources.md names the source
+of every column.
+"""
+import sys
+import xml.etree.ElementTree as ET
+
+import periodictable
+from openbabel import openbabel as ob
+from pymatgen.core.periodic_table import Element as PmgElement
+
+COUNT = 109
+OUT = "src/elements/"
+# The program's own symbols (104 to 109 as the program names them).
+SYMBOLS = [""] + [periodictable.elements[z].symbol for z in range(1, 104)] + [
+    "Db", "Jl", "Rf", "Bh", "Hn", "Mt"]
+
+# ---------------------------------------------------------------- sources ---
+
+
+def read_elemental(path):
+    rows = {}
+    for line in open(path):
+        f = line.rstrip("\n").split("\t")
+        z = int(f[0])
+        if z > COUNT:
+            continue
+        keys = ["phase", "dsolid", "dliquid", "dgas", "melt", "boil", "cp",
+                "cov", "atomic", "lattice", "config", "ox", "en", "ie"]
+        rows[z] = dict(zip(keys, f[2:]))
+    return rows
+
+
+def read_bodr():
+    ns = {"c": "http://www.xml-cml.org/schema"}
+    root = ET.parse("/usr/share/bodr/elements.xml").getroot()
+    out = {}
+    for atom in root.findall("c:atom", ns):
+        d = {s.get("dictRef"): s.text for s in atom.findall("c:scalar", ns)}
+        z = int(d["bo:atomicNumber"])
+        if 1 <= z <= COUNT:
+            out[z] = d
+    return out
+
+
+def known(text):
+    """A libelemental figure without its estimate marks, or None."""
+    if text in ("(n/a)", "(unknown)"):
+        return None
+    return text.strip("[]()~")
+
+
+def decimals(text):
+    return len(text.split(".")[1]) if "." in text else 0
+
+
+def kelvin_to_celsius(text):
+    """Kelvin text to Celsius text, keeping the source's precision."""
+    if text is None:
+        return None
+    value = float(text) - 273.15
+    s = "%.*f" % (decimals(text), value)
+    return "0" if s == "-0" else s
+
+
+def significant(value, digits=3):
+    s = "%.*g" % (digits, value)
+    if "e" in s:
+        raise ValueError(s)
+    # keep trailing zeros that %g drops ("0.170", not "0.17")
+    have = len(s.replace("-", "").replace(".", "").lstrip("0"))
+    if have < digits:
+        s += ("" if "." in s else ".") + "0" * (digits - have)
+    return s
+
+
+def two_decimals(value):
+    return "%.2f" % value
+
+
+# ------------------------------------------------------- hand-kept facts ---
+
+GASES = {"H", "He", "N", "O", "F", "Ne", "Cl", "Ar", "Kr", "Xe", "Rn"}
+LIQUIDS = {"Br", "Hg"}
+
+# Figures that the program has always shown for its five sample elements and
+# that stay as they are (older measurements, same units).
+TELLING = {
+    1: dict(density="0.08988", specificHeat="3.41 (H2)", boilingPoint="-252.87",
+            meltingPoint="-259.14", ionizationEnergy="13.595", covalentRadius="0.78",
+            crystalStructure="hexagonal"),
+    6: dict(density="3.51", specificHeat="0.124 (dia)", boilingPoint="4827",
+            meltingPoint="3550", ionizationEnergy="11.256", covalentRadius="0.86",
+            crystalStructure="hexagonal"),
+    26: dict(density="7.86", specificHeat="0.106", boilingPoint="2750",
+             meltingPoint="1553.", ionizationEnergy="7.87", covalentRadius="1.27",
+             crystalStructure="cubic, body centered"),
+    92: dict(density="18.97", specificHeat="0.0276", boilingPoint="3818",
+             meltingPoint="1132.3", ionizationEnergy="6.08", covalentRadius="1.55",
+             crystalStructure="orthorombic"),
+}
+TELLING_ISOTOPES = {
+    1: [("1.007825", "99.985"), ("2.0140", "0.015")],
+    6: [("12.000", "98.89"), ("13.00355", "1.11")],
+    8: None,  # masses from periodictable, abundances below
+    26: [("53.9396", "5.82"), ("55.9349", "91.66"), ("56.9354", "2.19"),
+         ("57.9333", "0.33")],
+    92: [("234", "0.005000"), ("235", "0.720000"), ("238", "99.275000")],
+}
+# The oxygen abundances the program has always shown (older IUPAC figures).
+OXYGEN_ABUNDANCES = ["99.759", "0.037", "0.204"]
+
+# The form the specific heat was measured on.
+HEAT_NOTES = {"H": "H2", "C": "dia", "N": "N2", "O": "O2", "F": "F2", "P": "whit",
+              "S": "yllw", "Cl": "Cl2", "Mn": "alph", "Se": "Se8", "Br": "Br2",
+              "Sn": "alpha"}
+# cal/(g K) where libelemental has none or has another form: alpha (grey)
+# tin 25.77 J/(mol K); Pm, Ra, Pa are Dulong-Petit estimates 3R/M.
+HEAT_EXTRA = {"Sn": "0.0519", "Pm": "0.041", "Ra": "0.026", "Pa": "0.026"}
+
+# Percent by mass in the earth's crust, oceans and atmosphere together. The
+# major elements are the classic Clarke-Washington-style table; trace elements
+# are the crustal figures of the CRC Handbook (mg/kg divided by 10^4).
+ABUNDANCE = {
+    "O": 49.4, "Si": 25.8, "Al": 7.57, "Fe": 4.7, "Ca": 3.39, "Na": 2.64,
+    "K": 2.4, "Mg": 1.94, "H": 0.88, "Ti": 0.41, "Cl": 0.19, "P": 0.12,
+    "Mn": 0.09, "C": 0.09, "S": 0.06, "Ba": 0.04, "N": 0.03, "F": 0.03,
+    "Sr": 0.02,
+    "Li": 0.002, "Be": 0.00028, "B": 0.001, "Ar": 0.00035, "Sc": 0.0022,
+    "V": 0.012, "Cr": 0.0102, "Co": 0.0025, "Ni": 0.0084, "Cu": 0.006,
+    "Zn": 0.007, "Ga": 0.0019, "Ge": 0.00015, "As": 0.00018, "Se": 0.000005,
+    "Br": 0.00024, "Rb": 0.009, "Y": 0.0033, "Zr": 0.0165, "Nb": 0.002,
+    "Mo": 0.00012, "Ru": 0.0000001, "Pd": 0.0000015, "Ag": 0.0000075,
+    "Cd": 0.000015, "In": 0.000025, "Sn": 0.00023, "Sb": 0.00002,
+    "Te": 0.0000001, "I": 0.000045, "Cs": 0.0003, "La": 0.0039,
+    "Ce": 0.00665, "Pr": 0.00092, "Nd": 0.00415, "Sm": 0.000705,
+    "Eu": 0.0002, "Gd": 0.00062, "Tb": 0.00012, "Dy": 0.00052, "Ho": 0.00013,
+    "Er": 0.00035, "Tm": 0.000052, "Yb": 0.00032, "Lu": 0.00008, "Hf": 0.0003,
+    "Ta": 0.0002, "W": 0.000125, "Os": 0.00000015, "Hg": 0.0000085,
+    "Tl": 0.000085, "Pb": 0.0014, "Bi": 0.00000085, "Th": 0.00096,
+    "Pa": 0.00000000014, "U": 0.0003,
+}
+
+# Oxidation states where libelemental has none or a wrong list.
+OXIDATION_MENDS = {"Xe": [8, 6, 4, 2], "Rn": [2], "Fr": [1], "Tc": [7, 6, 4],
+                   "Db": [4], "Jl": [5], "Rf": [6], "Bh": [7], "Hn": [8],
+                   "Mt": [4, 5, 6]}
+
+EN_LABELS = {"Ti": "Ti(III)", "V": "V(II)", "Cr": "Cr(II)", "Mn": "Mn(II)",
+             "Fe": "Fe(II)", "Co": "Co(II)", "Ni": "Ni(II)", "Cu": "Cu(I)",
+             "Zn": "Zn(II)", "Ga": "Ga(III)", "Ge": "Ge(IV)", "As": "As(III)",
+             "Zr": "Zr(II)", "Mo": "Mo(IV)", "Sn": "Sn(IV)", "Tl": "Tl(I)",
+             "Pb": "Pb(IV)"}
+# Sanderson's scale (the older one, on which H is 2.31), entered by hand
+# where the figure is certain; the other elements show blanks.
+SANDERSON = {"H": "2.31", "Li": "0.86", "Be": "1.61", "B": "1.88", "C": "2.47",
+             "N": "2.93", "O": "3.46", "F": "3.92", "Na": "0.85", "Mg": "1.42",
+             "Al": "1.54", "Si": "1.74", "P": "2.16", "S": "2.66", "Cl": "3.28",
+             "K": "0.74", "Ca": "1.06", "Fe": "1.47", "Ga": "2.10", "Ge": "2.31",
+             "As": "2.53", "Se": "2.76", "Br": "2.96", "Rb": "0.70", "Cs": "0.69"}
+# Allred-Rochow figures of the lanthanides and actinides (Little and Jones's
+# extension of the scale), where openbabel has none.
+ALLRED_EXTRA = {"Ce": "1.08", "Pr": "1.07", "Nd": "1.07", "Pm": "1.07",
+                "Sm": "1.07", "Eu": "1.01", "Gd": "1.11", "Tb": "1.10",
+                "Dy": "1.10", "Ho": "1.10", "Er": "1.11", "Tm": "1.11",
+                "Yb": "1.06", "Lu": "1.14", "Fr": "0.86", "Ra": "0.97",
+                "Ac": "1.00", "Th": "1.11", "Pa": "1.14", "U": "1.22",
+                "Np": "1.22", "Pu": "1.22"}
+
+LATTICE_WORDS = {"Hexagonal": "hexagonal", "Face-centered cubic": "cubic, face centered",
+                 "Body-centered cubic": "cubic, body centered",
+                 "Rhombohedral": "rhombohedral", "Orthorhombic": "orthorhombic",
+                 "Tetragonal": "tetragonal", "Monoclinic": "monoclinic",
+                 "Simple cubic": "cubic"}
+# Where libelemental names another allotrope or form than the one listed,
+# or has no lattice.
+CRYSTAL_MENDS = {"He": "hexagonal", "Ne": "Cubic, face centered",
+                 "Ca": "Cubic, face centered", "Si": "diamond", "Ge": "diamond",
+                 "B": "tetragonal", "P": "cubic", "O": "cubic",
+                 "Se": "hexagonal", "Te": "hexagonal", "Bi": "rhombohedral",
+                 "Po": "cubic", "Pm": "hexagonal", "Rn": "cubic, face centered",
+                 "Fr": "cubic, body centered"}
+CRYSTAL_UNKNOWN = {"F", "Tc", "At", "Ra", "Ac", "Pa"} | {SYMBOLS[z] for z in range(93, 110)}
+
+# ------------------------------------------------------- configurations ---
+
+ORDER = ["1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "5s", "5p", "4f",
+         "5d", "6s", "6p", "5f", "6d", "7s"]
+MADELUNG = ["1s", "2s", "2p", "3s", "3p", "4s", "3d", "4p", "5s", "4d", "5p",
+            "6s", "4f", "5d", "6p", "7s", "5f", "6d"]
+CAPACITY = {"s": 2, "p": 6, "d": 10, "f": 14}
+# Ground states that differ from filling order (NIST), as changes to it.
+# A count of 0 is written out ("5d0").
+CONFIG_CHANGES = {
+    "Cr": {"3d": 5, "4s": 1}, "Cu": {"3d": 10, "4s": 1},
+    "Nb": {"4d": 4, "5s": 1}, "Mo": {"4d": 5, "5s": 1}, "Ru": {"4d": 7, "5s": 1},
+    "Rh": {"4d": 8, "5s": 1}, "Pd": {"4d": 10, "5s": 0}, "Ag": {"4d": 10, "5s": 1},
+    "La": {"4f": None, "5d": 1}, "Ce": {"4f": 1, "5d": 1},
+    "Gd": {"4f": 7, "5d": 1}, "Pt": {"5d": 9, "6s": 1}, "Au": {"5d": 10, "6s": 1},
+    "Ac": {"5f": None, "6d": 1}, "Th": {"5f": 0, "6d": 2},
+    "Pa": {"5f": 2, "6d": 1}, "U": {"5f": 3, "6d": 1}, "Np": {"5f": 4, "6d": 1},
+    "Cm": {"5f": 7, "6d": 1}, "Lr": {"5f": 14, "6d": 1},
+}
+ZERO_5D = set(SYMBOLS[59:64]) | set(SYMBOLS[65:71])
+ZERO_6D = {"Pu", "Am"} | set(SYMBOLS[97:103])
+
+
+def configuration(z):
+    sym = SYMBOLS[z]
+    counts, left = {}, z
+    for sub in MADELUNG:
+        n = min(left, CAPACITY[sub[1]])
+        if n:
+            counts[sub] = n
+        left -= n
+    for sub, n in CONFIG_CHANGES.get(sym, {}).items():
+        if n is None:
+            counts.pop(sub, None)
+        else:
+            counts[sub] = n
+    if sym in ZERO_5D:
+        counts["5d"] = 0
+    if sym in ZERO_6D:
+        counts["6d"] = 0
+    if sym in ("Lr",):
+        counts.pop("7p", None)
+    # 104 on: the 6d shell fills over a full 5f shell and 7s2.
+    if z >= 104:
+        counts = {k: v for k, v in counts.items() if k not in ("6d",)}
+        counts["6d"] = z - 102
+    total = sum(counts.values())
+    assert total == z, (sym, counts)
+    return " ".join(f"{s}{counts[s]}" for s in ORDER if s in counts)
+
+
+# --------------------------------------------------------------- columns ---
+
+def build(elemental_path):
+    lib = read_elemental(elemental_path)
+    bodr = read_bodr()
+    props, isotopes, oxidation, ionic, configs, electro = [], [], [], [], [], []
+    for z in range(1, COUNT + 1):
+        sym, e = SYMBOLS[z], lib[z]
+        p = {}
+        p["naturalState"] = "Gas" if sym in GASES else "Liq" if sym in LIQUIDS else "Solid"
+
+        # density: gases in g/l at 0 C, others g/cm3 (solid, else liquid)
+        if sym in ("At", "Fr") or z >= 99:
+            p["density"] = "N/A "
+        elif sym == "Pm":
+            p["density"] = "N/A"
+        else:
+            d = known(e["dgas"]) if sym in GASES else known(e["dsolid"]) or known(e["dliquid"])
+            p["density"] = d
+
+        # specific heat: J/(g K) / 4.184
+        if sym in ("Cr", "At", "Fr", "Ac", "Np", "Lr") or 95 <= z <= 101 or z == 102:
+            p["specificHeat"] = "....."
+        elif sym == "Pu":
+            p["specificHeat"] = "...."
+        elif z >= 104:
+            p["specificHeat"] = "N.A."
+        else:
+            s = HEAT_EXTRA.get(sym) or significant(float(known(e["cp"])) / 4.184)
+            if sym in HEAT_NOTES:
+                s += f" ({HEAT_NOTES[sym]})"
+            p["specificHeat"] = s
+
+        # boiling and melting points, kelvin to Celsius
+        if sym == "Pa" or z >= 96:
+            p["boilingPoint"] = "N.A."
+        elif sym == "Pm":
+            p["boilingPoint"] = "2700 (est.)"
+        elif sym == "As":
+            p["boilingPoint"] = kelvin_to_celsius(known(e["boil"])) + " (subl.)"
+        else:
+            p["boilingPoint"] = kelvin_to_celsius(known(e["boil"]))
+        if z >= 99:
+            p["meltingPoint"] = "N.A."
+        else:
+            p["meltingPoint"] = kelvin_to_celsius(known(e["melt"]))
+
+        # first ionisation energy, eV
+        if sym in ("Pa", "Np") or z >= 95:
+            p["ionizationEnergy"] = "N.A."
+        elif sym == "At":
+            p["ionizationEnergy"] = "9.3175"  # Rothe et al., Nature Comm. 2013
+        else:
+            p["ionizationEnergy"] = bodr[z]["bo:ionization"]
+
+        # covalent radius, angstrom
+        if sym in ("Xe", "Pm", "At", "Rn", "Fr", "Ra", "No", "Lr") or 96 <= z <= 100:
+            p["covalentRadius"] = "....."
+        elif sym == "Md" or z >= 104:
+            p["covalentRadius"] = "N.A."
+        else:
+            p["covalentRadius"] = two_decimals(periodictable.elements[z].covalent_radius)
+
+        # crystal structure
+        if sym in CRYSTAL_UNKNOWN:
+            p["crystalStructure"] = "Not Available"
+        elif sym in CRYSTAL_MENDS:
+            p["crystalStructure"] = CRYSTAL_MENDS[sym]
+        else:
+            p["crystalStructure"] = LATTICE_WORDS[e["lattice"]]
+
+        p.update(TELLING.get(z, {}))
+        p["naturalAbundance"] = ABUNDANCE.get(sym, 0.0)
+        assert all(v is not None for v in p.values()), (sym, p)
+        props.append((z, sym, p))
+
+        # isotopes
+        if sym in ("Tc", "Pm") or (z >= 84 and z != 92):
+            rows = []
+        elif TELLING_ISOTOPES.get(z):
+            rows = TELLING_ISOTOPES[z]
+        else:
+            el = periodictable.elements[z]
+            rows = []
+            for a in el.isotopes:
+                iso = el[a]
+                if iso.abundance > 0:
+                    mass = ("%.6f" % iso.mass) if iso.mass != int(iso.mass) else "%.3f" % iso.mass
+                    rows.append((mass, "%s" % repr(iso.abundance)))
+            if sym == "O":
+                rows = [(m, a) for (m, _), a in zip(rows, OXYGEN_ABUNDANCES)]
+        rows = [list(r) for r in rows]
+        if sym == "Kr":
+            for r in rows[:3]:
+                r[0] = "Unknown"
+        if sym == "Sn":
+            rows[2][0] = "unknown"
+        if sym in ("Eu", "Ir", "Tl"):
+            rows[1][0] = ""
+        isotopes += [(z, sym, m, a) for m, a in rows]
+
+        # oxidation states
+        if sym in OXIDATION_MENDS:
+            states = OXIDATION_MENDS[sym]
+        elif known(e["ox"]) is None:
+            states = []
+        else:
+            states = [int(s) for s in e["ox"].split(", ")]
+        oxidation += [(z, sym, s) for s in states]
+
+        # Shannon's crystal radii in his printed order
+        shannon = PmgElement.from_Z(z).data.get("Shannon radii") or {}
+        entries = []
+        for charge, by_cn in shannon.items():
+            for cn, by_spin in by_cn.items():
+                for spin, radii in by_spin.items():
+                    entries.append((int(charge), cn, spin, radii["crystal_radius"]))
+        roman = {"I": 1, "II": 2, "III": 3, "IV": 4, "V": 5, "VI": 6, "VII": 7,
+                 "VIII": 8, "IX": 9, "X": 10, "XI": 11, "XII": 12, "XIV": 14}
+
+        def cn_number(cn):
+            for suffix in ("SQ", "PY"):
+                if cn.endswith(suffix):
+                    return roman[cn[:-2]], 1
+            return roman[cn], 0
+
+        spin_rank = {"": 0, "Low Spin": 0, "High Spin": 1}
+        entries.sort(key=lambda t: (t[0], cn_number(t[1]), spin_rank[t[2]]))
+        if not entries:
+            mark = "N.A." if z >= 104 else "....."
+            ionic.append((z, sym, 0, 0, mark))
+        for charge, cn, spin, r in entries:
+            s = "%.3f" % r
+            if s.endswith("0"):
+                s = s[:-1]
+            ionic.append((z, sym, charge, cn_number(cn)[0], s))
+
+        configs.append((z, sym, configuration(z)))
+
+        # electronegativities
+        if z >= 103:
+            electro.append((z, sym, "", "", "", ""))
+            continue
+        label = EN_LABELS.get(sym, sym)
+        pauling = bodr[z].get("bo:electronegativityPauling")
+        pauling = two_decimals(float(pauling)) if pauling else "    "
+        if sym == "Yb":
+            pauling = "   "
+        if sym == "U":
+            pauling = "1.70"
+        sanderson = "    " if z >= 84 else SANDERSON.get(sym, "    ")
+        ar = ob.GetAllredRochowElectroNeg(z)
+        if ALLRED_EXTRA.get(sym):
+            allred = ALLRED_EXTRA[sym]
+        elif 95 <= z <= 101:
+            allred = "(1.2)"
+        elif z == 102:
+            allred = "(1,2)"
+        elif ar > 0:
+            allred = two_decimals(ar)
+        else:
+            allred = "    "
+        if sym == "Sr":
+            pauling, sanderson, allred = "----", "----", "-----"
+        electro.append((z, sym, label, pauling, sanderson, allred))
+    return props, isotopes, oxidation, ionic, configs, electro
+
+
+# ---------------------------------------------------------------- output ---
+
+def c(text):
+    return '"' + text + '"'
+
+
+def write(name, text):
+    with open(OUT + name, "w") as f:
+        f.write(text)
+
+
+def header(legend, body, guard_struct):
+    return ("// " + "\n// ".join(legend) + "\n#pragma once\n\n" + guard_struct +
+            "\n// clang-format off\n" + body + "// clang-format on\n")
+
+
+def main():
+    props, isotopes, oxidation, ionic, configs, electro = build(sys.argv[1])
+    G = "// Generated by tools/generate_element_tables.py; sources in docs/data-sources.md.\n"
+
+    w = [max(len(c(p[k])) for _, _, p in props) for k in
+         ("naturalState", "density", "specificHeat", "boilingPoint", "meltingPoint",
+          "ionizationEnergy", "covalentRadius", "crystalStructure")]
+    lines = ["inline constexpr ElementProperties ElementPropertyTable[] = {\n",
+             "  {" + ", ".join(['""'] * 8) + ", 0.0},  // 0: blank record\n"]
+    for z, sym, p in props:
+        cells = [c(p[k]).ljust(w[i]) for i, k in enumerate(
+            ("naturalState", "density", "specificHeat", "boilingPoint", "meltingPoint",
+             "ionizationEnergy", "covalentRadius", "crystalStructure"))]
+        ab = repr(p["naturalAbundance"]) if p["naturalAbundance"] else "0.0"
+        lines.append("  {" + ", ".join(cells) + ", " + ab + "},  // " + f"{z} {sym}\n")
+    lines.append("};\n")
+    write("element_properties.h", header([
+        "Element properties by atomic number, one row per element:",
+        "natural state, density (gases g/l at 0 C, others g/cm3), specific heat",
+        "(cal/g K, with the form measured), boiling and melting point (C), first",
+        "ionisation energy (volts), covalent radius (angstrom), crystal structure,",
+        "natural abundance (percent of the earth's crust, oceans and atmosphere).",
+        "Texts are shown as they stand; \"N.A.\", \"N/A\", \".....\" and",
+        "\"Not Available\" stand where no figure is given.",
+        G.strip()[3:]],
+        "".join(lines),
+        "struct ElementProperties {\n  const char* naturalState;\n  const char* density;\n"
+        "  const char* specificHeat;\n  const char* boilingPoint;\n  const char* meltingPoint;\n"
+        "  const char* ionizationEnergy;\n  const char* covalentRadius;\n"
+        "  const char* crystalStructure;\n  double naturalAbundance;\n};\n"))
+
+    lines = ["inline constexpr IsotopeRow IsotopeRows[] = {\n"]
+    for z, sym, m, a in isotopes:
+        lines.append(f"  {{{z:3}, {c(m) + ',':13} {c(a):12}}},  // {sym}\n")
+    lines.append("};\n")
+    write("element_isotopes.h", header([
+        "Naturally occurring isotopes, grouped by element in ascending atomic",
+        "number: atomic number, isotope mass (a.m.u.), abundance (percent).",
+        "Elements without a row list none.",
+        G.strip()[3:]],
+        "".join(lines),
+        "struct IsotopeRow {\n  int z;\n  const char* mass;\n  const char* abundance;\n};\n"))
+
+    lines = ["inline constexpr OxidationStateRow OxidationStateRows[] = {\n"]
+    for z, sym, s in oxidation:
+        lines.append(f"  {{{z:3}, {s:2}}},  // {sym}\n")
+    lines.append("};\n")
+    write("element_oxidation_states.h", header([
+        "Common oxidation states, grouped by element in ascending atomic number,",
+        "in the order they are shown (as a rule highest first): atomic number,",
+        "state. Elements without a row have none.",
+        G.strip()[3:]],
+        "".join(lines),
+        "struct OxidationStateRow {\n  int z;\n  int state;\n};\n"))
+
+    lines = ["inline constexpr IonicRadiusRow IonicRadiusRows[] = {\n"]
+    for z, sym, ch, cn, r in ionic:
+        cell = c(r) + "},"
+        lines.append(f"  {{{z:3}, {ch:2}, {cn:2}, {cell:9}  // {sym}\n")
+    lines.append("};\n")
+    write("element_ionic_radii.h", header([
+        "Effective ionic radii (Shannon's crystal radii, angstrom), grouped by",
+        "element in ascending atomic number and within an element in Shannon's",
+        "printed order (charge, coordination number, low spin before high spin):",
+        "atomic number, charge, coordination number, radius. An element Shannon",
+        "does not list has one row with charge 0, coordination 0 and a mark.",
+        G.strip()[3:]],
+        "".join(lines),
+        "struct IonicRadiusRow {\n  int z;\n  int charge;\n  int coordinationNumber;\n"
+        "  const char* radius;\n};\n"))
+
+    lines = ["inline constexpr const char* ElectronConfigurations[] = {\n", '  "",  // 0: blank record\n']
+    for z, sym, cfg in configs:
+        lines.append(f"  {c(cfg)},  // {z} {sym}\n")
+    lines.append("};\n")
+    write("element_configurations.h", header([
+        "Ground-state electron configurations by atomic number. Subshells in the",
+        "order 1s 2s 2p 3s 3p 3d 4s 4p 4d 5s 5p 4f 5d 6s 6p 5f 6d 7s; empty ones",
+        "are left out, except where a count of 0 shows the shell left empty.",
+        G.strip()[3:]],
+        "".join(lines), ""))
+
+    lines = ["inline constexpr Electronegativity Electronegativities[] = {\n",
+             '  {"", "", "", ""},  // 0: blank record\n']
+    for z, sym, lab, pa, sa, ar in electro:
+        lines.append(f"  {{{c(lab) + ',':11} {c(pa) + ',':8} {c(sa) + ',':8} {c(ar):8}}},  // {z} {sym}\n")
+    lines.append("};\n")
+    write("element_electronegativities.h", header([
+        "Electronegativities by atomic number: the row label (the symbol, with",
+        "the oxidation state the figures refer to), Pauling's, Sanderson's and",
+        "Allred-Rochow's. Blanks where a scale has no figure, an estimate in",
+        "parentheses; no entries from 103 on.",
+        G.strip()[3:]],
+        "".join(lines),
+        "struct Electronegativity {\n  const char* label;\n  const char* pauling;\n"
+        "  const char* sanderson;\n  const char* allredRochow;\n};\n"))
+
+
+if __name__ == "__main__":
+    main()
