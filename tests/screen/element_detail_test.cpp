@@ -72,7 +72,6 @@ TEST(ElementDetail, IronsPageAsAPersonSeesIt) {
   TableSession s;
   type(s, ToIron);
   s.press("\r");
-  if (s.text(11, 1, 41) == "There are no naturally occuring isotopes.") GTEST_SKIP() << "iron's data has not landed";
   const char* const left[] = {
       "",
       "                                Iron",
@@ -111,7 +110,6 @@ TEST(ElementDetail, IronsPageAsAPersonSeesIt) {
 TEST(ElementDetail, HydrogensTemperaturesAndGasDensityCarryTheirUnits) {
   TableSession s;
   s.press("\r");
-  if (s.text(3, 60, 3) != "Gas") GTEST_SKIP() << "hydrogen's data has not landed";
   EXPECT_EQ(trimmed(s.text(4, 0, 40)), "Melting Point :  -259.14 C") << s.screenDump();
   EXPECT_EQ(trimmed(s.text(5, 0, 40)), "Boiling Point :  -252.87 C");
   EXPECT_EQ(trimmed(s.text(4, 40)), "Density          :  0.08988 g/l");

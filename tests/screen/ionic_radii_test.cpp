@@ -39,7 +39,7 @@ TEST(IonicRadii, SodiumsSevenRows) {
   TableSession s;
   type(s, "jj");
   s.press("r");
-  if (!hasRadii(s)) GTEST_SKIP() << "sodium's data has not landed";
+  ASSERT_TRUE(hasRadii(s)) << s.screenDump();
   const char* const coordination[] = {"4", "5", "6", "7", "8", "9", "12"};
   const char* const radius[] = {"1.13", "1.14", "1.16", "1.26", "1.32", "1.38", "1.53"};
   for (int i = 0; i < 7; ++i)
@@ -54,7 +54,7 @@ TEST(IonicRadii, ManganeseFillsRowsSevenToTwentyOne) {
   type(s, "jjjllllll");  // potassium, then right to manganese
   s.press("r");
   ASSERT_EQ(trimmed(s.text(4)), nameLine("Manganese")) << s.screenDump();
-  if (!hasRadii(s)) GTEST_SKIP() << "manganese's data has not landed";
+  ASSERT_TRUE(hasRadii(s)) << s.screenDump();
   for (int row = 7; row <= 21; ++row) {
     const std::string line = trimmed(s.text(row));
     EXPECT_EQ(line.substr(0, 14), "             +") << row << "\n" << s.screenDump();
@@ -69,7 +69,7 @@ TEST(IonicRadii, IronsTwelveRows) {
   TableSession s;
   type(s, "jjjlllllll");
   s.press("r");
-  if (!hasRadii(s)) GTEST_SKIP() << "iron's data has not landed";
+  ASSERT_TRUE(hasRadii(s)) << s.screenDump();
   const char* const rows[] = {
       "+2                4                  0.77",  "+2                4                  0.78",
       "+2                6                  0.75",  "+2                6                  0.92",
