@@ -45,17 +45,13 @@ constexpr RuleLine Rules[] = {
 };
 // clang-format on
 
-// The typed line; empty when nothing was typed or the read failed.
+// The typed line; empty when nothing was typed.
 void readFormula(char (&line)[FormulaLineLength + 1]) {
   wclear(stdscr);
   for (const RuleLine& rule : Rules) drawText(rule.row, rule.column, rule.text);
   wrefresh(stdscr);
   wmove(stdscr, 20, 20);
-  echo();
-  nl();
-  if (wgetnstr(stdscr, line, FormulaLineLength) == ERR) line[0] = '\0';
-  noecho();
-  nonl();
+  readLine(line, FormulaLineLength);
 }
 
 void drawPlaced(const PlacedText* texts, int count) {

@@ -108,22 +108,13 @@ int chooseDomain() {
 
 // ----- quantity
 
-// One non-empty line, as typed. A failed read is the end of the input or a
-// signal: readKey then ends the program the way every screen does, instead
-// of asking again for ever.
+// One non-empty line, as typed; an empty one is asked again. The end of the
+// input ends the program inside readLine, so this never asks for ever.
 void readQuantityLine(char* text) {
   for (;;) {
     wmove(stdscr, 1, 15);
     wrefresh(stdscr);
-    echo();
-    nl();
-    const int status = wgetnstr(stdscr, text, QuantityCapacity);
-    nonl();
-    noecho();
-    if (status == ERR) {
-      readKey();
-      text[0] = '\0';
-    }
+    readLine(text, QuantityCapacity);
     if (text[0] != '\0') return;
   }
 }

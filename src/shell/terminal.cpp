@@ -111,6 +111,20 @@ int readKey() {
   return key & 0xff;
 }
 
+void readLine(char* buffer, int length) {
+  echo();
+  nl();
+  errno = 0;
+  const int status = wgetnstr(stdscr, buffer, length);
+  const int error = errno;
+  noecho();
+  nonl();
+  if (status != ERR) return;
+  buffer[0] = '\0';
+  quitOnSignal();
+  if (error != EINTR) quitProgram(0);
+}
+
 void discardPendingInput() {
   sequenceLength = sequenceNext = 0;
   flushinp();

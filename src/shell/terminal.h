@@ -19,6 +19,11 @@ void startTerminal();
 // a hang-up ends the program.
 int readKey();
 
+// Reads one line of at most `length` characters at the cursor, echoed as it
+// is typed; Enter ends it. End of input or a hang-up ends the program, as in
+// readKey; a read cut short otherwise gives an empty line.
+void readLine(char* buffer, int length);
+
 // Throws away typed-ahead input, including what is left of a sequence.
 void discardPendingInput();
 
