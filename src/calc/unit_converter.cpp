@@ -236,11 +236,7 @@ void convertDomain(const ConversionDomain& domain) {
 
   for (;;) {
     const int key = readKey();
-    if (key != 'j' && key != 'J') {
-      // The rest of an arrow key's sequence must not reach the table.
-      if (key == KeyEscape) readEscapeSequence();
-      return;
-    }
+    if (key != 'j' && key != 'J') return;
     target = pickUnit(TargetColumn, ListFirstRow, domain.units);
     if (!target) return;
     showResult(domain, typed, source->name, target->name);

@@ -101,8 +101,5 @@ void showHelp() {
   drawText(WelcomeRow, 0, HelpLines[HelpLineCount - 1]);
   setReverse(0);
   wrefresh(stdscr);
-  const int key = readKey();
-  // The rest of an arrow or function key is no key for the table.
-  if (key == KeyEscape) discardPendingInput();
-  if (key == 'C') showLicence();
+  if (readKey() == 'C') showLicence();
 }

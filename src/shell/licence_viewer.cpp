@@ -48,10 +48,6 @@ void showLicence() {
     wrefresh(stdscr);
     const int key = readKey();
     first = nextLicencePage(key, end, LicenceLineCount);
-    if (first == LicenceLeave) {
-      // The rest of an arrow or function key is no key for the caller.
-      if (key == KeyEscape) discardPendingInput();
-      return;
-    }
+    if (first == LicenceLeave) return;
   }
 }

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   startTerminal();
   wrefresh(stdscr);
   showHelp();
+  // Left with an arrow or function key, it leaves no bytes of it behind.
+  discardPendingInput();
 
   wclear(stdscr);
   drawTableScreen();
