@@ -5,13 +5,7 @@
 #pragma once
 
 #include "calc/formula_weight.h"
-
-// One piece of text at a screen place.
-struct PlacedText {
-  int row;
-  int column;
-  char text[40];
-};
+#include "ui/placed_text.h"
 
 // The echo: one column per character from (1, 20). A run of digits goes one
 // row lower (a count) unless it starts the line or follows a part separator

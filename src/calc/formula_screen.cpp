@@ -13,18 +13,14 @@
 
 #include "calc/formula_layout.h"
 #include "calc/formula_weight.h"
-#include "shell/terminal.h"
+#include "ui/keys.h"
+#include "ui/placed_text.h"
+#include "ui/terminal.h"
 
 namespace {
 
-struct RuleLine {
-  int row;
-  int column;
-  const char* text;
-};
-
 // clang-format off
-constexpr RuleLine Rules[] = {
+constexpr PlacedText Rules[] = {
   // row column text
   {1,  0, "Rules for Formula Input:"},
   {3,  1, "1. Atomic symbols must be accurate with the second letter being lowercase"},
@@ -48,15 +44,13 @@ constexpr RuleLine Rules[] = {
 // The typed line; empty when nothing was typed.
 void readFormula(char (&line)[FormulaLineLength + 1]) {
   wclear(stdscr);
-  for (const RuleLine& rule : Rules) drawText(rule.row, rule.column, rule.text);
+  drawPlacedTexts(Rules);
   wrefresh(stdscr);
   wmove(stdscr, 20, 20);
   readLine(line, FormulaLineLength);
 }
 
-void drawPlaced(const PlacedText* texts, int count) {
-  for (int i = 0; i < count; ++i) drawText(texts[i].row, texts[i].column, texts[i].text);
-}
+void drawPlaced(const PlacedText* texts, int count) { drawPlacedTexts(std::span(texts, static_cast<std::size_t>(count))); }
 
 void drawResult(const char* line, const FormulaResult& result) {
   wclear(stdscr);

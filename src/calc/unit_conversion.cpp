@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int MenuRows = DomainMenuCapacity / 2;
 constexpr double ZeroCelsius = 273.15;
 
 // Past this an exponent decides only between infinity and zero, whatever
@@ -73,29 +72,24 @@ Quantity parseQuantity(const char* text) {
   return {value == 0 ? 0.0 : negative ? -value : value, precision};
 }
 
-double unitFactor(std::span<const UnitRecord> units, const char* name) {
-  for (const UnitRecord& unit : units)
-    if (std::strcmp(unit.name, name) == 0) return unit.factor;
-  return 0;
+double convertByFactors(const UnitRecord& source, const UnitRecord& target, double quantity) {
+  return quantity / source.factor * target.factor;
 }
 
-double convertByFactors(std::span<const UnitRecord> units, const char* source, const char* target, double quantity) {
-  return quantity / unitFactor(units, source) * unitFactor(units, target);
-}
-
-double convertTemperature(const char* source, const char* target, double quantity) {
+double convertTemperature(TemperatureScale source, TemperatureScale target, double quantity) {
   double kelvin = quantity;
-  if (std::strcmp(source, "celcius") == 0) kelvin = quantity + ZeroCelsius;
-  if (std::strcmp(source, "fahrenheit") == 0) kelvin = (quantity - 32) * 5 / 9 + ZeroCelsius;
+  if (source == TemperatureScale::Celsius) kelvin = quantity + ZeroCelsius;
+  if (source == TemperatureScale::Fahrenheit) kelvin = (quantity - 32) * 5 / 9 + ZeroCelsius;
 
-  if (std::strcmp(target, "celcius") == 0) return kelvin - ZeroCelsius;
-  if (std::strcmp(target, "fahrenheit") == 0) return (kelvin - ZeroCelsius) * 9 / 5 + 32;
+  if (target == TemperatureScale::Celsius) return kelvin - ZeroCelsius;
+  if (target == TemperatureScale::Fahrenheit) return (kelvin - ZeroCelsius) * 9 / 5 + 32;
   return kelvin;
 }
 
-double convertQuantity(const ConversionDomain& domain, const char* source, const char* target, double quantity) {
-  if (std::strcmp(domain.name, "Temperature") == 0) return convertTemperature(source, target, quantity);
-  return convertByFactors(domain.units, source, target, quantity);
+double convertQuantity(const ConversionDomain& domain, const UnitRecord& source, const UnitRecord& target,
+                       double quantity) {
+  if (domain.kind == DomainKind::Temperature) return convertTemperature(source.scale, target.scale, quantity);
+  return convertByFactors(source, target, quantity);
 }
 
 bool formatResult(char* out, std::size_t size, int precision, const char* quantityText, const char* source,
@@ -110,15 +104,13 @@ bool formatResult(char* out, std::size_t size, int precision, const char* quanti
   return true;
 }
 
-MenuPlace placeMenuEntry(int index, int count) {
-  const int line = index % MenuRows;
-  const bool firstColumn = index < MenuRows;
-  MenuPlace place{};
-  place.column = firstColumn ? 2 : 42;
-  place.row = 3 + 2 * line;
-  place.up = line == 0 ? -1 : index - 1;
-  place.down = line == MenuRows - 1 || index == count - 1 ? -1 : index + 1;
-  place.right = firstColumn && index + MenuRows < count ? index + MenuRows : -1;
-  place.left = firstColumn ? -1 : index - MenuRows;
-  return place;
+MenuShape domainMenuShape(int domainCount) {
+  MenuShape shape = DomainMenuShape;
+  shape.itemCount = domainCount;
+  return shape;
+}
+
+MenuShape unitListShape(int unitCount, int firstRow, int column) {
+  return {.itemCount = unitCount, .rowsPerColumn = UnitListCapacity, .columnsPerPage = 1, .firstRow = firstRow,
+          .rowStep = 1, .firstColumn = column, .columnStep = 0};
 }

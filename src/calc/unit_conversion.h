@@ -1,12 +1,12 @@
 // The unit converter's computing, apart from its screens: reading a typed
 // quantity, looking up factors, converting, formatting the result line and
-// laying out the domain menu. Nothing here draws.
+// the places of the domain menu and the unit lists. Nothing here draws.
 #pragma once
 
 #include <cstddef>
-#include <span>
 
 #include "calc/unit_tables.h"
+#include "ui/menu.h"
 
 // A typed quantity: its value and `precision`, the number of digits typed
 // after the decimal point, which is also the number of decimals shown.
@@ -26,17 +26,15 @@ struct Quantity {
 // the range of a double is an infinity.
 Quantity parseQuantity(const char* text);
 
-// The factor of the first unit of `units` named `name`, or 0 when none is.
-double unitFactor(std::span<const UnitRecord> units, const char* name);
-
 // quantity / factor(source) * factor(target).
-double convertByFactors(std::span<const UnitRecord> units, const char* source, const char* target, double quantity);
+double convertByFactors(const UnitRecord& source, const UnitRecord& target, double quantity);
 
-// "celcius", "kelvin" and "fahrenheit", through kelvin.
-double convertTemperature(const char* source, const char* target, double quantity);
+// Between the temperature scales, through kelvin.
+double convertTemperature(TemperatureScale source, TemperatureScale target, double quantity);
 
 // Temperature by formula, every other domain by its factors.
-double convertQuantity(const ConversionDomain& domain, const char* source, const char* target, double quantity);
+double convertQuantity(const ConversionDomain& domain, const UnitRecord& source, const UnitRecord& target,
+                       double quantity);
 
 // The result line for `precision` decimals: the quantity as typed, the source
 // unit, "=", the value in exponent notation, the target unit. Returns false,
@@ -46,17 +44,13 @@ inline constexpr int MaxResultPrecision = 17;
 bool formatResult(char* out, std::size_t size, int precision, const char* quantityText, const char* source,
                   double value, const char* target);
 
-// Where a menu entry stands and which entries are its neighbours (-1: none).
-struct MenuPlace {
-  int column;
-  int row;
-  int left;
-  int right;
-  int up;
-  int down;
-};
+// The domain menu: two columns of ten, every other row from row 3, at
+// columns 2 and 42.
+inline constexpr MenuShape DomainMenuShape = {.itemCount = 0, .rowsPerColumn = DomainMenuCapacity / 2,
+                                              .columnsPerPage = 2, .firstRow = 3, .rowStep = 2, .firstColumn = 2,
+                                              .columnStep = 40};
+MenuShape domainMenuShape(int domainCount);
 
-// Entry i of `count` (at most DomainMenuCapacity): the first ten in column 2,
-// the rest in column 42, on rows 3, 5, ... 21; up and down within a column,
-// left and right between entries on the same row.
-MenuPlace placeMenuEntry(int index, int count);
+// A unit list: one column of `unitCount` names downwards from (firstRow,
+// column).
+MenuShape unitListShape(int unitCount, int firstRow, int column);

@@ -14,11 +14,11 @@
 
 #include <curses.h>
 
-#include <cstring>
-
 #include "calc/unit_conversion.h"
 #include "calc/unit_tables.h"
-#include "shell/terminal.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
+#include "ui/terminal.h"
 
 namespace {
 
@@ -35,75 +35,26 @@ struct TypedQuantity {
   Quantity quantity;
 };
 
-enum class MenuStep { Stay, Choose, Leave };
-
 // ----- domain menu
 
-void drawMenuEntry(const MenuPlace& place, int index, bool current) {
-  setBold(current);
-  setReverse(current);
-  drawText(place.row, place.column, ConversionDomains[index].name);
-  setBold(0);
-  setReverse(0);
-}
+// Every key that is no move leaves, but Return, space and Do, which choose.
+constexpr MenuRules DomainMenuRules = {.sideways = true, .bellAtEdge = true, .enter = MenuVerdict::Choose,
+                                       .space = MenuVerdict::Choose, .doKey = MenuVerdict::Choose,
+                                       .help = MenuVerdict::Leave, .other = MenuVerdict::Leave};
 
-// Follows a link, or beeps where there is none.
-void follow(int link, int& current) {
-  if (link < 0)
-    ringBell();
-  else
-    current = link;
-}
-
-MenuStep menuKey(int key, const MenuPlace& place, int& current) {
-  switch (key) {
-    case 'k': case 'K': follow(place.up, current); return MenuStep::Stay;
-    case 'j': case 'J': follow(place.down, current); return MenuStep::Stay;
-    case 'h': case 'H': follow(place.left, current); return MenuStep::Stay;
-    case 'l': case 'L': follow(place.right, current); return MenuStep::Stay;
-    case KeyEnter:
-    case ' ': return MenuStep::Choose;
-    case KeyEscape: break;
-    default: return MenuStep::Leave;
-  }
-  const EscapeKey sequence = readEscapeSequence();
-  switch (sequence.kind) {
-    case EscapeKind::Up: follow(place.up, current); return MenuStep::Stay;
-    case EscapeKind::Down: follow(place.down, current); return MenuStep::Stay;
-    case EscapeKind::Left: follow(place.left, current); return MenuStep::Stay;
-    case EscapeKind::Right: follow(place.right, current); return MenuStep::Stay;
-    case EscapeKind::Do: return MenuStep::Choose;
-    case EscapeKind::Replay: return sequence.key == KeyEscape ? MenuStep::Leave : menuKey(sequence.key, place, current);
-    case EscapeKind::Help:
-    case EscapeKind::Unknown: break;
-  }
-  return MenuStep::Leave;
-}
-
-// The chosen domain, or -1 to leave the converter.
-int chooseDomain() {
+// The chosen domain, or nullptr to leave the converter.
+const ConversionDomain* chooseDomain() {
+  const char* labels[DomainMenuCapacity];
+  for (std::size_t i = 0; i < ConversionDomains.size(); ++i) labels[i] = ConversionDomains[i].name;
   const int count = static_cast<int>(ConversionDomains.size());
-  MenuPlace places[DomainMenuCapacity];
-  for (int i = 0; i < count; ++i) places[i] = placeMenuEntry(i, count);
+  const Menu menu{domainMenuShape(count), std::span(labels, ConversionDomains.size()), DomainMenuRules};
 
   wclear(stdscr);
   drawText(0, 27, "Choose A Conversion Domain");
-  for (int i = 0; i < count; ++i) drawMenuEntry(places[i], i, false);
-
-  int current = 0;
-  int previous = 0;
-  for (;;) {
-    drawMenuEntry(places[previous], previous, false);
-    drawMenuEntry(places[current], current, true);
-    wmove(stdscr, 23, 79);
-    wrefresh(stdscr);
-    previous = current;
-    switch (menuKey(readKey(), places[current], current)) {
-      case MenuStep::Stay: break;
-      case MenuStep::Choose: return current;
-      case MenuStep::Leave: return -1;
-    }
-  }
+  drawMenuPage(menu, 0);
+  const MenuOutcome outcome = runMenu(menu, 0);
+  if (outcome.verdict != MenuVerdict::Choose) return nullptr;
+  return &ConversionDomains[static_cast<std::size_t>(outcome.item)];
 }
 
 // ----- quantity
@@ -134,87 +85,34 @@ TypedQuantity enterQuantity() {
 
 // ----- unit lists
 
-void drawUnit(int row, int column, const char* name, bool current) {
-  setBold(current);
-  setReverse(current);
-  drawText(row, column, name);
-  setBold(0);
-  setReverse(0);
-}
-
-enum class ListStep { Stay, Pick, Leave };
-
-ListStep unitListKey(int key, int count, int& current) {
-  switch (key) {
-    case 'j':
-    case 'J':
-      if (current + 1 < count)
-        ++current;
-      else
-        ringBell();
-      return ListStep::Stay;
-    case 'k':
-    case 'K':
-      if (current > 0)
-        --current;
-      else
-        ringBell();
-      return ListStep::Stay;
-    case KeyEnter: return ListStep::Pick;
-    case ' ': return ListStep::Leave;
-    case KeyEscape: break;
-    default: ringBell(); return ListStep::Stay;
-  }
-  const EscapeKey sequence = readEscapeSequence();
-  switch (sequence.kind) {
-    case EscapeKind::Down: return unitListKey('j', count, current);
-    case EscapeKind::Up: return unitListKey('k', count, current);
-    case EscapeKind::Do: return ListStep::Pick;
-    case EscapeKind::Replay:
-      if (sequence.key != KeyEscape) return unitListKey(sequence.key, count, current);
-      break;
-    case EscapeKind::Right:
-    case EscapeKind::Left:
-    case EscapeKind::Help:
-    case EscapeKind::Unknown: break;
-  }
-  ringBell();
-  return ListStep::Stay;
-}
+// Up and down only; Return and Do pick, space leaves, anything else beeps.
+constexpr MenuRules UnitListRules = {.sideways = false, .bellAtEdge = true, .enter = MenuVerdict::Choose,
+                                     .space = MenuVerdict::Leave, .doKey = MenuVerdict::Choose,
+                                     .help = MenuVerdict::Bell, .other = MenuVerdict::Bell};
 
 // Lets the user pick a unit of `units`, listed downwards from (firstRow,
 // column). Returns nullptr when the user left with space. The picked unit
 // stays in reverse video.
 const UnitRecord* pickUnit(int column, int firstRow, std::span<const UnitRecord> units) {
-  const int count = static_cast<int>(units.size());
-  for (int i = 0; i < count; ++i) drawUnit(firstRow + i, column, units[i].name, false);
-
-  int current = 0;
-  int previous = 0;
-  for (;;) {
-    drawUnit(firstRow + previous, column, units[previous].name, false);
-    drawUnit(firstRow + current, column, units[current].name, true);
-    wrefresh(stdscr);
-    previous = current;
-    switch (unitListKey(readKey(), count, current)) {
-      case ListStep::Stay: break;
-      case ListStep::Leave: return nullptr;
-      case ListStep::Pick:
-        setReverse(1);
-        drawText(firstRow + current, column, units[current].name);
-        setReverse(0);
-        return &units[current];
-    }
-  }
+  const char* labels[UnitListCapacity];
+  for (std::size_t i = 0; i < units.size(); ++i) labels[i] = units[i].name;
+  const Menu list{unitListShape(static_cast<int>(units.size()), firstRow, column), std::span(labels, units.size()),
+                  UnitListRules};
+  drawMenuPage(list, 0);
+  const MenuOutcome outcome = runMenu(list, 0);
+  if (outcome.verdict != MenuVerdict::Choose) return nullptr;
+  drawMenuItem(list, outcome.item, ItemLook::Chosen);
+  return &units[static_cast<std::size_t>(outcome.item)];
 }
 
 // ----- result
 
-void showResult(const ConversionDomain& domain, const TypedQuantity& typed, const char* source, const char* target) {
+void showResult(const ConversionDomain& domain, const TypedQuantity& typed, const UnitRecord& source,
+                const UnitRecord& target) {
   const double value = convertQuantity(domain, source, target, typed.quantity.value);
   // Room for the longest line: 19 typed, two names of 31, the value, the rest.
   char line[160];
-  const bool shown = formatResult(line, sizeof line, typed.quantity.precision, typed.text, source, value, target);
+  const bool shown = formatResult(line, sizeof line, typed.quantity.precision, typed.text, source.name, value, target.name);
   // Blank the whole of the result row and the row a long line wraps into.
   drawBlanks(ResultRow, ResultColumn, COLS - ResultColumn);
   drawBlanks(ResultRow + 1, 0, COLS);
@@ -230,16 +128,15 @@ void convertDomain(const ConversionDomain& domain) {
   if (!source) return;
   const UnitRecord* target = pickUnit(TargetColumn, ListFirstRow, domain.units);
   if (!target) return;
-  showResult(domain, typed, source->name, target->name);
+  showResult(domain, typed, *source, *target);
   drawText(23, 3, "Press Return to Exit. Use Up and Down and Return to Select new conversion.");
   wrefresh(stdscr);
 
   for (;;) {
-    const int key = readKey();
-    if (key != 'j' && key != 'J') return;
+    if (!readKey().isLetter('j')) return;
     target = pickUnit(TargetColumn, ListFirstRow, domain.units);
     if (!target) return;
-    showResult(domain, typed, source->name, target->name);
+    showResult(domain, typed, *source, *target);
     wrefresh(stdscr);
   }
 }
@@ -247,10 +144,9 @@ void convertDomain(const ConversionDomain& domain) {
 }  // namespace
 
 void showUnitConverter() {
-  const int chosen = chooseDomain();
-  if (chosen < 0) return;
+  const ConversionDomain* domain = chooseDomain();
+  if (!domain) return;
   wclear(stdscr);
-  const ConversionDomain& domain = ConversionDomains[chosen];
-  if (std::strcmp(domain.name, "Exit") == 0) return;
-  convertDomain(domain);
+  if (domain->kind == DomainKind::Exit) return;
+  convertDomain(*domain);
 }

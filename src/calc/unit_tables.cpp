@@ -69,10 +69,11 @@ constexpr UnitRecord VolumeUnits[] = {
 };
 
 // Converted through kelvin by formula; the factors play no part.
+// Converted by formula through kelvin; the factors play no part.
 constexpr UnitRecord TemperatureUnits[] = {
-  {"celcius",               0},
-  {"kelvin",                0},
-  {"fahrenheit",            0},
+  {"celcius",               0, TemperatureScale::Celsius},
+  {"kelvin",                0, TemperatureScale::Kelvin},
+  {"fahrenheit",            0, TemperatureScale::Fahrenheit},
 };
 
 constexpr UnitRecord VelocityUnits[] = {
@@ -181,13 +182,13 @@ constexpr UnitRecord ChargeUnits[] = {
   {"faradays",              1.036377e-05},
 };
 
-// Legend: {name, unit list}; the menu shows them in this order.
+// Legend: {name, unit list, kind}; the menu shows them in this order.
 constexpr ConversionDomain Domains[] = {
   {"Distance",                DistanceUnits},
   {"Mass or Weight",          MassUnits},
   {"Time",                    TimeUnits},
   {"Volume",                  VolumeUnits},
-  {"Temperature",             TemperatureUnits},
+  {"Temperature",             TemperatureUnits, DomainKind::Temperature},
   {"Velocity",                VelocityUnits},
   {"Frequency",               FrequencyUnits},
   {"Density",                 DensityUnits},
@@ -198,7 +199,7 @@ constexpr ConversionDomain Domains[] = {
   {"Work, Energy, Heat",      EnergyUnits},
   {"Power",                   PowerUnits},
   {"Quantity of Electricity", ChargeUnits},
-  {"Exit",                    {}},
+  {"Exit",                    {},               DomainKind::Exit},
 };
 // clang-format on
 
@@ -214,7 +215,7 @@ constexpr bool everyListFits() {
 static_assert(std::size(Domains) == 16, "fifteen domains and Exit");
 static_assert(std::size(Domains) <= DomainMenuCapacity, "two menu columns of ten");
 static_assert(everyListFits(), "a unit list holds 19 names of up to 31 characters");
-static_assert(std::string_view(Domains[std::size(Domains) - 1].name) == "Exit");
+static_assert(Domains[std::size(Domains) - 1].kind == DomainKind::Exit);
 static_assert(std::size(DistanceUnits) == 13 && std::size(MassUnits) == 10 && std::size(TimeUnits) == 11 &&
               std::size(VolumeUnits) == 11 && std::size(TemperatureUnits) == 3 && std::size(VelocityUnits) == 7 &&
               std::size(FrequencyUnits) == 8 && std::size(DensityUnits) == 4 && std::size(AreaUnits) == 10 &&

@@ -11,13 +11,14 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
 #include "detail/sound.h"
-#include "shell/table_screen.h"
-
-DetailLayout detailLayout;
+#include "table/cursor.h"
+#include "table/table_view.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -26,41 +27,34 @@ int textLength(const char* text) { return static_cast<int>(std::strlen(text)); }
 // Counts come from the record; never read past its slots.
 int groupCount(int32_t count) { return std::clamp(static_cast<int>(count), 0, GroupSlots); }
 
+// Adds texts to a page. A text placed where another already starts takes
+// its place, as on a grid of cells.
 class Placer {
  public:
-  explicit Placer(DetailLayout& layout) : layout_(layout) {}
+  explicit Placer(DetailPage& page) : page_(page) { page_.count = 0; }
 
   void text(int row, int column, const char* text) {
-    if (LayoutCell* c = at(row, column)) {
-      std::snprintf(c->text, sizeof c->text, "%s", text);
-      c->kind = CellKind::Text;
-    }
-  }
-  void reference(int row, int column, const char* text) {
-    if (LayoutCell* c = at(row, column)) {
-      c->reference = text;
-      c->kind = CellKind::Reference;
-    }
+    if (PlacedText* t = at(row, column)) std::snprintf(t->text, sizeof t->text, "%s", text);
   }
   void integer(int row, int column, int value) {
-    if (LayoutCell* c = at(row, column)) {
-      c->integer = value;
-      c->kind = CellKind::Integer;
-    }
+    if (PlacedText* t = at(row, column)) std::snprintf(t->text, sizeof t->text, "%d", value);
   }
   void real(int row, int column, double value) {
-    if (LayoutCell* c = at(row, column)) {
-      c->real = value;
-      c->kind = CellKind::Real;
-    }
+    if (PlacedText* t = at(row, column)) std::snprintf(t->text, sizeof t->text, "%f", value);
   }
 
  private:
-  LayoutCell* at(int row, int column) {
-    if (row < 0 || row >= LayoutRows || column < 0 || column >= LayoutColumns) return nullptr;
-    return &layout_.cell[row][column];
+  PlacedText* at(int row, int column) {
+    if (row < 0 || row >= DetailPageRows || column < 0 || column >= DetailPageColumns) return nullptr;
+    for (int i = 0; i < page_.count; ++i)
+      if (page_.texts[i].row == row && page_.texts[i].column == column) return &page_.texts[i];
+    if (page_.count >= DetailPageCapacity) std::abort();  // the capacity counts every text a page can have
+    PlacedText& t = page_.texts[page_.count++];
+    t.row = row;
+    t.column = column;
+    return &t;
   }
-  DetailLayout& layout_;
+  DetailPage& page_;
 };
 
 // The melting and boiling points are degrees Celsius.
@@ -68,24 +62,24 @@ constexpr const char* TemperatureUnit = "C";
 
 // Gases' densities are grams per litre; the others' kilograms per litre,
 // which is grams per cubic centimetre.
-const char* densityUnit(const ElementRecord& e) { return std::strcmp(e.naturalState, "Gas") == 0 ? "g/l" : "kg/l"; }
+const char* densityUnit(const ElementRecord& e) { return e.naturalState == NaturalState::Gas ? "g/l" : "kg/l"; }
 
 // A value at `column` followed, one blank after it, by its unit.
 void placeWithUnit(Placer& put, int row, int column, const char* value, const char* unit) {
-  put.reference(row, column, value);
+  put.text(row, column, value);
   put.text(row, column + textLength(value) + 1, unit);
 }
 
 void placeProperties(Placer& put, const ElementRecord& e) {
-  put.reference(1, 32, e.name);
+  put.text(1, 32, e.name);
   put.text(2, 0, "Atomic Symbol :");
-  put.reference(2, 17, e.symbol);
+  put.text(2, 17, e.symbol);
   put.text(2, 40, "Atomic Weight    :");
   placeWithUnit(put, 2, 60, e.weightText, "a.m.u.");
   put.text(3, 0, "Atomic Number :");
   put.integer(3, 17, e.atomicNumber);
   put.text(3, 40, "Natural State    :");
-  put.reference(3, 60, e.naturalState);
+  put.text(3, 60, naturalStateName(e.naturalState));
   put.text(4, 0, "Melting Point :");
   placeWithUnit(put, 4, 17, e.meltingPoint, TemperatureUnit);
   put.text(4, 40, "Density          :");
@@ -95,16 +89,16 @@ void placeProperties(Placer& put, const ElementRecord& e) {
   put.text(5, 40, "Ionization Energy:");
   placeWithUnit(put, 5, 60, e.ionizationEnergy, "volts");
   put.text(6, 0, "Covalent Rad. :");
-  put.reference(6, 17, e.covalentRadius);
+  put.text(6, 17, e.covalentRadius);
   put.text(6, 40, "Specific Heat    :");
   placeWithUnit(put, 6, 60, e.specificHeat, "cal/gm K");
   put.text(7, 0, "Cryst. Struct.:");
-  put.reference(7, 17, e.crystalStructure);
+  put.text(7, 17, e.crystalStructure);
   put.text(7, 40, "Nat. Rel. Abund. :");
   put.real(7, 60, e.naturalAbundance);
   put.text(7, 68, "%");
   put.text(8, 0, "Electron Configuration:");
-  put.reference(9, 0, e.electronConfiguration);
+  put.text(9, 0, e.electronConfiguration);
 }
 
 // Returns the number of isotope lines placed below the heading.
@@ -122,9 +116,9 @@ int placeIsotopes(Placer& put, const ElementRecord& e) {
   for (int i = 0; i < n; ++i) {
     const int row = 12 + i;
     const int a = textLength(e.isotopeAbundance[i]);
-    put.reference(row, 0, e.isotopeAbundance[i]);
+    put.text(row, 0, e.isotopeAbundance[i]);
     put.text(row, a + 1, "percent of isotope mass:");
-    put.reference(row, a + 26, e.isotopeMass[i]);
+    put.text(row, a + 26, e.isotopeMass[i]);
     put.text(row, a + 27 + textLength(e.isotopeMass[i]), "(a.m.u.)");
   }
   return n;
@@ -151,100 +145,41 @@ void placeOxidationStates(Placer& put, const ElementRecord& e, int row) {
 }
 
 void placeDescription(Placer& put, const DescriptionParagraph& description) {
-  for (int line = 0; line < DescriptionLines; ++line) put.reference(11 + line, 50, description[line]);
+  for (int line = 0; line < DescriptionLines; ++line) put.text(11 + line, 50, description[line]);
 }
 
-void drawCell(int row, int column, const LayoutCell& c) {
-  if (c.kind == CellKind::Empty || wmove(stdscr, row, column) != OK) return;
-  switch (c.kind) {
-    case CellKind::Empty: break;
-    case CellKind::Reference: wprintw(stdscr, "%s", c.reference); break;
-    case CellKind::Integer: wprintw(stdscr, "%d", c.integer); break;
-    case CellKind::Real: wprintw(stdscr, "%f", c.real); break;
-    case CellKind::Text: wprintw(stdscr, "%s", c.text); break;
-  }
-}
+bool drawnBefore(const PlacedText& a, const PlacedText& b) { return a.row != b.row ? a.row < b.row : a.column < b.column; }
 
 }  // namespace
 
-void composeDetailLayout(DetailLayout& layout, const ElementRecord& e, const DescriptionParagraph& description) {
-  for (auto& row : layout.cell)
-    for (LayoutCell& c : row) c = LayoutCell{.text = {}, .reference = nullptr, .integer = 0, .real = 0.0, .kind = CellKind::Empty};
-  Placer put(layout);
+void composeDetailPage(DetailPage& page, const ElementRecord& e, const DescriptionParagraph& description) {
+  Placer put(page);
   placeProperties(put, e);
   const int isotopeLines = placeIsotopes(put, e);
   placeOxidationStates(put, e, 12 + isotopeLines);
   placeDescription(put, description);
+  std::stable_sort(page.texts, page.texts + page.count, drawnBefore);
 }
 
-void buildDetailLayout(int atomicNumber) {
-  wclear(stdscr);
-  composeDetailLayout(detailLayout, ElementTable[atomicNumber], ElementDescription[atomicNumber]);
-}
-
-void drawDetailLayout() {
-  for (int row = 0; row < LayoutRows; ++row)
-    for (int column = 0; column < LayoutColumns; ++column) drawCell(row, column, detailLayout.cell[row][column]);
-}
+void drawDetailPage(const DetailPage& page) { drawPlacedTexts(std::span(page.texts, static_cast<std::size_t>(page.count))); }
 
 void showElementDetail(int atomicNumber) {
+  static DetailPage page;  // 14 KB: kept off the stack
   int shown = atomicNumber;
   for (;;) {
-    buildDetailLayout(shown);  // clears the screen first
-    drawDetailLayout();
+    composeDetailPage(page, ElementTable[shown], ElementDescription[shown]);
+    wclear(stdscr);
+    drawDetailPage(page);
     wrefresh(stdscr);
     // The name clip is played here once sound playback opens audioOut.
-    const int key = readKey();
+    const KeyEvent key = readKey();
     // r and R record a new name clip while the audio stream is open; without
     // it they leave like any other key.
-    if ((key == 'r' || key == 'R') && audioOut != nullptr) continue;
+    if (key.isLetter('r') && audioOut != nullptr) continue;
     const int next = stepCursor(key);
     if (next == 0) break;
     shown = next;
   }
   wclear(stdscr);
   drawTableScreen();
-}
-
-CursorStep stepForKey(int key) {
-  switch (key) {
-    case 'k':
-    case 'K': return {StepKind::Move, Move::Up};
-    case 'j':
-    case 'J': return {StepKind::Move, Move::Down};
-    case 'h':
-    case 'H': return {StepKind::Move, Move::Left};
-    case 'l':
-    case 'L':
-    case '9': return {StepKind::Move, Move::Right};
-    case KeyEscape: return {StepKind::ReadSequence};
-    default: return {StepKind::Leave};
-  }
-}
-
-CursorStep stepForSequence(const EscapeKey& sequence) {
-  switch (sequence.kind) {
-    case EscapeKind::Up: return {StepKind::Move, Move::Up};
-    case EscapeKind::Down: return {StepKind::Move, Move::Down};
-    case EscapeKind::Right: return {StepKind::Move, Move::Right};
-    case EscapeKind::Left: return {StepKind::Move, Move::Left};
-    case EscapeKind::Replay: return stepForKey(sequence.key);
-    case EscapeKind::Help:
-    case EscapeKind::Do:
-    case EscapeKind::Unknown: break;
-  }
-  return {StepKind::Leave};
-}
-
-int stepCursor(int key) {
-  CursorStep step = stepForKey(key);
-  while (step.kind == StepKind::ReadSequence) step = stepForSequence(readEscapeSequence());
-  if (step.kind == StepKind::Leave) return 0;
-  switch (step.move) {
-    case Move::Up: moveUp(); break;
-    case Move::Down: moveDown(); break;
-    case Move::Left: moveLeft(); break;
-    case Move::Right: moveRight(); break;
-  }
-  return selectedElement();
 }

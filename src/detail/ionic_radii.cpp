@@ -13,9 +13,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "detail/element_detail.h"
-#include "shell/table_screen.h"
-#include "shell/terminal.h"
+#include "table/cursor.h"
+#include "table/table_view.h"
+#include "ui/keys.h"
+#include "ui/terminal.h"
 
 namespace {
 

@@ -11,6 +11,19 @@
 inline constexpr int ElementCount = 109;
 inline constexpr int GroupSlots = 15;  // room in each counted group of a record
 
+// The state of an element in nature, at room temperature.
+enum class NaturalState : int32_t { Solid, Liquid, Gas };
+
+// The state as the pages show it: "Solid", "Liq" or "Gas".
+constexpr const char* naturalStateName(NaturalState state) {
+  switch (state) {
+    case NaturalState::Solid: return "Solid";
+    case NaturalState::Liquid: return "Liq";
+    case NaturalState::Gas: return "Gas";
+  }
+  return "";
+}
+
 // One element. Texts are display strings of fixed capacity (terminator
 // included); only the first *count* entries of a counted group mean anything.
 struct ElementRecord {
@@ -19,7 +32,7 @@ struct ElementRecord {
   char symbol[3];
   char weightText[10];
   double weight;  // always the value of weightText
-  char naturalState[8];
+  NaturalState naturalState;
   int32_t isotopeCount;
   char isotopeMass[GroupSlots][23];
   char isotopeAbundance[GroupSlots][23];

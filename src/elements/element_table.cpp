@@ -13,6 +13,7 @@
 #include "elements/element_record.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -51,6 +52,17 @@ constexpr double decimalValue(const char* text) {
   return mantissa / scale;
 }
 
+constexpr bool sameText(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+constexpr NaturalState naturalStateOf(const char* text) {
+  for (NaturalState state : {NaturalState::Solid, NaturalState::Liquid, NaturalState::Gas})
+    if (sameText(text, naturalStateName(state))) return state;
+  throw "not a natural state";
+}
+
 // Grouped rows must name an element, come in ascending atomic number and fill
 // at most GroupSlots entries of one element; returns the slot for this row.
 constexpr int nextSlot(int z, int& previousZ, int32_t& count) {
@@ -81,7 +93,7 @@ constexpr void loadProperties(Table& table) {
   for (int z = 1; z <= ElementCount; ++z) {
     ElementRecord& e = table[z];
     const ElementProperties& p = ElementPropertyTable[z];
-    copyText(e.naturalState, p.naturalState);
+    e.naturalState = naturalStateOf(p.naturalState);
     copyText(e.density, p.density);
     copyText(e.specificHeat, p.specificHeat);
     copyText(e.boilingPoint, p.boilingPoint);

@@ -11,7 +11,8 @@
 #include <string_view>
 
 #include "shell/licence_viewer.h"
-#include "shell/terminal.h"
+#include "ui/keys.h"
+#include "ui/terminal.h"
 
 // clang-format off
 // One screen line each, blanks as shown; the second column of the key list
@@ -101,5 +102,5 @@ void showHelp() {
   drawText(WelcomeRow, 0, HelpLines[HelpLineCount - 1]);
   setReverse(0);
   wrefresh(stdscr);
-  if (readKey() == 'C') showLicence();
+  if (readKey().is('C')) showLicence();
 }

@@ -6,48 +6,19 @@
 // leaves the screen to its caller, which redraws what it needs.
 #include "shell/licence_viewer.h"
 
-#include <curses.h>
-
-#include <algorithm>
-#include <string_view>
-
 #include "shell/licence_text.h"
-#include "shell/terminal.h"
 
-namespace {
-
-bool atEnd(int line) { return std::string_view(LicenceText[line]) == LicenceEnd; }
-
-// Draws the page from `first`; returns the line after the last one drawn.
-// A row the cursor cannot reach is skipped without using up a line.
-int drawLicencePage(int first) {
-  int line = first;
-  for (int row = LicenceFirstRow; row <= LicenceLastRow && !atEnd(line); ++row) {
-    if (wmove(stdscr, row, 0) != OK) continue;
-    waddstr(stdscr, LicenceText[line]);
-    ++line;
-  }
-  return line;
+Pager licencePager() {
+  return Pager{
+      .entryCount = LicenceLineCount,
+      .lines = LicenceText,
+      .drawEntry = nullptr,
+      .header = {},
+      .slots = {.firstRow = LicenceFirstRow, .rows = LicencePageLines, .columns = {0}, .columnCount = 1, .acrossFirst = false},
+      .backCount = LicenceStepBack,
+      .keys = PagerKeys::Licence,
+      .references = nullptr,
+  };
 }
 
-}  // namespace
-
-int licencePageEnd(int first, int lineCount) { return std::min(first + LicencePageLines, lineCount); }
-
-int nextLicencePage(int key, int end, int lineCount) {
-  if (key == ' ') return end < lineCount ? end : LicenceLeave;
-  if (key == KeyEnter) return std::max(end - LicenceStepBack, 0);
-  return LicenceLeave;
-}
-
-void showLicence() {
-  int first = 0;
-  for (;;) {
-    wclear(stdscr);
-    const int end = drawLicencePage(first);
-    wrefresh(stdscr);
-    const int key = readKey();
-    first = nextLicencePage(key, end, LicenceLineCount);
-    if (first == LicenceLeave) return;
-  }
-}
+void showLicence() { runPager(licencePager()); }

@@ -5,12 +5,12 @@
 #include <clocale>
 #include <cstdio>
 
+#include "platform/program_root.h"
 #include "shell/help_screen.h"
 #include "shell/main_loop.h"
-#include "shell/program_root.h"
 #include "shell/start_options.h"
-#include "shell/table_screen.h"
-#include "shell/terminal.h"
+#include "table/table_view.h"
+#include "ui/terminal.h"
 
 int main(int argc, char** argv) {
   resolveProgramRoot(argc > 0 ? argv[0] : "");
@@ -28,8 +28,6 @@ int main(int argc, char** argv) {
   startTerminal();
   wrefresh(stdscr);
   showHelp();
-  // Left with an arrow or function key, it leaves no bytes of it behind.
-  discardPendingInput();
 
   wclear(stdscr);
   drawTableScreen();

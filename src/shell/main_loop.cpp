@@ -9,17 +9,16 @@
 
 #include <curses.h>
 
-#include <cstring>
-
 #include "calc/formula_screen.h"
 #include "calc/unit_converter.h"
 #include "detail/element_detail.h"
 #include "detail/ionic_radii.h"
 #include "elements/element_record.h"
-#include "shell/cursor.h"
 #include "shell/help_screen.h"
-#include "shell/table_screen.h"
-#include "shell/terminal.h"
+#include "table/cursor.h"
+#include "table/table_view.h"
+#include "ui/keys.h"
+#include "ui/terminal.h"
 
 namespace {
 
@@ -64,25 +63,17 @@ const ScreenBinding* findScreen(int key) {
 
 int lowerCase(int key) { return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key; }
 
-void drawNumberLine(int atomicNumber, const ScreenPlace& place, bool highlighted) {
-  if (!displayToggles.showAtomicNumbers) {
-    drawBlanks(place.row - 1, place.column - 1, 3);
-    return;
+// The key as the key table names it: a letter in lower case, Enter and space
+// as themselves; the Help key is ?, and the Do key opens what i opens.
+int tableKey(const KeyEvent& key) {
+  switch (key.kind) {
+    case KeyKind::Enter:
+    case KeyKind::Space:
+    case KeyKind::Char: return lowerCase(key.code);
+    case KeyKind::Help: return '?';
+    case KeyKind::Do: return 'i';
+    default: return 0;
   }
-  // The highlight is three columns wide; the plain cell always ends in a blank.
-  const char* padding = atomicNumber < 10 ? "  " : atomicNumber < 100 || !highlighted ? " " : "";
-  if (wmove(stdscr, place.row - 1, place.column - 1) == OK) wprintw(stdscr, "%d%s", atomicNumber, padding);
-}
-
-void drawSymbolLine(int atomicNumber, const ScreenPlace& place) {
-  const char* symbol = ElementTable[atomicNumber].symbol;
-  if (wmove(stdscr, place.row, place.column - 1) == OK) wprintw(stdscr, " %s%s", symbol, symbol[1] ? "" : " ");
-}
-
-void drawCell(GridCell cell, bool highlighted) {
-  const int z = TableGrid[cell.row][cell.column];
-  drawNumberLine(z, ScreenPosition[z], highlighted);
-  drawSymbolLine(z, ScreenPosition[z]);
 }
 
 void clearPanel() {
@@ -116,11 +107,8 @@ void showSelection() {
   const ElementRecord& e = ElementTable[selectedElement()];
   if (displayToggles.showExpandedView) drawPanel(e);
   if (displayToggles.showConfiguration) drawConfiguration(e);
-  setReverse(1);
-  drawCell(CursorCell, true);
-  setBold(0);
-  setReverse(0);
-  wmove(stdscr, 23, 79);
+  drawTableCell(selectedElement(), CellLook::Selected);
+  parkCursor();
   wrefresh(stdscr);
 }
 
@@ -131,15 +119,11 @@ void runScreen(const ScreenBinding& binding) {
     case Before::ClearSelection:
       clearPanel();
       clearConfiguration();
-      setBold(0);
-      setReverse(0);
-      drawCell(CursorCell, false);
+      drawTableCell(selectedElement(), CellLook::Plain);
       break;
   }
   if (binding.screen) binding.screen();
   if (binding.elementScreen) binding.elementScreen(selectedElement());
-  // A screen left with an arrow or function key leaves no bytes of it behind.
-  discardPendingInput();
   if (binding.after == After::Nothing) return;
   wclear(stdscr);
   drawTableScreen();
@@ -172,37 +156,22 @@ void switchGroupLabels() {
   wrefresh(stdscr);
 }
 
-bool handleEscape() {
-  const EscapeKey sequence = readEscapeSequence();
-  switch (sequence.kind) {
-    case EscapeKind::Up: moveUp(); break;
-    case EscapeKind::Down: moveDown(); break;
-    case EscapeKind::Right: moveRight(); break;
-    case EscapeKind::Left: moveLeft(); break;
-    case EscapeKind::Help: openScreen('?'); break;
-    case EscapeKind::Do: openScreen('i'); break;
-    case EscapeKind::Replay: return handleTableKey(sequence.key);
-    case EscapeKind::Unknown: break;
-  }
-  return true;
-}
-
 }  // namespace
 
-bool handleTableKey(int key) {
-  switch (lowerCase(key)) {
-    case 'h': moveLeft(); break;
-    case 'j': moveDown(); break;
-    case 'k': moveUp(); break;
-    case 'l':
-    case '9': moveRight(); break;
+bool handleTableKey(const KeyEvent& key) {
+  const Direction direction = cursorDirection(key);
+  if (direction != Direction::None) {
+    moveCursor(direction);
+    return true;
+  }
+  switch (tableKey(key)) {
     case 'w': switchConfiguration(); break;
     case 'x': switchAtomicNumbers(); break;
     case 'y': switchExpandedView(); break;
     case 'z': switchGroupLabels(); break;
     case 'q': return false;
-    case KeyEscape: return handleEscape();
-    default: openScreen(lowerCase(key)); break;
+    case 0: break;
+    default: openScreen(tableKey(key)); break;
   }
   return true;
 }
@@ -210,12 +179,10 @@ bool handleTableKey(int key) {
 void mainLoop() {
   for (;;) {
     showSelection();
-    const int key = readKey();
-    const GridCell before = CursorCell;
+    const KeyEvent key = readKey();
+    const int before = selectedElement();
     const bool goOn = handleTableKey(key);
-    setBold(0);
-    setReverse(0);
-    drawCell(before, false);
+    drawTableCell(before, CellLook::Plain);
     wrefresh(stdscr);
     if (!goOn) return;
   }

@@ -2,8 +2,10 @@
 // then a move, a switch or another screen. Returns on q.
 #pragma once
 
+#include "ui/keys.h"
+
 void mainLoop();
 
 // Runs the action of one key of the table screen, as the key table says.
 // Returns false for q (the loop ends).
-bool handleTableKey(int key);
+bool handleTableKey(const KeyEvent& key);

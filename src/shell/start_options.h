@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "shell/table_screen.h"
+#include "table/display_toggles.h"
 
 enum class StartAction { Run, ShowUsage };
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "elements/element_record.h"
-#include "shell/cursor.h"
+#include "table/cursor.h"
 
 namespace {
 
 struct MoveCase {
   const char* what;
-  Move move;
+  Direction move;
   GridCell from;
   GridCell to;  // == from for a wall
   bool wall;
@@ -16,54 +16,54 @@ struct MoveCase {
 
 // clang-format off
 const MoveCase MoveCases[] = {
-  {"H right to He",                   Move::Right, {1, 1},   {1, 18}, false},
-  {"H left is a wall",                Move::Left,  {1, 1},   {1, 1},  true},
-  {"H up is a wall",                  Move::Up,    {1, 1},   {1, 1},  true},
-  {"H down to Li",                    Move::Down,  {1, 1},   {2, 1},  false},
-  {"He right wraps to Li",            Move::Right, {1, 18},  {2, 1},  false},
-  {"He down to Ne",                   Move::Down,  {1, 18},  {2, 18}, false},
-  {"He left to H",                    Move::Left,  {1, 18},  {1, 1},  false},
-  {"Li left wraps to He",             Move::Left,  {2, 1},   {1, 18}, false},
-  {"Be right across the gap to B",    Move::Right, {2, 2},   {2, 13}, false},
-  {"Be up to H",                      Move::Up,    {2, 2},   {1, 1},  false},
-  {"B up to He",                      Move::Up,    {2, 13},  {1, 18}, false},
-  {"B left to Be",                    Move::Left,  {2, 13},  {2, 2},  false},
-  {"Sc up to Mg",                     Move::Up,    {4, 3},   {3, 2},  false},
-  {"Mn up to Mg",                     Move::Up,    {4, 7},   {3, 2},  false},
-  {"Fe up to Al",                     Move::Up,    {4, 8},   {3, 13}, false},
-  {"Zn up to Al",                     Move::Up,    {4, 12},  {3, 13}, false},
-  {"Ga up to Al",                     Move::Up,    {4, 13},  {3, 13}, false},
-  {"Mg down to Ca",                   Move::Down,  {3, 2},   {4, 2},  false},
-  {"La right to Ce",                  Move::Right, {6, 3},   {9, 4},  false},
-  {"Ac right to Th",                  Move::Right, {7, 3},   {10, 4}, false},
-  {"Lu right to Hf",                  Move::Right, {9, 17},  {6, 4},  false},
-  {"Lr right to 104",                 Move::Right, {10, 17}, {7, 4},  false},
-  {"Hf left to Lu",                   Move::Left,  {6, 4},   {9, 17}, false},
-  {"104 left to Lr",                  Move::Left,  {7, 4},   {10, 17}, false},
-  {"Ce left to La",                   Move::Left,  {9, 4},   {6, 3},  false},
-  {"Th left to Ac",                   Move::Left,  {10, 4},  {7, 3},  false},
-  {"Rn right to Fr",                  Move::Right, {6, 18},  {7, 1},  false},
-  {"Rn down to Lu",                   Move::Down,  {6, 18},  {9, 17}, false},
-  {"Fr left to Rn",                   Move::Left,  {7, 1},   {6, 18}, false},
-  {"Fr down to Ce",                   Move::Down,  {7, 1},   {9, 4},  false},
-  {"Ra down to Ce",                   Move::Down,  {7, 2},   {9, 4},  false},
-  {"109 right is a wall",             Move::Right, {7, 9},   {7, 9},  true},
-  {"109 down to Eu",                  Move::Down,  {7, 9},   {9, 9},  false},
-  {"Pt down skips rows 7 and 8",      Move::Down,  {6, 10},  {9, 10}, false},
-  {"At down to Lu",                   Move::Down,  {6, 17},  {9, 17}, false},
-  {"Gd up to Pt",                     Move::Up,    {9, 10},  {6, 10}, false},
-  {"Ce up to 104",                    Move::Up,    {9, 4},   {7, 4},  false},
-  {"Th up to Ce",                     Move::Up,    {10, 4},  {9, 4},  false},
-  {"Ce down to Th",                   Move::Down,  {9, 4},   {10, 4}, false},
-  {"Lr down is a wall",               Move::Down,  {10, 17}, {10, 17}, true},
-  {"Th down is a wall",               Move::Down,  {10, 4},  {10, 4}, true},
-  {"Lu left to Yb",                   Move::Left,  {9, 17},  {9, 16}, false},
-  {"Fe right to Co",                  Move::Right, {4, 8},   {4, 9},  false},
-  {"Kr right wraps to Rb",            Move::Right, {4, 18},  {5, 1},  false},
-  {"Rb left wraps to Kr",             Move::Left,  {5, 1},   {4, 18}, false},
-  {"Y down to La",                    Move::Down,  {5, 3},   {6, 3},  false},
-  {"La up to Y",                      Move::Up,    {6, 3},   {5, 3},  false},
-  {"La left to Ba",                   Move::Left,  {6, 3},   {6, 2},  false},
+  {"H right to He",                   Direction::Right, {1, 1},   {1, 18}, false},
+  {"H left is a wall",                Direction::Left,  {1, 1},   {1, 1},  true},
+  {"H up is a wall",                  Direction::Up,    {1, 1},   {1, 1},  true},
+  {"H down to Li",                    Direction::Down,  {1, 1},   {2, 1},  false},
+  {"He right wraps to Li",            Direction::Right, {1, 18},  {2, 1},  false},
+  {"He down to Ne",                   Direction::Down,  {1, 18},  {2, 18}, false},
+  {"He left to H",                    Direction::Left,  {1, 18},  {1, 1},  false},
+  {"Li left wraps to He",             Direction::Left,  {2, 1},   {1, 18}, false},
+  {"Be right across the gap to B",    Direction::Right, {2, 2},   {2, 13}, false},
+  {"Be up to H",                      Direction::Up,    {2, 2},   {1, 1},  false},
+  {"B up to He",                      Direction::Up,    {2, 13},  {1, 18}, false},
+  {"B left to Be",                    Direction::Left,  {2, 13},  {2, 2},  false},
+  {"Sc up to Mg",                     Direction::Up,    {4, 3},   {3, 2},  false},
+  {"Mn up to Mg",                     Direction::Up,    {4, 7},   {3, 2},  false},
+  {"Fe up to Al",                     Direction::Up,    {4, 8},   {3, 13}, false},
+  {"Zn up to Al",                     Direction::Up,    {4, 12},  {3, 13}, false},
+  {"Ga up to Al",                     Direction::Up,    {4, 13},  {3, 13}, false},
+  {"Mg down to Ca",                   Direction::Down,  {3, 2},   {4, 2},  false},
+  {"La right to Ce",                  Direction::Right, {6, 3},   {9, 4},  false},
+  {"Ac right to Th",                  Direction::Right, {7, 3},   {10, 4}, false},
+  {"Lu right to Hf",                  Direction::Right, {9, 17},  {6, 4},  false},
+  {"Lr right to 104",                 Direction::Right, {10, 17}, {7, 4},  false},
+  {"Hf left to Lu",                   Direction::Left,  {6, 4},   {9, 17}, false},
+  {"104 left to Lr",                  Direction::Left,  {7, 4},   {10, 17}, false},
+  {"Ce left to La",                   Direction::Left,  {9, 4},   {6, 3},  false},
+  {"Th left to Ac",                   Direction::Left,  {10, 4},  {7, 3},  false},
+  {"Rn right to Fr",                  Direction::Right, {6, 18},  {7, 1},  false},
+  {"Rn down to Lu",                   Direction::Down,  {6, 18},  {9, 17}, false},
+  {"Fr left to Rn",                   Direction::Left,  {7, 1},   {6, 18}, false},
+  {"Fr down to Ce",                   Direction::Down,  {7, 1},   {9, 4},  false},
+  {"Ra down to Ce",                   Direction::Down,  {7, 2},   {9, 4},  false},
+  {"109 right is a wall",             Direction::Right, {7, 9},   {7, 9},  true},
+  {"109 down to Eu",                  Direction::Down,  {7, 9},   {9, 9},  false},
+  {"Pt down skips rows 7 and 8",      Direction::Down,  {6, 10},  {9, 10}, false},
+  {"At down to Lu",                   Direction::Down,  {6, 17},  {9, 17}, false},
+  {"Gd up to Pt",                     Direction::Up,    {9, 10},  {6, 10}, false},
+  {"Ce up to 104",                    Direction::Up,    {9, 4},   {7, 4},  false},
+  {"Th up to Ce",                     Direction::Up,    {10, 4},  {9, 4},  false},
+  {"Ce down to Th",                   Direction::Down,  {9, 4},   {10, 4}, false},
+  {"Lr down is a wall",               Direction::Down,  {10, 17}, {10, 17}, true},
+  {"Th down is a wall",               Direction::Down,  {10, 4},  {10, 4}, true},
+  {"Lu left to Yb",                   Direction::Left,  {9, 17},  {9, 16}, false},
+  {"Fe right to Co",                  Direction::Right, {4, 8},   {4, 9},  false},
+  {"Kr right wraps to Rb",            Direction::Right, {4, 18},  {5, 1},  false},
+  {"Rb left wraps to Kr",             Direction::Left,  {5, 1},   {4, 18}, false},
+  {"Y down to La",                    Direction::Down,  {5, 3},   {6, 3},  false},
+  {"La up to Y",                      Direction::Up,    {6, 3},   {5, 3},  false},
+  {"La left to Ba",                   Direction::Left,  {6, 3},   {6, 2},  false},
 };
 // clang-format on
 
@@ -80,7 +80,7 @@ TEST(CursorMoves, NeverLeaveTheElements) {
   for (int r = 0; r < GridRows; ++r)
     for (int c = 0; c < GridColumns; ++c) {
       if (TableGrid[r][c] == 0) continue;
-      for (Move m : {Move::Up, Move::Down, Move::Left, Move::Right}) {
+      for (Direction m : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
         const MoveResult result = computeMove(m, {r, c});
         EXPECT_NE(TableGrid[result.cell.row][result.cell.column], 0) << r << "," << c;
         if (result.wall) {
@@ -95,16 +95,16 @@ TEST(CursorMoves, RightAndLeftFollowAtomicNumbers) {
   GridCell cell{1, 1};
   for (int z = 1; z < ElementCount; ++z) {
     ASSERT_EQ(TableGrid[cell.row][cell.column], z);
-    const MoveResult r = computeMove(Move::Right, cell);
+    const MoveResult r = computeMove(Direction::Right, cell);
     if (z == 109) break;
     ASSERT_FALSE(r.wall) << "right from " << z;
     cell = r.cell;
   }
   EXPECT_EQ(TableGrid[cell.row][cell.column], ElementCount);
-  EXPECT_TRUE(computeMove(Move::Right, cell).wall);
+  EXPECT_TRUE(computeMove(Direction::Right, cell).wall);
   for (int z = ElementCount; z > 1; --z) {
     ASSERT_EQ(TableGrid[cell.row][cell.column], z);
-    cell = computeMove(Move::Left, cell).cell;
+    cell = computeMove(Direction::Left, cell).cell;
   }
   EXPECT_EQ(cell, (GridCell{1, 1}));
 }

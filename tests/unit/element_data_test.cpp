@@ -110,7 +110,7 @@ TEST_P(SampleRecordTest, EveryFieldAsListed) {
   EXPECT_STREQ(e.symbol, s.symbol);
   EXPECT_STREQ(e.weightText, s.weightText);
   EXPECT_EQ(e.weight, std::strtod(s.weightText, nullptr));
-  EXPECT_STREQ(e.naturalState, s.naturalState);
+  EXPECT_STREQ(naturalStateName(e.naturalState), s.naturalState);
   EXPECT_EQ(isotopeMasses(e), s.masses);
   EXPECT_EQ(isotopeAbundances(e), s.abundances);
   EXPECT_EQ(oxidationStates(e), s.oxidation);
@@ -144,7 +144,7 @@ TEST(ElementData, EveryTextEndsInsideItsField) {
   for (int z = 0; z <= ElementCount; ++z) {
     const ElementRecord& e = element(z);
     SCOPED_TRACE(e.name);
-    EXPECT_TRUE(terminated(e.naturalState) && terminated(e.density) &&
+    EXPECT_TRUE(terminated(e.density) &&
                 terminated(e.specificHeat) && terminated(e.boilingPoint) &&
                 terminated(e.meltingPoint) && terminated(e.ionizationEnergy) &&
                 terminated(e.covalentRadius) && terminated(e.electronConfiguration) &&
@@ -292,7 +292,7 @@ TEST(ElementData, NaturalStates) {
   const std::set<int> liquids = {35, 80};
   for (int z = 1; z <= ElementCount; ++z) {
     const char* expected = gases.count(z) ? "Gas" : liquids.count(z) ? "Liq" : "Solid";
-    EXPECT_STREQ(element(z).naturalState, expected) << z;
+    EXPECT_STREQ(naturalStateName(element(z).naturalState), expected) << z;
   }
 }
 

@@ -1,6 +1,8 @@
-// The detail page's cell grid (places, kinds, columns that follow the texts'
-// lengths, units) and the one-key cursor step of the screens that follow the
-// cursor.
+// The detail page's placed texts (places, columns that follow the texts'
+// lengths, units), drawn through the screen's own drawing onto a curses
+// screen that writes nowhere and read back cell by cell; and the one-key
+// cursor step of the screens that follow the cursor.
+#include <curses.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,11 +10,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "detail/element_detail.h"
 #include "detail/ionic_radii.h"
 #include "elements/element_record.h"
-#include "shell/cursor.h"
+#include "table/cursor.h"
 
 namespace {
 
@@ -28,14 +31,14 @@ struct Isotope {
 };
 
 // A record with the texts the page shows; counts and groups as given.
-ElementRecord makeRecord(int z, const char* name, const char* symbol, const char* state,
+ElementRecord makeRecord(int z, const char* name, const char* symbol, NaturalState state,
                          std::initializer_list<Isotope> isotopes, std::initializer_list<int> oxidation) {
   ElementRecord e{};
   e.atomicNumber = z;
   set(e.name, name);
   set(e.symbol, symbol);
   set(e.weightText, "55.847");
-  set(e.naturalState, state);
+  e.naturalState = state;
   for (const Isotope& i : isotopes) {
     set(e.isotopeAbundance[e.isotopeCount], i.abundance);
     set(e.isotopeMass[e.isotopeCount], i.mass);
@@ -55,45 +58,48 @@ ElementRecord makeRecord(int z, const char* name, const char* symbol, const char
 }
 
 ElementRecord iron() {
-  return makeRecord(26, "Iron", "Fe", "Solid",
+  return makeRecord(26, "Iron", "Fe", NaturalState::Solid,
                     {{"5.82", "53.9396"}, {"91.66", "55.9349"}, {"2.19", "56.9354"}, {"0.33", "57.9333"}},
                     {6, 3, 2, 0, -2});
 }
 
-class DetailLayoutTest : public ::testing::Test {
+// An 80x24 curses screen that writes to /dev/null: what the page draws is
+// read back from it as a terminal would show it, wraps and overwrites
+// included.
+class DetailPageTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    output = std::fopen("/dev/null", "w");
+    input = std::fopen("/dev/null", "r");
+    screen = newterm("vt100", output, input);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(LINES, 24);
+    ASSERT_EQ(COLS, 80);
+  }
+  static void TearDownTestSuite() {
+    endwin();
+    delscreen(screen);
+    std::fclose(output);
+    std::fclose(input);
+  }
+  static inline SCREEN* screen = nullptr;
+  static inline std::FILE* output = nullptr;
+  static inline std::FILE* input = nullptr;
+
   // Larger than a comfortable stack frame.
-  std::unique_ptr<DetailLayout> layout = std::make_unique<DetailLayout>();
+  std::unique_ptr<DetailPage> page = std::make_unique<DetailPage>();
   DescriptionParagraph description = {"first line", "second line", "", "", "", "", "", "", "", "", "", "", "last line"};
 
-  const LayoutCell& at(int row, int column) const { return layout->cell[row][column]; }
-
-  void compose(const ElementRecord& e) { composeDetailLayout(*layout, e, description); }
-  // The layout refers into the record: it must outlive the checks.
-  void compose(const ElementRecord&&) = delete;
-  // Keeps a copy of `e` for as long as the test looks at the layout.
-  void show(const ElementRecord& e) {
-    shown = e;
-    compose(shown);
+  void compose(const ElementRecord& e) {
+    composeDetailPage(*page, e, description);
+    wclear(stdscr);
+    drawDetailPage(*page);
   }
-  ElementRecord shown{};
 
-  // The row as the cells would print it, each at its column, later cells
-  // over earlier ones, cut at the right edge; trailing blanks dropped.
+  // The row as the screen shows it; trailing blanks dropped.
   std::string row(int r) const {
-    std::string line(LayoutColumns, ' ');
-    for (int c = 0; c < LayoutColumns; ++c) {
-      const LayoutCell& cell = at(r, c);
-      char text[128] = "";
-      switch (cell.kind) {
-        case CellKind::Empty: continue;
-        case CellKind::Reference: std::snprintf(text, sizeof text, "%s", cell.reference); break;
-        case CellKind::Integer: std::snprintf(text, sizeof text, "%d", cell.integer); break;
-        case CellKind::Real: std::snprintf(text, sizeof text, "%f", cell.real); break;
-        case CellKind::Text: std::snprintf(text, sizeof text, "%s", cell.text); break;
-      }
-      for (int i = 0; text[i] != '\0' && c + i < LayoutColumns; ++i) line[c + i] = text[i];
-    }
+    std::string line;
+    for (int c = 0; c < COLS; ++c) line += static_cast<char>(mvwinch(stdscr, r, c) & A_CHARTEXT);
     return line.substr(0, line.find_last_not_of(' ') + 1);
   }
 
@@ -103,14 +109,22 @@ class DetailLayoutTest : public ::testing::Test {
     return line.substr(0, line.find_last_not_of(' ') + 1);
   }
 
-  int cellsInRow(int r, int fromColumn, int toColumn) const {
+  // The text placed to start at (r, c), or nullptr.
+  const char* textAt(int r, int c) const {
+    for (int i = 0; i < page->count; ++i)
+      if (page->texts[i].row == r && page->texts[i].column == c) return page->texts[i].text;
+    return nullptr;
+  }
+
+  int textsInRow(int r, int fromColumn, int toColumn) const {
     int n = 0;
-    for (int c = fromColumn; c < toColumn; ++c) n += at(r, c).kind != CellKind::Empty;
+    for (int i = 0; i < page->count; ++i)
+      n += page->texts[i].row == r && page->texts[i].column >= fromColumn && page->texts[i].column < toColumn;
     return n;
   }
 };
 
-TEST_F(DetailLayoutTest, PropertiesStandAtTheirPlacesWithUnitsOneBlankAfterTheValues) {
+TEST_F(DetailPageTest, PropertiesStandAtTheirPlacesWithUnitsOneBlankAfterTheValues) {
   const ElementRecord e = iron();
   compose(e);
   EXPECT_EQ(row(0), "");
@@ -126,38 +140,27 @@ TEST_F(DetailLayoutTest, PropertiesStandAtTheirPlacesWithUnitsOneBlankAfterTheVa
   EXPECT_EQ(row(10), "");
 }
 
-TEST_F(DetailLayoutTest, ValuesAreReferencesIntoTheRecordNumbersAreIntegerAndReal) {
+TEST_F(DetailPageTest, EachValueIsOneTextAtItsPlaceNumbersInTheirPrintedForm) {
   const ElementRecord e = iron();
   compose(e);
   struct Expected {
     int row, column;
-    const char* field;
+    const char* text;
   };
-  const Expected references[] = {
-      {1, 32, e.name},          {2, 17, e.symbol},           {2, 60, e.weightText},
-      {3, 60, e.naturalState},  {4, 17, e.meltingPoint},     {4, 60, e.density},
-      {5, 17, e.boilingPoint},  {5, 60, e.ionizationEnergy}, {6, 17, e.covalentRadius},
-      {6, 60, e.specificHeat},  {7, 17, e.crystalStructure}, {9, 0, e.electronConfiguration},
-      {12, 0, e.isotopeAbundance[0]}, {12, 30, e.isotopeMass[0]}, {15, 0, e.isotopeAbundance[3]},
+  const Expected texts[] = {
+      {1, 32, "Iron"},   {2, 17, "Fe"},       {2, 60, "55.847"},   {3, 17, "26"},
+      {3, 60, "Solid"},  {7, 60, "4.700000"}, {7, 68, "%"},        {11, 11, "4"},
+      {2, 0, "Atomic Symbol :"},              {9, 0, "1s2 2s2 2p6 3s2 3p6 3d6 4s2"},
+      {12, 0, "5.82"},   {12, 30, "53.9396"}, {15, 0, "0.33"},
   };
-  for (const Expected& x : references) {
-    EXPECT_EQ(at(x.row, x.column).kind, CellKind::Reference) << x.row << "," << x.column;
-    EXPECT_EQ(at(x.row, x.column).reference, x.field) << x.row << "," << x.column;
-  }
-  EXPECT_EQ(at(3, 17).kind, CellKind::Integer);
-  EXPECT_EQ(at(3, 17).integer, 26);
-  EXPECT_EQ(at(7, 60).kind, CellKind::Real);
-  EXPECT_EQ(at(7, 60).real, 4.7);
-  EXPECT_EQ(at(11, 11).kind, CellKind::Integer);
-  EXPECT_EQ(at(11, 11).integer, 4);
-  EXPECT_EQ(at(2, 0).kind, CellKind::Text);
-  // A phrase is one cell; the columns it runs over stay empty.
-  EXPECT_EQ(cellsInRow(2, 0, 17), 1);
-  EXPECT_EQ(cellsInRow(8, 0, 80), 1);
+  for (const Expected& x : texts) EXPECT_STREQ(textAt(x.row, x.column), x.text) << x.row << "," << x.column;
+  // A phrase is one text; the columns it runs over start none.
+  EXPECT_EQ(textsInRow(2, 0, 17), 1);
+  EXPECT_EQ(textsInRow(8, 0, 80), 1);
 }
 
-TEST_F(DetailLayoutTest, TemperaturesAreCelsiusAndOnlyGasesHaveGramsPerLitre) {
-  ElementRecord hydrogen = makeRecord(1, "Hydrogen", "H", "Gas", {{"99.985", "1.007825"}, {"0.015", "2.0140"}}, {1, -1});
+TEST_F(DetailPageTest, TemperaturesAreCelsiusAndOnlyGasesHaveGramsPerLitre) {
+  ElementRecord hydrogen = makeRecord(1, "Hydrogen", "H", NaturalState::Gas, {{"99.985", "1.007825"}, {"0.015", "2.0140"}}, {1, -1});
   set(hydrogen.density, "0.08988");
   set(hydrogen.meltingPoint, "-259.14");
   set(hydrogen.boilingPoint, "-252.87");
@@ -168,15 +171,16 @@ TEST_F(DetailLayoutTest, TemperaturesAreCelsiusAndOnlyGasesHaveGramsPerLitre) {
   EXPECT_EQ(row(4).substr(40), "Density          :  0.08988 g/l");
   EXPECT_EQ(row(7).substr(40), "Nat. Rel. Abund. :  0.880000%");
 
-  for (const char* state : {"Solid", "Liq"}) {
-    set(hydrogen.naturalState, state);
+  for (NaturalState state : {NaturalState::Solid, NaturalState::Liquid}) {
+    hydrogen.naturalState = state;
     compose(hydrogen);
-    EXPECT_EQ(row(4).substr(40), "Density          :  0.08988 kg/l") << state;
-    EXPECT_EQ(row(4).substr(0, 27), "Melting Point :  -259.14 C ") << state;
+    EXPECT_EQ(row(4).substr(40), "Density          :  0.08988 kg/l") << naturalStateName(state);
+    EXPECT_EQ(row(4).substr(0, 27), "Melting Point :  -259.14 C ") << naturalStateName(state);
+    EXPECT_EQ(row(3).substr(40), std::string("Natural State    :  ") + naturalStateName(state));
   }
 }
 
-TEST_F(DetailLayoutTest, AnAbundanceOfNinePrintedCharactersLosesItsLastToThePercentSign) {
+TEST_F(DetailPageTest, AnAbundanceOfNinePrintedCharactersLosesItsLastToThePercentSign) {
   ElementRecord e = iron();
   e.naturalAbundance = 49.4;
   compose(e);
@@ -186,8 +190,8 @@ TEST_F(DetailLayoutTest, AnAbundanceOfNinePrintedCharactersLosesItsLastToThePerc
   EXPECT_EQ(row(7).substr(60), "0.000000%");
 }
 
-TEST_F(DetailLayoutTest, FourIsotopesAndFiveOxidationStates) {
-  show(iron());
+TEST_F(DetailPageTest, FourIsotopesAndFiveOxidationStates) {
+  compose(iron());
   EXPECT_EQ(left(11), " There are 4  naturally occuring isotopes:");
   EXPECT_EQ(left(12), "5.82 percent of isotope mass: 53.9396 (a.m.u.)");
   EXPECT_EQ(left(13), "91.66 percent of isotope mass: 55.9349 (a.m.u.)");
@@ -196,47 +200,47 @@ TEST_F(DetailLayoutTest, FourIsotopesAndFiveOxidationStates) {
   EXPECT_EQ(left(16), "Iron has  5 common oxidation states:");
   EXPECT_EQ(left(17), "6 , 3 , 2 , 0 , -2");
   EXPECT_EQ(left(18), "");
-  // The values are numbers, the commas texts two columns after them.
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(at(17, 4 * i).kind, CellKind::Integer) << i;
-  EXPECT_EQ(at(17, 16).integer, -2);
-  EXPECT_EQ(cellsInRow(17, 0, 50), 9);
+  // The values every four columns, the commas two columns after them.
+  for (int i = 0; i < 4; ++i) EXPECT_STREQ(textAt(17, 4 * i + 2), ",") << i;
+  EXPECT_STREQ(textAt(17, 16), "-2");
+  EXPECT_EQ(textsInRow(17, 0, 50), 9);
 }
 
-TEST_F(DetailLayoutTest, IsotopeColumnsFollowTheLengthsOfAbundanceAndMass) {
-  const ElementRecord oxygen = makeRecord(8, "Oxygen", "O", "Gas", {{"99.759", "15.994915"}, {"0.037", "16.999133"}}, {-2});
+TEST_F(DetailPageTest, IsotopeColumnsFollowTheLengthsOfAbundanceAndMass) {
+  const ElementRecord oxygen = makeRecord(8, "Oxygen", "O", NaturalState::Gas, {{"99.759", "15.994915"}, {"0.037", "16.999133"}}, {-2});
   compose(oxygen);
-  EXPECT_EQ(at(12, 0).kind, CellKind::Reference);
-  EXPECT_STREQ(at(12, 7).text, "percent of isotope mass:");
-  EXPECT_EQ(at(12, 32).reference, oxygen.isotopeMass[0]);
-  EXPECT_STREQ(at(12, 42).text, "(a.m.u.)");  // ends at column 49, left of the description
-  EXPECT_STREQ(at(13, 6).text, "percent of isotope mass:");
-  EXPECT_STREQ(at(13, 41).text, "(a.m.u.)");
+  EXPECT_STREQ(textAt(12, 0), "99.759");
+  EXPECT_STREQ(textAt(12, 7), "percent of isotope mass:");
+  EXPECT_STREQ(textAt(12, 32), "15.994915");
+  EXPECT_STREQ(textAt(12, 42), "(a.m.u.)");  // ends at column 49, left of the description
+  EXPECT_STREQ(textAt(13, 6), "percent of isotope mass:");
+  EXPECT_STREQ(textAt(13, 41), "(a.m.u.)");
   // An empty mass text still leaves its blank.
-  const ElementRecord europium = makeRecord(63, "Europium", "Eu", "Solid", {{"47.82", "150.9196"}, {"52.18", ""}}, {3, 2});
+  const ElementRecord europium = makeRecord(63, "Europium", "Eu", NaturalState::Solid, {{"47.82", "150.9196"}, {"52.18", ""}}, {3, 2});
   compose(europium);
   EXPECT_EQ(left(13), "52.18 percent of isotope mass:  (a.m.u.)");
 }
 
-TEST_F(DetailLayoutTest, NoIsotopesPutsTheOxidationHeadingOnRowTwelve) {
-  show(makeRecord(43, "Technetium", "Tc", "Solid", {}, {7, 6, 4}));
+TEST_F(DetailPageTest, NoIsotopesPutsTheOxidationHeadingOnRowTwelve) {
+  compose(makeRecord(43, "Technetium", "Tc", NaturalState::Solid, {}, {7, 6, 4}));
   EXPECT_EQ(left(11), " There are no naturally occuring isotopes.");
   EXPECT_EQ(left(12), "Technetium has  3 common oxidation states:");
   EXPECT_EQ(left(13), "7 , 6 , 4");
   EXPECT_EQ(left(14), "");
 }
 
-TEST_F(DetailLayoutTest, OneIsotopeAndOneOxidationState) {
-  show(makeRecord(11, "Sodium", "Na", "Solid", {{"100", "22.9898"}}, {1}));
+TEST_F(DetailPageTest, OneIsotopeAndOneOxidationState) {
+  compose(makeRecord(11, "Sodium", "Na", NaturalState::Solid, {{"100", "22.9898"}}, {1}));
   EXPECT_EQ(left(11), " There is 1 naturally occuring isotope:");
   EXPECT_EQ(left(12), "100 percent of isotope mass: 22.9898 (a.m.u.)");
   EXPECT_EQ(left(13), "Sodium has 1 common oxidation state:");
-  EXPECT_EQ(at(13, 11).kind, CellKind::Integer);
+  EXPECT_STREQ(textAt(13, 11), "1");
   EXPECT_EQ(left(14), "1");
-  EXPECT_EQ(cellsInRow(14, 0, 50), 1);  // no comma after the only value
+  EXPECT_EQ(textsInRow(14, 0, 50), 1);  // no comma after the only value
 }
 
-TEST_F(DetailLayoutTest, TenIsotopesFillTheScreenDownToTheLastRow) {
-  const ElementRecord tin = makeRecord(50, "Tin", "Sn", "Solid",
+TEST_F(DetailPageTest, TenIsotopesFillTheScreenDownToTheLastRow) {
+  const ElementRecord tin = makeRecord(50, "Tin", "Sn", NaturalState::Solid,
                                        {{"0.96", "111.904826"}, {"0.66", "113.902784"}, {"0.35", "114.903348"},
                                         {"14.30", "115.901747"}, {"7.61", "116.902956"}, {"24.03", "117.901609"},
                                         {"8.58", "118.903311"}, {"32.85", "119.902199"}, {"4.72", "unknown"},
@@ -251,129 +255,147 @@ TEST_F(DetailLayoutTest, TenIsotopesFillTheScreenDownToTheLastRow) {
   EXPECT_EQ(left(23), "4 , 2");
 }
 
-TEST_F(DetailLayoutTest, NoOxidationStatesLeavesBothRowsEmpty) {
-  show(makeRecord(2, "Helium", "He", "Gas", {{"0.00013", "3.01603"}, {"100", "4.00260"}}, {}));
+TEST_F(DetailPageTest, NoOxidationStatesLeavesBothRowsEmpty) {
+  compose(makeRecord(2, "Helium", "He", NaturalState::Gas, {{"0.00013", "3.01603"}, {"100", "4.00260"}}, {}));
   EXPECT_EQ(left(14), "");
   EXPECT_EQ(left(15), "");
-  EXPECT_EQ(cellsInRow(14, 0, 50) + cellsInRow(15, 0, 50), 0);
+  EXPECT_EQ(textsInRow(14, 0, 50) + textsInRow(15, 0, 50), 0);
 }
 
-TEST_F(DetailLayoutTest, ATwoDigitStateCountKeepsItsBlankBeforeTheHeading) {
+TEST_F(DetailPageTest, ATwoDigitStateCountKeepsItsBlankBeforeTheHeading) {
   for (int count : {10, 11}) {
-    ElementRecord e = makeRecord(26, "Iron", "Fe", "Solid", {}, {});
+    ElementRecord e = makeRecord(26, "Iron", "Fe", NaturalState::Solid, {}, {});
     for (int i = 0; i < count; ++i) e.oxidationStates[e.oxidationStateCount++] = i;
     compose(e);
     EXPECT_EQ(left(12), "Iron has  " + std::to_string(count) + " common oxidation states:");
   }
 }
 
-TEST_F(DetailLayoutTest, FullGroupsNeverPlaceCellsBelowTheScreen) {
+TEST_F(DetailPageTest, FullGroupsNeverPlaceTextsBelowTheScreen) {
   ElementRecord e = iron();
   e.isotopeCount = GroupSlots;
   e.oxidationStateCount = GroupSlots;
-  compose(e);  // the sanitizers watch the grid's bounds
-  EXPECT_EQ(at(23, 0).kind, CellKind::Reference);
-  EXPECT_EQ(at(23, 0).reference, e.isotopeAbundance[11]);
+  for (int i = 4; i < GroupSlots; ++i) set(e.isotopeAbundance[i], ("1" + std::to_string(i)).c_str());
+  compose(e);  // the page's capacity holds the fullest page
+  EXPECT_STREQ(textAt(23, 0), "111");
+  for (int i = 0; i < page->count; ++i) {
+    EXPECT_LT(page->texts[i].row, 24);
+    EXPECT_LT(page->texts[i].column, 80);
+  }
   // A count beyond the slots reads no further than the slots.
   e.isotopeCount = 99;
   e.oxidationStateCount = -3;
   compose(e);
-  EXPECT_EQ(at(11, 11).integer, GroupSlots);
+  EXPECT_STREQ(textAt(11, 11), "15");
 }
 
-TEST_F(DetailLayoutTest, TheDescriptionTakesRowsElevenToTwentyThreeFromColumnFifty) {
-  show(iron());
+TEST_F(DetailPageTest, TheDescriptionTakesRowsElevenToTwentyThreeFromColumnFifty) {
+  compose(iron());
   for (int line = 0; line < DescriptionLines; ++line) {
-    EXPECT_EQ(at(11 + line, 50).kind, CellKind::Reference) << line;
-    EXPECT_EQ(at(11 + line, 50).reference, description[line]) << line;
-    EXPECT_EQ(cellsInRow(11 + line, 50, 80), 1) << line;
+    EXPECT_STREQ(textAt(11 + line, 50), description[line]) << line;
+    EXPECT_EQ(textsInRow(11 + line, 50, 80), 1) << line;
   }
   EXPECT_EQ(row(11).substr(50), "first line");
   EXPECT_EQ(row(23).substr(50), "last line");
 }
 
-TEST_F(DetailLayoutTest, ANewElementLeavesNothingOfThePreviousOne) {
-  show(makeRecord(50, "Tin", "Sn", "Solid",
+TEST_F(DetailPageTest, ANewElementLeavesNothingOfThePreviousOne) {
+  compose(makeRecord(50, "Tin", "Sn", NaturalState::Solid,
                      {{"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"},
                       {"1", "2"}, {"1", "2"}},
                      {4, 2}));
-  show(makeRecord(2, "Helium", "He", "Gas", {}, {}));
+  compose(makeRecord(2, "Helium", "He", NaturalState::Gas, {}, {}));
   EXPECT_EQ(left(11), " There are no naturally occuring isotopes.");
-  for (int r = 12; r < LayoutRows; ++r) EXPECT_EQ(cellsInRow(r, 0, 50), 0) << r;
-  EXPECT_EQ(cellsInRow(11, 0, 80), 2);
+  for (int r = 12; r < DetailPageRows; ++r) {
+    EXPECT_EQ(textsInRow(r, 0, 50), 0) << r;
+    EXPECT_EQ(left(r), "") << r;
+  }
+  EXPECT_EQ(textsInRow(11, 0, 80), 2);
 }
 
-// Facts of every element's page that hold whatever the data: identity cells
-// refer to the record itself, units stand one blank after their own values.
-TEST_F(DetailLayoutTest, EveryElementsPageRefersToItsOwnRecordAndDescription) {
+// Facts of every element's page that hold whatever the data: the identity
+// is the record's own, units stand one blank after their own values.
+TEST_F(DetailPageTest, EveryElementsPageShowsItsOwnRecordAndDescription) {
   for (int z = 1; z <= ElementCount; ++z) {
     const ElementRecord& e = ElementTable[z];
-    composeDetailLayout(*layout, e, ElementDescription[z]);
+    composeDetailPage(*page, e, ElementDescription[z]);
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(at(1, 32).reference, e.name);
-    EXPECT_EQ(at(2, 17).reference, e.symbol);
-    EXPECT_EQ(at(3, 17).integer, z);
-    EXPECT_STREQ(at(2, 61 + static_cast<int>(std::strlen(e.weightText))).text, "a.m.u.");
-    EXPECT_STREQ(at(4, 18 + static_cast<int>(std::strlen(e.meltingPoint))).text, "C");
-    EXPECT_STREQ(at(5, 18 + static_cast<int>(std::strlen(e.boilingPoint))).text, "C");
-    EXPECT_STREQ(at(4, 61 + static_cast<int>(std::strlen(e.density))).text,
-                 std::strcmp(e.naturalState, "Gas") == 0 ? "g/l" : "kg/l");
-    EXPECT_STREQ(at(5, 61 + static_cast<int>(std::strlen(e.ionizationEnergy))).text, "volts");
-    EXPECT_STREQ(at(6, 61 + static_cast<int>(std::strlen(e.specificHeat))).text, "cal/gm K");
-    EXPECT_EQ(at(23, 50).reference, ElementDescription[z][12]);
+    EXPECT_STREQ(textAt(1, 32), e.name);
+    EXPECT_STREQ(textAt(2, 17), e.symbol);
+    EXPECT_EQ(textAt(3, 17), std::to_string(z));
+    EXPECT_STREQ(textAt(2, 61 + static_cast<int>(std::strlen(e.weightText))), "a.m.u.");
+    EXPECT_STREQ(textAt(4, 18 + static_cast<int>(std::strlen(e.meltingPoint))), "C");
+    EXPECT_STREQ(textAt(5, 18 + static_cast<int>(std::strlen(e.boilingPoint))), "C");
+    EXPECT_STREQ(textAt(4, 61 + static_cast<int>(std::strlen(e.density))),
+                 e.naturalState == NaturalState::Gas ? "g/l" : "kg/l");
+    EXPECT_STREQ(textAt(5, 61 + static_cast<int>(std::strlen(e.ionizationEnergy))), "volts");
+    EXPECT_STREQ(textAt(6, 61 + static_cast<int>(std::strlen(e.specificHeat))), "cal/gm K");
+    EXPECT_STREQ(textAt(23, 50), ElementDescription[z][12]);
     const int isotopes = e.isotopeCount;
     const int states = e.oxidationStateCount;
     if (states > 0) {
-      EXPECT_STREQ(at(12 + isotopes, 0).text, e.name);
-      EXPECT_STREQ(at(12 + isotopes, static_cast<int>(std::strlen(e.name)) + 1).text, "has");
+      EXPECT_STREQ(textAt(12 + isotopes, 0), e.name);
+      EXPECT_STREQ(textAt(12 + isotopes, static_cast<int>(std::strlen(e.name)) + 1), "has");
+    }
+    // Drawn row by row, left to right, so that what follows a long text
+    // overwrites it as on the screen.
+    for (int i = 1; i < page->count; ++i) {
+      const PlacedText& a = page->texts[i - 1];
+      const PlacedText& b = page->texts[i];
+      EXPECT_TRUE(a.row < b.row || (a.row == b.row && a.column < b.column)) << i;
     }
   }
 }
 
-// The one-key step: which keys move, which read a sequence, which leave.
-struct KeyCase {
-  int key;
-  CursorStep step;
-};
-
-TEST(CursorStepTest, KeysThatMoveReadASequenceOrLeave) {
-  const CursorStep up{StepKind::Move, Move::Up}, down{StepKind::Move, Move::Down};
-  const CursorStep left{StepKind::Move, Move::Left}, right{StepKind::Move, Move::Right};
-  const CursorStep sequence{StepKind::ReadSequence}, leave{StepKind::Leave};
-  const KeyCase cases[] = {
-      {'k', up},      {'K', up},      {'j', down},    {'J', down},    {'h', left},   {'H', left},
-      {'l', right},   {'L', right},   {'9', right},   {27, sequence}, {'q', leave},  {'Q', leave},
-      {'r', leave},   {'R', leave},   {13, leave},    {' ', leave},   {'0', leave},  {'1', leave},
-      {'8', leave},   {'?', leave},   {'i', leave},   {'w', leave},   {'[', leave},  {'A', leave},
-      {'C', leave},   {0, leave},     {127, leave},   {'k' + 128, leave}, {255, leave},
-  };
-  for (const KeyCase& c : cases) EXPECT_EQ(stepForKey(c.key), c.step) << "key " << c.key;
+// A text that runs past the next text's column is overwritten by it, and
+// one that passes column 79 wraps onto the next row, as on the screen.
+TEST_F(DetailPageTest, LongTextsAreOverwrittenAndWrapAsOnTheScreen) {
+  ElementRecord e = iron();
+  set(e.isotopeMass[0], "53.9396123456789012345");  // 22 characters: runs into the description's column
+  set(description[1], "0123456789012345678901234567890");
+  set(description[8], "abcdefghijklmnopqrstuvwxyzABCDE");
+  compose(e);
+  // The description overwrites the mass from column 50, "(a.m.u.)" at 53
+  // overwrites the description.
+  EXPECT_EQ(row(12), "5.82 percent of isotope mass: 53.93961234567890123" "012" "(a.m.u.)" "1234567890123456789");
+  // 31 characters from column 50 pass column 79: the last wraps to the next
+  // row, where nothing stands at column 0.
+  EXPECT_EQ(row(20), "E");
 }
 
-TEST(CursorStepTest, SequencesMoveByArrowsAndLeaveOnHelpDoAndTheUnknown) {
-  struct SequenceCase {
-    EscapeKey sequence;
-    CursorStep step;
+KeyEvent typed(int byte) { return decodeKey(byte, {}); }
+
+KeyEvent sequence(const char* bytes) {
+  const std::string_view text(bytes);
+  return decodeKey(27, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+}
+
+// The one-key step: which keys move the cursor, which leave.
+TEST(CursorStepTest, LettersDigitNineAndArrowsMoveEveryOtherKeyLeaves) {
+  struct Case {
+    KeyEvent key;
+    Direction direction;
   };
-  const SequenceCase cases[] = {
-      {{EscapeKind::Up, 0}, {StepKind::Move, Move::Up}},
-      {{EscapeKind::Down, 0}, {StepKind::Move, Move::Down}},
-      {{EscapeKind::Right, 0}, {StepKind::Move, Move::Right}},
-      {{EscapeKind::Left, 0}, {StepKind::Move, Move::Left}},
-      {{EscapeKind::Help, 0}, {StepKind::Leave}},     // ESC [ 2 8 ~
-      {{EscapeKind::Do, 0}, {StepKind::Leave}},       // ESC [ 2 9 ~
-      {{EscapeKind::Unknown, 0}, {StepKind::Leave}},  // ESC [ Z and the like
+  const Case cases[] = {
+      {typed('k'), Direction::Up},       {typed('K'), Direction::Up},       {typed('j'), Direction::Down},
+      {typed('J'), Direction::Down},     {typed('h'), Direction::Left},     {typed('H'), Direction::Left},
+      {typed('l'), Direction::Right},    {typed('L'), Direction::Right},    {typed('9'), Direction::Right},
+      {sequence("[A"), Direction::Up},   {sequence("[B"), Direction::Down}, {sequence("[C"), Direction::Right},
+      {sequence("[D"), Direction::Left}, {sequence("OA"), Direction::Up},
       // ESC [ 2 x ~: x acts as if typed alone.
-      {{EscapeKind::Replay, 'l'}, {StepKind::Move, Move::Right}},
-      {{EscapeKind::Replay, 'K'}, {StepKind::Move, Move::Up}},
-      {{EscapeKind::Replay, '9'}, {StepKind::Move, Move::Right}},
-      {{EscapeKind::Replay, '1'}, {StepKind::Leave}},
-      {{EscapeKind::Replay, 'A'}, {StepKind::Leave}},
-      {{EscapeKind::Replay, 27}, {StepKind::ReadSequence}},
+      {sequence("[2l~"), Direction::Right}, {sequence("[2K~"), Direction::Up}, {sequence("[29~"), Direction::None},
+      {sequence("[28~"), Direction::None},  {sequence("[21~"), Direction::None}, {sequence("[2A~"), Direction::None},
+      {sequence("[Z"), Direction::None},    {sequence(""), Direction::None},
+      {typed('q'), Direction::None},     {typed('Q'), Direction::None},     {typed('r'), Direction::None},
+      {typed('R'), Direction::None},     {typed(13), Direction::None},      {typed(' '), Direction::None},
+      {typed('0'), Direction::None},     {typed('1'), Direction::None},     {typed('8'), Direction::None},
+      {typed('?'), Direction::None},     {typed('i'), Direction::None},     {typed('w'), Direction::None},
+      {typed('['), Direction::None},     {typed('A'), Direction::None},     {typed('C'), Direction::None},
+      {typed(0), Direction::None},       {typed(127), Direction::None},     {typed('k' + 128), Direction::None},
+      {typed('K' + 128), Direction::None}, {typed(255), Direction::None},
   };
-  for (const SequenceCase& c : cases)
-    EXPECT_EQ(stepForSequence(c.sequence), c.step)
-        << "kind " << static_cast<int>(c.sequence.kind) << " key " << c.sequence.key;
+  for (const Case& c : cases)
+    EXPECT_EQ(cursorDirection(c.key), c.direction) << "kind " << static_cast<int>(c.key.kind) << " code " << c.key.code;
 }
 
 class StepCursorTest : public ::testing::Test {
@@ -386,7 +408,7 @@ class StepCursorTest : public ::testing::Test {
 TEST_F(StepCursorTest, MovesTheSharedCursorByTheTablesRulesAndReturnsTheElement) {
   struct Case {
     GridCell from;
-    int key;
+    char key;
     int element;
     GridCell to;
   };
@@ -400,7 +422,7 @@ TEST_F(StepCursorTest, MovesTheSharedCursorByTheTablesRulesAndReturnsTheElement)
   };
   for (const Case& c : cases) {
     CursorCell = c.from;
-    EXPECT_EQ(stepCursor(c.key), c.element) << c.key << " from " << c.from.row << "," << c.from.column;
+    EXPECT_EQ(stepCursor(typed(c.key)), c.element) << c.key << " from " << c.from.row << "," << c.from.column;
     EXPECT_EQ(CursorCell, c.to);
   }
 }
@@ -408,7 +430,7 @@ TEST_F(StepCursorTest, MovesTheSharedCursorByTheTablesRulesAndReturnsTheElement)
 TEST_F(StepCursorTest, AKeyThatIsNoMovementReturnsZeroAndLeavesTheCursor) {
   for (int key : {int{'q'}, int{'r'}, int{'R'}, 13, int{' '}, int{'0'}, int{'8'}, int{'x'}}) {
     CursorCell = {4, 8};
-    EXPECT_EQ(stepCursor(key), 0) << key;
+    EXPECT_EQ(stepCursor(typed(key)), 0) << key;
     EXPECT_EQ(CursorCell, (GridCell{4, 8}));
   }
 }

@@ -1,6 +1,7 @@
 // The licence list and the viewer's page arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,8 @@
 
 #include "shell/licence_text.h"
 #include "shell/licence_viewer.h"
+#include "ui/keys.h"
+#include "ui/pager.h"
 
 namespace {
 
@@ -145,10 +148,18 @@ TEST(LicenceText, WordsAreTheLicenceVerbatim) {
   EXPECT_TRUE(collapseBlanks(shown).ends_with("HAS BEEN ADVISED OF THE POSSIBILITY OF SUCH DAMAGES."));
 }
 
+// The licence's pager on a list of `lineCount` lines.
+int licencePageEnd(int first, int lineCount) { return std::min(first + slotsPerPage(licencePager().slots), lineCount); }
+
+int nextLicencePage(int key, int end, int lineCount) {
+  const Pager pager = licencePager();
+  return nextReadingPosition(pageCommandFor(pager.keys, decodeKey(key, {})), end, lineCount, pager.backCount);
+}
+
 // Paging with space from the first line: page starts and lengths.
 std::vector<std::pair<int, int>> pagesBySpace(int lineCount) {
   std::vector<std::pair<int, int>> pages;
-  for (int first = 0; first != LicenceLeave;) {
+  for (int first = 0; first != PagerLeave;) {
     const int end = licencePageEnd(first, lineCount);
     pages.emplace_back(first, end - first);
     first = nextLicencePage(' ', end, lineCount);
@@ -198,14 +209,25 @@ TEST(LicencePaging, EnterStepsBackTwentyLinesFromThePageEnd) {
     EXPECT_EQ(first, n - 20);
   }
   // There space leaves: that page reached the end.
-  EXPECT_EQ(nextLicencePage(' ', licencePageEnd(first, n), n), LicenceLeave);
+  EXPECT_EQ(nextLicencePage(' ', licencePageEnd(first, n), n), PagerLeave);
   // A list of exactly 20 lines: Enter stays on the first line.
   EXPECT_EQ(nextLicencePage(13, licencePageEnd(0, 20), 20), 0);
 }
 
+TEST(LicencePaging, TheLicencePagerShowsEveryLineOnRowsTwoToTwentyTwo) {
+  const Pager pager = licencePager();
+  EXPECT_EQ(pager.entryCount, LicenceLineCount);
+  EXPECT_EQ(pager.lines, LicenceText);
+  EXPECT_EQ(slotPlace(pager.slots, 0), (SlotPlace{2, 0}));
+  EXPECT_EQ(slotPlace(pager.slots, 20), (SlotPlace{22, 0}));
+  EXPECT_EQ(slotsPerPage(pager.slots), 21);
+  EXPECT_TRUE(pager.header.empty());
+  EXPECT_EQ(pager.references, nullptr);
+}
+
 TEST(LicencePaging, EveryOtherKeyLeaves) {
   for (const int key : {int{'q'}, int{'c'}, int{'C'}, int{'x'}, 27, 10, 0, 255})
-    EXPECT_EQ(nextLicencePage(key, 21, LicenceLineCount), LicenceLeave) << key;
+    EXPECT_EQ(nextLicencePage(key, 21, LicenceLineCount), PagerLeave) << key;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/program_root.h"
+#include "platform/program_root.h"
 #include "shell/start_options.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The unit converter's computing: reading quantities, converting, the result
-// line and the menu layout.
+// The unit converter's computing: reading quantities, converting and the
+// result line.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +19,18 @@ const ConversionDomain& domainNamed(const char* name) {
     if (std::strcmp(domain.name, name) == 0) return domain;
   ADD_FAILURE() << "no domain " << name;
   return ConversionDomains[0];
+}
+
+const UnitRecord& unitNamed(const ConversionDomain& domain, const char* name) {
+  for (const UnitRecord& unit : domain.units)
+    if (std::strcmp(unit.name, name) == 0) return unit;
+  ADD_FAILURE() << "no unit " << name << " in " << domain.name;
+  return domain.units[0];
+}
+
+double convert(const char* domainName, double quantity, const char* source, const char* target) {
+  const ConversionDomain& domain = domainNamed(domainName);
+  return convertQuantity(domain, unitNamed(domain, source), unitNamed(domain, target), quantity);
 }
 
 // ----- reading quantities
@@ -138,7 +150,7 @@ const ConversionCase ConversionCases[] = {
 
 TEST(Convert, GivesTheRightFigures) {
   for (const ConversionCase& c : ConversionCases) {
-    const double got = convertQuantity(domainNamed(c.domain), c.source, c.target, c.quantity);
+    const double got = convert(c.domain, c.quantity, c.source, c.target);
     if (c.tolerance == 0) {
       EXPECT_EQ(got, c.expected) << c.quantity << ' ' << c.source << " to " << c.target;
     } else {
@@ -148,33 +160,40 @@ TEST(Convert, GivesTheRightFigures) {
   }
 }
 
-TEST(Convert, FactorComesFromTheFirstUnitOfThatName) {
-  const UnitRecord units[] = {{"a", 2}, {"b", 5}, {"a", 7}};
-  EXPECT_EQ(unitFactor(units, "a"), 2);
-  EXPECT_EQ(unitFactor(units, "b"), 5);
-  EXPECT_EQ(unitFactor(units, "c"), 0);
-  EXPECT_EQ(convertByFactors(units, "a", "b", 4), 10);
+TEST(Convert, ByTheFactorsOfTheTwoUnitsGiven) {
+  const UnitRecord a{"a", 2}, b{"b", 5}, alsoA{"a", 7};
+  EXPECT_EQ(convertByFactors(a, b, 4), 10);
+  EXPECT_EQ(convertByFactors(alsoA, b, 7), 5);  // the record given, not another of its name
+  // The domain's kind decides the formula, not its name.
+  const ConversionDomain renamed{"Heat", {}, DomainKind::Temperature};
+  const UnitRecord celsius{"c", 0, TemperatureScale::Celsius}, kelvin{"k", 0, TemperatureScale::Kelvin};
+  EXPECT_EQ(convertQuantity(renamed, celsius, kelvin, 0), 273.15);
 }
 
 TEST(Convert, OverflowIsInfinityNotGarbage) {
   const double huge = parseQuantity("1E300").value;
-  EXPECT_EQ(convertQuantity(domainNamed("Distance"), "meters", "picometers", huge), Infinity);
+  EXPECT_EQ(convert("Distance", huge, "meters", "picometers"), Infinity);
   char line[80];
   ASSERT_TRUE(formatResult(line, sizeof line, 0, "1E300", "meters", Infinity, "picometers"));
   EXPECT_STREQ(line, "1E300 meters      =      inf picometers");
 }
 
-TEST(UnitTables, EveryFactorDomainHasItsBaseUnit) {
+TEST(UnitTables, EveryFactorDomainHasItsBaseUnitAndEveryTemperatureItsScale) {
   for (const ConversionDomain& domain : ConversionDomains) {
-    if (std::strcmp(domain.name, "Exit") == 0) {
+    if (domain.kind == DomainKind::Exit) {
       EXPECT_TRUE(domain.units.empty());
+      EXPECT_STREQ(domain.name, "Exit");
       continue;
     }
     ASSERT_FALSE(domain.units.empty()) << domain.name;
-    if (std::strcmp(domain.name, "Temperature") == 0) continue;
+    if (domain.kind == DomainKind::Temperature) {
+      for (const UnitRecord& unit : domain.units) EXPECT_NE(unit.scale, TemperatureScale::None) << unit.name;
+      continue;
+    }
     bool base = false;
     for (const UnitRecord& unit : domain.units) {
       EXPECT_GT(unit.factor, 0) << domain.name << ": " << unit.name;
+      EXPECT_EQ(unit.scale, TemperatureScale::None) << domain.name << ": " << unit.name;
       base = base || unit.factor == 1;
     }
     EXPECT_TRUE(base) << domain.name;
@@ -221,69 +240,6 @@ TEST(FormatResult, CutsTheLineToTheBuffer) {
                            "centimeters/second"));
   EXPECT_STREQ(line, "1.0000000000000");
   EXPECT_EQ(line[16], '#');
-}
-
-// ----- the domain menu
-
-struct PlaceCase {
-  int index;
-  MenuPlace place;  // column, row, left, right, up, down
-};
-
-// clang-format off
-const PlaceCase SixteenEntries[] = {
-  {0,  { 2,  3, -1, 10, -1,  1}},  // Distance
-  {1,  { 2,  5, -1, 11,  0,  2}},
-  {5,  { 2, 13, -1, 15,  4,  6}},  // Velocity, right to Exit
-  {6,  { 2, 15, -1, -1,  5,  7}},  // Frequency: nothing to its right
-  {9,  { 2, 21, -1, -1,  8, -1}},  // Electric Current: last of its column
-  {10, {42,  3,  0, -1, -1, 11}},  // Force
-  {14, {42, 11,  4, -1, 13, 15}},
-  {15, {42, 13,  5, -1, 14, -1}},  // Exit: last of the list
-};
-const PlaceCase TwentyEntries[] = {
-  {9,  { 2, 21, -1, 19,  8, -1}},
-  {19, {42, 21,  9, -1, 18, -1}},
-};
-// clang-format on
-
-void expectPlaces(std::span<const PlaceCase> cases, int count) {
-  for (const PlaceCase& c : cases) {
-    const MenuPlace got = placeMenuEntry(c.index, count);
-    const MenuPlace& want = c.place;
-    EXPECT_EQ(got.column, want.column) << "entry " << c.index << " of " << count;
-    EXPECT_EQ(got.row, want.row) << "entry " << c.index << " of " << count;
-    EXPECT_EQ(got.left, want.left) << "entry " << c.index << " of " << count;
-    EXPECT_EQ(got.right, want.right) << "entry " << c.index << " of " << count;
-    EXPECT_EQ(got.up, want.up) << "entry " << c.index << " of " << count;
-    EXPECT_EQ(got.down, want.down) << "entry " << c.index << " of " << count;
-  }
-}
-
-TEST(DomainMenu, PlacesAndLinksTheSixteenEntries) {
-  ASSERT_EQ(ConversionDomains.size(), 16u);
-  expectPlaces(SixteenEntries, 16);
-}
-
-TEST(DomainMenu, FullMenuLinksBothColumnsToTheBottom) { expectPlaces(TwentyEntries, 20); }
-
-TEST(DomainMenu, EveryLinkIsMutual) {
-  const int count = static_cast<int>(ConversionDomains.size());
-  for (int i = 0; i < count; ++i) {
-    const MenuPlace p = placeMenuEntry(i, count);
-    if (p.right >= 0) {
-      EXPECT_EQ(placeMenuEntry(p.right, count).left, i);
-    }
-    if (p.left >= 0) {
-      EXPECT_EQ(placeMenuEntry(p.left, count).right, i);
-    }
-    if (p.down >= 0) {
-      EXPECT_EQ(placeMenuEntry(p.down, count).up, i);
-    }
-    if (p.up >= 0) {
-      EXPECT_EQ(placeMenuEntry(p.up, count).down, i);
-    }
-  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Terminal and keyboard helpers: modes, key reading with escape sequences
-// kept whole, the bell, attributes, and restoring the terminal on every way
-// out (q, end of input, hang-up, SIGINT, SIGTERM).
-#include "shell/terminal.h"
+// Terminal helpers: modes, key bytes with escape sequences kept whole, the
+// bell, attributes, and restoring the terminal on every way out (q, end of
+// input, hang-up, SIGINT, SIGTERM).
+#include "ui/terminal.h"
 
 #include <curses.h>
 
@@ -14,11 +14,8 @@ namespace {
 
 volatile std::sig_atomic_t caughtSignal = 0;
 
-// Bytes of an escape sequence read ahead of the screens, handed out by
-// readKey one at a time before any new input is read.
-unsigned char sequence[16];
-int sequenceLength = 0;
-int sequenceNext = 0;
+ExitHook exitHooks[ExitHookCapacity];
+int exitHookCount = 0;
 
 // A lone Escape is followed by nothing; the rest of a real sequence arrives
 // in the same write, so a short wait is enough to tell them apart.
@@ -50,24 +47,22 @@ int readSequenceByte() {
   return key;
 }
 
-void keepSequenceByte(int key) {
-  if (sequenceLength < static_cast<int>(sizeof sequence)) sequence[sequenceLength++] = static_cast<unsigned char>(key);
-}
-
-// After an Escape: keep the byte that follows it, whatever it is, and then
-// every byte up to a final byte (@ to ~), as in ESC [ C, ESC [ 2 8 ~, ESC O A.
-// That is all the screens read after an Escape.
-void collectEscapeSequence() {
-  sequenceLength = 0;
-  sequenceNext = 0;
+// After an Escape: the byte that follows it, whatever it is, and then every
+// byte up to a final byte (@ to ~), as in ESC [ C, ESC [ 2 8 ~, ESC O A.
+// Nothing after the final byte is read, so the next key stays a key.
+void collectEscapeSequence(RawKey& raw) {
+  raw.sequenceLength = 0;
   int key = readSequenceByte();
   if (key == ERR) return;
-  keepSequenceByte(key);
-  while (sequenceLength < static_cast<int>(sizeof sequence)) {
+  raw.sequence[raw.sequenceLength++] = static_cast<unsigned char>(key);
+  while (raw.sequenceLength < SequenceCapacity) {
     key = readSequenceByte();
     if (key == ERR) return;
-    keepSequenceByte(key);
-    if (key >= 0x40 && key <= 0x7e) return;
+    raw.sequence[raw.sequenceLength++] = static_cast<unsigned char>(key);
+    if (key >= 0x40 && key <= 0x7e) {
+      raw.complete = true;
+      return;
+    }
   }
 }
 
@@ -95,20 +90,26 @@ void startTerminal() {
   sigaction(SIGHUP, &action, nullptr);
 }
 
+void addExitHook(ExitHook hook) {
+  if (exitHookCount >= ExitHookCapacity) std::abort();  // a fixed handful of resources; more is a mistake
+  exitHooks[exitHookCount++] = hook;
+}
+
 void quitProgram(int status) {
+  // A hook that ends the program itself comes back here: run each once.
+  while (exitHookCount > 0) exitHooks[--exitHookCount]();
   wclear(stdscr);
   wrefresh(stdscr);
   endwin();
   std::exit(status);
 }
 
-int readKey() {
-  if (sequenceNext < sequenceLength) return sequence[sequenceNext++];
-  sequenceLength = sequenceNext = 0;
-  const int key = waitForKey();
-  if (key == KeyEscape) collectEscapeSequence();
+RawKey readRawKey() {
+  RawKey raw{};
+  raw.first = waitForKey() & 0xff;
+  if (raw.first == KeyEscape) collectEscapeSequence(raw);
   flushinp();
-  return key & 0xff;
+  return raw;
 }
 
 void readLine(char* buffer, int length) {
@@ -125,53 +126,13 @@ void readLine(char* buffer, int length) {
   if (error != EINTR) quitProgram(0);
 }
 
-void discardPendingInput() {
-  sequenceLength = sequenceNext = 0;
-  flushinp();
-}
-
-EscapeKey readEscapeSequence() {
-  EscapeKey result{EscapeKind::Unknown, 0};
-  readKey();  // the "[", not examined
-  const int second = readKey();
-  switch (second) {
-    case 'A': result.kind = EscapeKind::Up; break;
-    case 'B': result.kind = EscapeKind::Down; break;
-    case 'C': result.kind = EscapeKind::Right; break;
-    case 'D': result.kind = EscapeKind::Left; break;
-    case '2': {
-      const int third = readKey();
-      readKey();  // the closing "~"
-      if (third == '8') {
-        result.kind = EscapeKind::Help;
-      } else if (third == '9') {
-        result.kind = EscapeKind::Do;
-      } else {
-        result.kind = EscapeKind::Replay;
-        result.key = third;
-      }
-      break;
-    }
-    default: break;
-  }
-  // Whatever is left of a longer sequence (ESC [ 1 ; 5 C) is not a key.
-  discardPendingInput();
-  return result;
-}
+void discardPendingInput() { flushinp(); }
 
 void ringBell() { beep(); }
 
 void setBold(int on) { on ? wattr_on(stdscr, A_BOLD, nullptr) : wattr_off(stdscr, A_BOLD, nullptr); }
 void setBlink(int on) { on ? wattr_on(stdscr, A_BLINK, nullptr) : wattr_off(stdscr, A_BLINK, nullptr); }
 void setReverse(int on) { on ? wattr_on(stdscr, A_REVERSE, nullptr) : wattr_off(stdscr, A_REVERSE, nullptr); }
-
-int referencePrompt() {
-  setReverse(1);
-  drawText(22, 20, "Use \"r\" or \"R\" to read the Reference(s)");
-  setReverse(0);
-  wrefresh(stdscr);
-  return readKey();
-}
 
 void drawText(int row, int column, const char* text) {
   if (wmove(stdscr, row, column) == OK) waddstr(stdscr, text);
@@ -181,3 +142,5 @@ void drawBlanks(int row, int column, int count) {
   if (wmove(stdscr, row, column) != OK) return;
   for (int i = 0; i < count; ++i) waddch(stdscr, ' ');
 }
+
+void parkCursor() { wmove(stdscr, 23, 79); }

@@ -1,13 +1,13 @@
-// Table screen: draws the periodic table at the places the element placement
-// gives; no keys of its own.
-#include "shell/table_screen.h"
+// The table view: draws the periodic table at the places the element
+// placement gives; no keys of its own.
+#include "table/table_view.h"
 
 #include <curses.h>
 
 #include <cstring>
 
 #include "elements/element_record.h"
-#include "shell/terminal.h"
+#include "ui/terminal.h"
 
 DisplayToggles displayToggles;
 
@@ -63,6 +63,24 @@ void drawPlainSymbol(int atomicNumber) {
   const ScreenPlace& place = ScreenPosition[atomicNumber];
   drawBlanks(place.row, place.column - 1, 3);
   drawText(place.row, place.column, ElementTable[atomicNumber].symbol);
+}
+
+void drawTableCell(int atomicNumber, CellLook look) {
+  const ScreenPlace& place = ScreenPosition[atomicNumber];
+  const bool selected = look == CellLook::Selected;
+  setReverse(selected);
+  if (!displayToggles.showAtomicNumbers) {
+    drawBlanks(place.row - 1, place.column - 1, 3);
+  } else if (wmove(stdscr, place.row - 1, place.column - 1) == OK) {
+    // The selection is three columns wide; a plain cell's number always
+    // ends in a blank, which also wipes what a wider selection left.
+    const char* padding = atomicNumber < 10 ? "  " : atomicNumber < 100 || !selected ? " " : "";
+    wprintw(stdscr, "%d%s", atomicNumber, padding);
+  }
+  const char* symbol = ElementTable[atomicNumber].symbol;
+  if (wmove(stdscr, place.row, place.column - 1) == OK) wprintw(stdscr, " %s%s", symbol, symbol[1] ? "" : " ");
+  setBold(0);
+  setReverse(0);
 }
 
 void drawTableScreen() {

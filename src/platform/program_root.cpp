@@ -1,6 +1,6 @@
 // Resolving ProgramRoot. A bare invocation name is looked up on PATH here,
 // never through a shell: the name comes from whoever started us.
-#include "shell/program_root.h"
+#include "platform/program_root.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
 // Cursor moves. Left and right follow the atomic numbers through the
 // detached rows (57 to 58, 71 to 72, 89 to 90, 103 to 104 and back); up and
 // down jump the gaps of the short periods.
-#include "shell/cursor.h"
+#include "table/cursor.h"
 
 #include "elements/element_record.h"
-#include "shell/terminal.h"
+#include "ui/terminal.h"
 
 GridCell CursorCell = {1, 1};
 
@@ -61,27 +61,37 @@ MoveResult down(GridCell from) {
   return wall(from);
 }
 
-void apply(Move move) {
-  const MoveResult result = computeMove(move, CursorCell);
-  if (result.wall) ringBell();
-  CursorCell = result.cell;
-}
-
 }  // namespace
 
-MoveResult computeMove(Move move, GridCell from) {
-  switch (move) {
-    case Move::Up: return up(from);
-    case Move::Down: return down(from);
-    case Move::Left: return left(from);
-    case Move::Right: return right(from);
+MoveResult computeMove(Direction direction, GridCell from) {
+  switch (direction) {
+    case Direction::Up: return up(from);
+    case Direction::Down: return down(from);
+    case Direction::Left: return left(from);
+    case Direction::Right: return right(from);
+    case Direction::None: break;
   }
   return wall(from);
 }
 
-void moveUp() { apply(Move::Up); }
-void moveDown() { apply(Move::Down); }
-void moveLeft() { apply(Move::Left); }
-void moveRight() { apply(Move::Right); }
+void moveCursor(Direction direction) {
+  const MoveResult result = computeMove(direction, CursorCell);
+  if (result.wall) ringBell();
+  CursorCell = result.cell;
+}
+
+void moveUp() { moveCursor(Direction::Up); }
+void moveDown() { moveCursor(Direction::Down); }
+void moveLeft() { moveCursor(Direction::Left); }
+void moveRight() { moveCursor(Direction::Right); }
 
 int selectedElement() { return TableGrid[CursorCell.row][CursorCell.column]; }
+
+Direction cursorDirection(const KeyEvent& key) { return key.is('9') ? Direction::Right : directionOf(key); }
+
+int stepCursor(const KeyEvent& key) {
+  const Direction direction = cursorDirection(key);
+  if (direction == Direction::None) return 0;
+  moveCursor(direction);
+  return selectedElement();
+}

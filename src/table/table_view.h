@@ -1,0 +1,22 @@
+// The periodic table as the home screen draws it: title, hint, group and
+// period labels, atomic numbers and the 109 symbols, and one cell in the
+// looks the screens give it. The selection's panel and configuration lines
+// are the main loop's.
+#pragma once
+
+#include "table/display_toggles.h"
+
+// Draws onto what the screen holds; callers clear before and refresh after.
+void drawTableScreen();
+// Draws the labels when `on`, blanks their places otherwise.
+void drawGroupLabels(int on);
+// The atomic numbers above the symbols, or three blanks each when they are off.
+void drawAtomicNumbers();
+// An element's symbol line in the current attributes.
+void drawPlainSymbol(int atomicNumber);
+
+// One element's cell, three columns wide over its number line and its symbol
+// line: plain, or selected (reverse video, the number line filled to three
+// columns).
+enum class CellLook { Plain, Selected };
+void drawTableCell(int atomicNumber, CellLook look);

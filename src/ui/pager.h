@@ -1,0 +1,71 @@
+// The pager: a list of entries shown a page at a time in the slots of a
+// page, under a fixed header, paged by keys. The licence viewer and the
+// reference screens are pagers; each is its entries plus a Pager that says
+// where they go and how the keys page.
+//
+// The reading position is the first entry not yet shown. Paging on goes to
+// the end of the page shown; paging back goes the pager's back count before
+// it, never before the first entry. Reaching the end of the list leaves.
+// nextReadingPosition is that rule alone, without a terminal.
+#pragma once
+
+#include <span>
+
+#include "ui/keys.h"
+#include "ui/placed_text.h"
+
+// Where the entries of one page go: `rows` rows from `firstRow`, in each of
+// the columns; across each row first, or down each column first.
+inline constexpr int PageColumnCapacity = 4;
+struct PageSlots {
+  int firstRow;
+  int rows;
+  int columns[PageColumnCapacity];
+  int columnCount;
+  bool acrossFirst;
+};
+int slotsPerPage(const PageSlots& slots);
+struct SlotPlace {
+  int row;
+  int column;
+  friend bool operator==(const SlotPlace&, const SlotPlace&) = default;
+};
+SlotPlace slotPlace(const PageSlots& slots, int slot);
+
+enum class PageCommand { Next, Back, References, Leave };
+
+// Which keys page.
+enum class PagerKeys {
+  Licence,    // space on, Enter back, no prompt
+  Reference,  // space and J on, K back, R the references; the reference prompt
+};
+PageCommand pageCommandFor(PagerKeys keys, const KeyEvent& key);
+
+inline constexpr int PagerLeave = -1;
+// The reading position after `command` on a page whose entries end just
+// before `end`, or PagerLeave.
+int nextReadingPosition(PageCommand command, int end, int entryCount, int backCount);
+
+// A references screen: its title word at (0, 35) and its lines.
+struct ReferencesPage {
+  const char* title;
+  std::span<const PlacedText> lines;
+};
+
+struct Pager {
+  int entryCount;
+  const char* const* lines;                           // the entries as text lines, or
+  void (*drawEntry)(int entry, int row, int column);  // each entry drawn by its owner
+  std::span<const PlacedText> header;                 // drawn above every page
+  PageSlots slots;
+  int backCount;
+  PagerKeys keys;
+  const ReferencesPage* references;  // none: R is another key
+};
+
+// Shows the pages from the first entry until a key leaves or the list ends.
+void runPager(const Pager& pager);
+
+// The reference screens' prompt line at (22, 20) in reverse video, then one
+// key.
+KeyEvent referencePrompt();

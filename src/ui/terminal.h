@@ -1,0 +1,59 @@
+// Terminal modes, raw key bytes, the bell, attributes and writing at a
+// place: everything that talks to the terminal directly lives here, so the
+// screens only draw and decide. Restoring the terminal on every way out is
+// here too; parts that hold a resource of their own (the audio stream) hang
+// an exit hook on it instead of being known to this module.
+#pragma once
+
+inline constexpr int KeyEnter = 13;
+inline constexpr int KeyEscape = 27;
+
+// Curses is started; checks the size, sets the input modes and the signal
+// handlers. Exits with status 1 and a one-line message on a terminal smaller
+// than 80x24.
+void startTerminal();
+
+// Runs on the way out, before the terminal is restored, last added first.
+using ExitHook = void (*)();
+inline constexpr int ExitHookCapacity = 8;
+void addExitHook(ExitHook hook);
+
+// Runs the exit hooks, clears and restores the terminal, then ends the
+// process. The only place where curses is ended.
+[[noreturn]] void quitProgram(int status);
+
+// One key as the terminal sent it: its first byte and, after an Escape, the
+// bytes that came with it up to the sequence's final byte. Typed-ahead keys
+// are thrown away. End of input or a hang-up ends the program. Screens read
+// keys through readKey (ui/keys.h), which decodes these bytes.
+inline constexpr int SequenceCapacity = 16;
+struct RawKey {
+  int first;  // 0 to 255
+  unsigned char sequence[SequenceCapacity];
+  int sequenceLength;
+  // The sequence ended on its final byte. A lone Escape, or one whose bytes
+  // stopped coming before the end (typed by hand), is not complete.
+  bool complete;
+};
+RawKey readRawKey();
+
+// Reads one line of at most `length` characters at the cursor, echoed as it
+// is typed; Enter ends it. End of input or a hang-up ends the program, as in
+// readRawKey; a read cut short otherwise gives an empty line.
+void readLine(char* buffer, int length);
+
+// Throws away typed-ahead input.
+void discardPendingInput();
+
+void ringBell();
+void setBold(int on);
+void setBlink(int on);
+void setReverse(int on);
+
+// Writes text at (row, column) if the cursor can be moved there.
+void drawText(int row, int column, const char* text);
+// Writes `count` blanks at (row, column) if the cursor can be moved there.
+void drawBlanks(int row, int column, int count);
+// Puts the terminal's cursor out of the way, at the bottom right of the
+// 80x24 screen the program draws on.
+void parkCursor();

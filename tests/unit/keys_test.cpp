@@ -1,0 +1,96 @@
+// The key decoder: single bytes, whole escape sequences and the interrupted
+// Help sequence, as one table of bytes and the key they make.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "ui/keys.h"
+
+namespace {
+
+KeyEvent decode(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  return decodeKey(data[0], std::span(data + 1, bytes.size() - 1));
+}
+
+struct DecodeCase {
+  const char* bytes;
+  std::size_t length;  // the bytes hold a NUL in one case
+  KeyEvent key;
+};
+
+constexpr KeyEvent Up{KeyKind::Up, 0}, Down{KeyKind::Down, 0}, Left{KeyKind::Left, 0}, Right{KeyKind::Right, 0};
+constexpr KeyEvent Help{KeyKind::Help, 0}, Do{KeyKind::Do, 0}, Unknown{KeyKind::Unknown, 0};
+constexpr KeyEvent Enter{KeyKind::Enter, 13}, Space{KeyKind::Space, ' '};
+constexpr KeyEvent typed(int byte) { return {KeyKind::Char, byte}; }
+
+// clang-format off
+const DecodeCase DecodeCases[] = {
+  {"a",          1, typed('a')},
+  {"Q",          1, typed('Q')},
+  {"9",          1, typed('9')},
+  {"\r",         1, Enter},
+  {" ",          1, Space},
+  {"\n",         1, typed('\n')},   // not Enter: carriage return is
+  {"\x7f",       1, typed(0x7f)},
+  {"\xff",       1, typed(0xff)},
+  {"\0",         1, typed(0)},
+  {"\x1b",       1, Unknown},       // a lone Escape
+  {"\x1b[A",     3, Up},
+  {"\x1b[B",     3, Down},
+  {"\x1b[C",     3, Right},
+  {"\x1b[D",     3, Left},
+  {"\x1bOA",     3, Up},            // the application-mode arrows
+  {"\x1bxC",     3, Right},         // the byte after Escape is not examined
+  {"\x1b[28~",   5, Help},
+  {"\x1b[29~",   5, Do},
+  {"\x1b[28",    4, Help},          // without its closing byte
+  {"\x1b[2l~",   5, typed('l')},    // interrupted: l as if typed alone
+  {"\x1b[2A~",   5, typed('A')},
+  {"\x1b[21~",   5, typed('1')},
+  {"\x1b[2\r~",  5, Enter},
+  {"\x1b[2 ~",   5, Space},
+  {"\x1b[2~",    4, typed('~')},    // Insert: its "~" stands where the third byte does
+  {"\x1b[2\x1b~",5, Unknown},       // an Escape inside a sequence starts nothing
+  {"\x1b[2",     3, Unknown},       // cut short
+  {"\x1b[",      2, Unknown},
+  {"\x1b[Z",     3, Unknown},
+  {"\x1b[1;5C",  6, Unknown},
+  {"\x1b[3~",    4, Unknown},
+  {"\x1b[H",     3, Unknown},
+};
+// clang-format on
+
+std::string printable(std::string_view bytes) {
+  std::string out;
+  for (const unsigned char c : bytes) out += c == 0x1b ? std::string("ESC") : c < 0x20 ? "^" + std::to_string(c) : std::string(1, static_cast<char>(c));
+  return out;
+}
+
+TEST(DecodeKey, BytesAndSequencesMakeTheirKeys) {
+  for (const DecodeCase& c : DecodeCases) {
+    const std::string_view bytes(c.bytes, c.length);
+    const KeyEvent got = decode(bytes);
+    EXPECT_EQ(got, c.key) << printable(bytes) << ": kind " << static_cast<int>(got.kind) << " code " << got.code;
+  }
+}
+
+TEST(DecodeKey, LettersOfEitherCaseAndTheirMoves) {
+  EXPECT_TRUE(typed('J').isLetter('j'));
+  EXPECT_TRUE(typed('j').isLetter('j'));
+  EXPECT_FALSE(typed('j' + 128).isLetter('j'));
+  EXPECT_FALSE(typed('*').isLetter('\n'));
+  EXPECT_FALSE(Down.isLetter('j'));
+  EXPECT_EQ(directionOf(typed('H')), Direction::Left);
+  EXPECT_EQ(directionOf(typed('j')), Direction::Down);
+  EXPECT_EQ(directionOf(typed('K')), Direction::Up);
+  EXPECT_EQ(directionOf(typed('l')), Direction::Right);
+  EXPECT_EQ(directionOf(Up), Direction::Up);
+  EXPECT_EQ(directionOf(Left), Direction::Left);
+  EXPECT_EQ(directionOf(typed('9')), Direction::None);
+  EXPECT_EQ(directionOf(Help), Direction::None);
+  EXPECT_EQ(directionOf(Enter), Direction::None);
+}
+
+}  // namespace
