@@ -65,10 +65,11 @@ void drawPlainSymbol(int atomicNumber) {
   drawText(place.row, place.column, ElementTable[atomicNumber].symbol);
 }
 
-void drawTableCell(int atomicNumber, CellLook look) {
+namespace {
+
+// The number line of a cell, three columns from one left of the symbol.
+void drawNumberLine(int atomicNumber, bool selected) {
   const ScreenPlace& place = ScreenPosition[atomicNumber];
-  const bool selected = look == CellLook::Selected;
-  setReverse(selected);
   if (!displayToggles.showAtomicNumbers) {
     drawBlanks(place.row - 1, place.column - 1, 3);
   } else if (wmove(stdscr, place.row - 1, place.column - 1) == OK) {
@@ -77,8 +78,16 @@ void drawTableCell(int atomicNumber, CellLook look) {
     const char* padding = atomicNumber < 10 ? "  " : atomicNumber < 100 || !selected ? " " : "";
     wprintw(stdscr, "%d%s", atomicNumber, padding);
   }
-  const char* symbol = ElementTable[atomicNumber].symbol;
-  if (wmove(stdscr, place.row, place.column - 1) == OK) wprintw(stdscr, " %s%s", symbol, symbol[1] ? "" : " ");
+}
+
+}  // namespace
+
+void drawTableCell(int atomicNumber, CellLook look) {
+  const bool selected = look == CellLook::Selected;
+  setReverse(selected);
+  drawNumberLine(atomicNumber, selected);
+  // The symbol line is the plain one, in the look's attributes.
+  drawPlainSymbol(atomicNumber);
   setBold(0);
   setReverse(0);
 }

@@ -108,7 +108,7 @@ RawKey readRawKey() {
   RawKey raw{};
   raw.first = waitForKey() & 0xff;
   if (raw.first == KeyEscape) collectEscapeSequence(raw);
-  flushinp();
+  discardPendingInput();
   return raw;
 }
 
