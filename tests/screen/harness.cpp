@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -182,7 +183,8 @@ bool ScreenSession::childBlockedInRead() const {
   std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
   std::string number, firstArgument;
   if (!(file >> number >> firstArgument)) return false;
-  return number == "0" && firstArgument == "0x0";  // read(0, ...)
+  // read(0, ...): the number of read differs between architectures.
+  return number == std::to_string(SYS_read) && firstArgument == "0x0";
 }
 
 bool ScreenSession::inputPending() const {
