@@ -1,7 +1,7 @@
 // The selected element's electron configuration under the table.
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "screens.h"
 
 namespace {
 
@@ -23,10 +23,8 @@ TEST(TableScreenConfiguration, FollowsTheCursor) {
   for (const ConfigurationCase& c : cases) {
     TableSession s;
     // one key per read: the loop drops keys that arrive together
-    for (const char* k = c.keys; *k != '\0'; ++k) ASSERT_TRUE(s.press(std::string(1, *k)));
-    const std::string expected = c.configuration;
-    EXPECT_EQ(s.text(18, 2, 78), expected + std::string(78 - expected.size(), ' '))
-        << s.screenDump();
+    ASSERT_TRUE(s.type(c.keys));
+    EXPECT_EQ(s.text(18, 2, 78), padded(c.configuration, 78)) << s.screenDump();
   }
 }
 

@@ -4,43 +4,22 @@
 
 #include <string>
 
-#include "harness.h"
+#include "screens.h"
 
 namespace {
 
-std::string trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
-
-// Keys one at a time, as a person types them (typed-ahead keys are dropped).
-void type(ScreenSession& s, const std::string& keys) {
-  for (char key : keys) s.press(std::string(1, key));
-}
-
-bool reverseRun(const ScreenSession& s, int row, int column, int length) {
-  for (int c = column; c < column + length; ++c)
-    if (!s.cell(row, c).reverse) return false;
-  return true;
-}
-
-bool plainScreen(const ScreenSession& s) {
-  for (int row = 0; row < 24; ++row)
-    for (int column = 0; column < 80; ++column) {
-      const ScreenCell c = s.cell(row, column);
-      if (c.reverse || c.bold || c.blink) return false;
-    }
-  return true;
-}
+using namespace keys;
 
 // Hydrogen to iron on the table: down to potassium, right to iron.
 constexpr const char* ToIron = "jjjlllllll";
 
 TEST(ElementDetail, EnterShowsTheSelectedElementsIdentityAndLabels) {
-  TableSession s;
-  type(s, ToIron);
+  DetailSession s(ToIron, StayOnTable);
   ASSERT_EQ(s.text(5, 30, 4), "Iron") << s.screenDump();
-  s.press("\r");
+  s.press(Enter);
   EXPECT_FALSE(s.onTable()) << s.screenDump();
-  EXPECT_EQ(s.text(0), std::string(80, ' '));
-  EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + "Iron");
+  EXPECT_EQ(s.text(0), BlankRow);
+  EXPECT_EQ(s.title(), DetailSession::titleFor("Iron"));
   EXPECT_EQ(s.text(2, 0, 19), "Atomic Symbol :  Fe");
   EXPECT_EQ(s.text(2, 40, 33), "Atomic Weight    :  55.847 a.m.u.");
   EXPECT_EQ(s.text(3, 0, 19), "Atomic Number :  26");
@@ -54,24 +33,21 @@ TEST(ElementDetail, EnterShowsTheSelectedElementsIdentityAndLabels) {
   EXPECT_EQ(s.text(7, 0, 15), "Cryst. Struct.:");
   EXPECT_EQ(s.text(7, 40, 18), "Nat. Rel. Abund. :");
   EXPECT_EQ(s.text(7, 68, 1), "%");
-  EXPECT_EQ(trimmed(s.text(8)), "Electron Configuration:");
-  EXPECT_EQ(s.text(10), std::string(80, ' '));
-  EXPECT_TRUE(plainScreen(s));
+  EXPECT_EQ(s.trimmedText(8), "Electron Configuration:");
+  EXPECT_EQ(s.text(10), BlankRow);
+  EXPECT_TRUE(s.plainScreen());
   EXPECT_EQ(s.bells(), 0);
 }
 
 TEST(ElementDetail, SpaceOpensThePageToo) {
-  TableSession s;
-  s.press(" ");
-  EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + "Hydrogen") << s.screenDump();
+  DetailSession s("", Space);
+  EXPECT_EQ(s.title(), DetailSession::titleFor("Hydrogen")) << s.screenDump();
   EXPECT_EQ(s.text(3, 0, 18), "Atomic Number :  1");
 }
 
 // Iron's page with its full record and description.
 TEST(ElementDetail, IronsPageAsAPersonSeesIt) {
-  TableSession s;
-  type(s, ToIron);
-  s.press("\r");
+  DetailSession s(ToIron);
   const char* const left[] = {
       "",
       "                                Iron",
@@ -92,9 +68,9 @@ TEST(ElementDetail, IronsPageAsAPersonSeesIt) {
       "Iron has  5 common oxidation states:",
       "6 , 3 , 2 , 0 , -2",
   };
-  for (int row = 0; row <= 10; ++row) EXPECT_EQ(trimmed(s.text(row)), left[row]) << s.screenDump();
-  for (int row = 11; row <= 17; ++row) EXPECT_EQ(trimmed(s.text(row, 0, 50)), left[row]) << row;
-  for (int row = 18; row <= 23; ++row) EXPECT_EQ(trimmed(s.text(row, 0, 50)), "") << row;
+  for (int row = 0; row <= 10; ++row) EXPECT_EQ(s.trimmedText(row), left[row]) << s.screenDump();
+  for (int row = 11; row <= 17; ++row) EXPECT_EQ(s.trimmedText(row, 0, 50), left[row]) << row;
+  for (int row = 18; row <= 23; ++row) EXPECT_EQ(s.trimmedText(row, 0, 50), "") << row;
   const char* const description[] = {
       "Iron was known to the ancients", "and is used commercially on a", "vast scale.  The core of the",
       "earth is thought to be",         "composed of iron and iron is",  "fourth most abundant element",
@@ -102,24 +78,21 @@ TEST(ElementDetail, IronsPageAsAPersonSeesIt) {
       "magnetite (Fe3O4).  Pig and",    "wrought iron are compounds of", "iron and carbon and traces of",
       "S, Si, Mn and P.",
   };
-  for (int line = 0; line < 13; ++line) EXPECT_EQ(trimmed(s.text(11 + line, 50)), description[line]) << line;
-  EXPECT_TRUE(plainScreen(s));
+  for (int line = 0; line < 13; ++line) EXPECT_EQ(s.trimmedText(11 + line, 50), description[line]) << line;
+  EXPECT_TRUE(s.plainScreen());
 }
 
 // Celsius after both temperatures, grams per litre for a gas.
 TEST(ElementDetail, HydrogensTemperaturesAndGasDensityCarryTheirUnits) {
-  TableSession s;
-  s.press("\r");
-  EXPECT_EQ(trimmed(s.text(4, 0, 40)), "Melting Point :  -259.14 C") << s.screenDump();
-  EXPECT_EQ(trimmed(s.text(5, 0, 40)), "Boiling Point :  -252.87 C");
-  EXPECT_EQ(trimmed(s.text(4, 40)), "Density          :  0.08988 g/l");
-  EXPECT_EQ(trimmed(s.text(7, 40)), "Nat. Rel. Abund. :  0.880000%");
+  DetailSession s;
+  EXPECT_EQ(s.trimmedText(4, 0, 40), "Melting Point :  -259.14 C") << s.screenDump();
+  EXPECT_EQ(s.trimmedText(5, 0, 40), "Boiling Point :  -252.87 C");
+  EXPECT_EQ(s.trimmedText(4, 40), "Density          :  0.08988 g/l");
+  EXPECT_EQ(s.trimmedText(7, 40), "Nat. Rel. Abund. :  0.880000%");
 }
 
 TEST(ElementDetail, WalksAcrossTheGapIntoTheDetachedRowAndLeavesOnTheLastElement) {
-  TableSession s;
-  type(s, "jl");  // beryllium
-  s.press("\r");
+  DetailSession s("jl");  // beryllium
   struct Step {
     const char* key;
     const char* name;
@@ -128,15 +101,15 @@ TEST(ElementDetail, WalksAcrossTheGapIntoTheDetachedRowAndLeavesOnTheLastElement
   const Step steps[] = {
       {"l", "Boron", "5"},          // across the gap
       {"h", "Beryllium", "4"},      // and back
-      {"j", "Magnesium", "12"},     {"\x1b[B", "Calcium", "20"}, {"J", "Strontium", "38"},
+      {"j", "Magnesium", "12"},     {Down, "Calcium", "20"},     {"J", "Strontium", "38"},
       {"j", "Barium", "56"},        {"9", "Lanthanum", "57"},
       {"l", "Cerium", "58"},        // into the detached row
-      {"\x1b[C", "Praseodymium", "59"},
+      {Right, "Praseodymium", "59"},
   };
   for (const Step& step : steps) {
     s.press(step.key);
-    EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + step.name) << "after " << step.key << "\n" << s.screenDump();
-    EXPECT_EQ(trimmed(s.text(3, 0, 40)), std::string("Atomic Number :  ") + step.number);
+    EXPECT_EQ(s.title(), DetailSession::titleFor(step.name)) << "after " << step.key << "\n" << s.screenDump();
+    EXPECT_EQ(s.trimmedText(3, 0, 40), std::string("Atomic Number :  ") + step.number);
   }
   EXPECT_EQ(s.bells(), 0);
   s.press("q");
@@ -144,8 +117,8 @@ TEST(ElementDetail, WalksAcrossTheGapIntoTheDetachedRowAndLeavesOnTheLastElement
   // Praseodymium, grid (9, 5): its symbol at (20, 22), highlighted.
   EXPECT_EQ(s.text(19, 21, 3), "59 ");
   EXPECT_EQ(s.text(20, 21, 3), " Pr");
-  EXPECT_TRUE(reverseRun(s, 19, 21, 3));
-  EXPECT_TRUE(reverseRun(s, 20, 21, 3));
+  EXPECT_TRUE(s.reverseRun(19, 21, 3));
+  EXPECT_TRUE(s.reverseRun(20, 21, 3));
   EXPECT_FALSE(s.cell(4, 10).reverse);  // beryllium, where the page was opened
   EXPECT_EQ(s.text(4, 25, 3), "59 ");
   EXPECT_EQ(s.text(5, 30, 15), "Praseodymium   ");
@@ -155,18 +128,17 @@ TEST(ElementDetail, WalksAcrossTheGapIntoTheDetachedRowAndLeavesOnTheLastElement
 }
 
 TEST(ElementDetail, AWallRingsTheBellAndShowsTheSameElement) {
-  TableSession s;
-  s.press("\r");
+  DetailSession s;
   s.press("h");
   EXPECT_EQ(s.bells(), 1);
-  EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + "Hydrogen") << s.screenDump();
+  EXPECT_EQ(s.title(), DetailSession::titleFor("Hydrogen")) << s.screenDump();
   EXPECT_EQ(s.text(2, 0, 18), "Atomic Symbol :  H");
-  s.press("\x1b[A");
+  s.press(Up);
   EXPECT_EQ(s.bells(), 2);
-  EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + "Hydrogen");
+  EXPECT_EQ(s.title(), DetailSession::titleFor("Hydrogen"));
   s.press("q");
   EXPECT_TRUE(s.onTable());
-  EXPECT_TRUE(reverseRun(s, 4, 5, 3));
+  EXPECT_TRUE(s.reverseRun(4, 5, 3));
 }
 
 // With no audio stream, every key but a movement leaves; the help and Do
@@ -178,28 +150,27 @@ TEST(ElementDetail, KeysThatLeaveAndKeysThatMove) {
     const char* name;  // on the table's panel or the page
   };
   const Case cases[] = {
-      {"r", true, "Hydrogen"},        {"R", true, "Hydrogen"},     {"\r", true, "Hydrogen"},
-      {" ", true, "Hydrogen"},        {"Q", true, "Hydrogen"},     {"1", true, "Hydrogen"},
-      {"x", true, "Hydrogen"},        {"\x1b[28~", true, "Hydrogen"}, {"\x1b[29~", true, "Hydrogen"},
-      {"\x1b[Z", true, "Hydrogen"},   {"\x1b[21~", true, "Hydrogen"}, {"9", false, "Helium"},
-      {"L", false, "Helium"},         {"\x1b[C", false, "Helium"}, {"\x1b[2l", false, "Helium"},
-      {"j", false, "Lithium"},        {"\x1b[B", false, "Lithium"},
+      {"r", true, "Hydrogen"},        {"R", true, "Hydrogen"},     {Enter, true, "Hydrogen"},
+      {Space, true, "Hydrogen"},      {"Q", true, "Hydrogen"},     {"1", true, "Hydrogen"},
+      {"x", true, "Hydrogen"},        {HelpKey, true, "Hydrogen"}, {DoKey, true, "Hydrogen"},
+      {BackTab, true, "Hydrogen"},    {F10, true, "Hydrogen"},     {"9", false, "Helium"},
+      {"L", false, "Helium"},         {Right, false, "Helium"},    {"\x1b[2l", false, "Helium"},
+      {"j", false, "Lithium"},        {Down, false, "Lithium"},
   };
   for (const Case& c : cases) {
-    TableSession s;
-    s.press("\r");
+    DetailSession s;
     // ESC [ 2 l ~ typed key by key, as no terminal sends it whole.
     if (std::string(c.key) == "\x1b[2l")
-      type(s, "\x1b[2l~");
+      s.type({Escape, "[", "2", "l", "~"});
     else
       s.press(c.key);
     SCOPED_TRACE(std::string("key ") + (c.key[0] == '\x1b' ? c.key + 1 : c.key));
     EXPECT_EQ(s.onTable(), c.leaves) << s.screenDump();
     if (c.leaves) {
-      EXPECT_EQ(trimmed(s.text(5, 30, 15)), c.name);
-      EXPECT_TRUE(reverseRun(s, 4, 5, 3));
+      EXPECT_EQ(s.trimmedText(5, 30, 15), c.name);
+      EXPECT_TRUE(s.reverseRun(4, 5, 3));
     } else {
-      EXPECT_EQ(trimmed(s.text(1)), std::string(32, ' ') + c.name);
+      EXPECT_EQ(s.title(), DetailSession::titleFor(c.name));
     }
     EXPECT_EQ(s.bells(), 0);
   }

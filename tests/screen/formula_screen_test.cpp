@@ -4,23 +4,14 @@
 
 #include <string>
 
-#include "harness.h"
+#include "screens.h"
 
 namespace {
 
-std::string row(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
-
-// Text placed at columns on an otherwise blank row.
-std::string row(std::initializer_list<std::pair<int, std::string>> pieces) {
-  std::string r(80, ' ');
-  for (const auto& [column, text] : pieces) r.replace(static_cast<size_t>(column), text.size(), text);
-  return r;
-}
-
-const char* const Prompt = "Press Any Key to Return to the Periodic Table";
+using namespace keys;
 
 TEST(FormulaScreen, ShowsTheRulesAndReadsAtTheInputLine) {
-  TableSession s;
+  FormulaSession s(StayOnTable);
   ASSERT_TRUE(s.onTable()) << s.screenDump();
   s.press("F");
   const std::string expected[24] = {
@@ -49,39 +40,38 @@ TEST(FormulaScreen, ShowsTheRulesAndReadsAtTheInputLine) {
       "",
       "",
   };
-  for (int r = 0; r < 24; ++r) EXPECT_EQ(s.text(r), row(expected[r])) << "row " << r << "\n" << s.screenDump();
+  for (int r = 0; r < 24; ++r) EXPECT_EQ(s.text(r), padded(expected[r])) << "row " << r << "\n" << s.screenDump();
 
   // Typed characters are echoed from (20, 20).
   s.press("Fe2O3 3NH3");
-  EXPECT_EQ(s.text(20), row(" Molecular Formula: Fe2O3 3NH3"));
+  EXPECT_EQ(s.text(20), padded(" Molecular Formula: Fe2O3 3NH3"));
 }
 
 TEST(FormulaScreen, WaterResultScreenInFull) {
-  TableSession s;
-  s.press("f");
+  FormulaSession s;
   s.press("H2O\r");  // Enter arrives as a carriage return
   const std::string expected[24] = {
-      row(""),
-      row({{1, "Molecular Formula:"}, {20, "H O"}}),
-      row({{21, "2"}}),
-      row({{45, "Formula Weight:  18.0152 a.m.u."}}),
-      row(""),
-      row({{1, "Empirical Formula:"}, {20, "H O"}}),
-      row({{21, "2"}}),
-      row(""),
-      row({{28, "Percent by mass composition"}}),
-      row(""),
-      row({{2, "11.19 % H by weight"}}),
-      row({{2, "88.81 % O by weight"}}),
-      row(""),
-      row(""),
-      row(""),
-      row(""),
-      row({{13, Prompt}}),
-      row(""), row(""), row(""), row(""), row(""), row(""), row(""),
+      BlankRow,
+      placed({{1, "Molecular Formula:"}, {20, "H O"}}),
+      placed({{21, "2"}}),
+      placed({{45, "Formula Weight:  18.0152 a.m.u."}}),
+      BlankRow,
+      placed({{1, "Empirical Formula:"}, {20, "H O"}}),
+      placed({{21, "2"}}),
+      BlankRow,
+      placed({{28, "Percent by mass composition"}}),
+      BlankRow,
+      placed({{2, "11.19 % H by weight"}}),
+      placed({{2, "88.81 % O by weight"}}),
+      BlankRow,
+      BlankRow,
+      BlankRow,
+      BlankRow,
+      placed({{13, FormulaSession::ResultPrompt}}),
+      BlankRow, BlankRow, BlankRow, BlankRow, BlankRow, BlankRow, BlankRow,
   };
   for (int r = 0; r < 24; ++r) EXPECT_EQ(s.text(r), expected[r]) << "row " << r << "\n" << s.screenDump();
-  for (int c = 28; c < 55; ++c) EXPECT_TRUE(s.cell(8, c).bold) << "column " << c;
+  EXPECT_TRUE(s.boldRun(8, 28, 27));
   EXPECT_FALSE(s.cell(8, 27).bold);
   EXPECT_FALSE(s.cell(8, 55).bold);
   EXPECT_FALSE(s.cell(10, 2).bold);
@@ -93,48 +83,44 @@ TEST(FormulaScreen, WaterResultScreenInFull) {
 }
 
 TEST(FormulaScreen, TwoDigitCountsAndPartMultipliers) {
-  TableSession s;
-  s.press("f");
+  FormulaSession s;
   s.press("C12H22O11 2Fe2O3\r");
-  EXPECT_EQ(s.text(1), row({{1, "Molecular Formula:"}, {20, "C  H  O   2Fe O"}})) << s.screenDump();
-  EXPECT_EQ(s.text(2), row({{21, "12"}, {24, "22"}, {27, "11"}, {33, "2"}, {35, "3"}}));
+  EXPECT_EQ(s.text(1), placed({{1, "Molecular Formula:"}, {20, "C  H  O   2Fe O"}})) << s.screenDump();
+  EXPECT_EQ(s.text(2), placed({{21, "12"}, {24, "22"}, {27, "11"}, {33, "2"}, {35, "3"}}));
   // C 12, H 22, O 11 + 6, Fe 4: one-letter then two-letter symbols after two- and one-digit counts.
-  EXPECT_EQ(s.text(5), row({{1, "Empirical Formula:"}, {20, "C  H  O  Fe"}}));
-  EXPECT_EQ(s.text(6), row({{21, "12"}, {24, "22"}, {27, "17"}, {31, "4"}}));
+  EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}, {20, "C  H  O  Fe"}}));
+  EXPECT_EQ(s.text(6), placed({{21, "12"}, {24, "22"}, {27, "17"}, {31, "4"}}));
   // 12 x 12.011 + 22 x 1.0079 + 17 x 15.9994 + 4 x 55.847 = 661.6836
-  EXPECT_EQ(s.text(3), row({{45, "Formula Weight:  661.684 a.m.u."}}));
+  EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:  661.684 a.m.u."}}));
 }
 
 TEST(FormulaScreen, HydrateWithAMiddleDot) {
-  TableSession s;
-  s.press("f");
+  FormulaSession s;
   s.press("CuSO4\xC2\xB7" "5H2O");
   EXPECT_EQ(s.text(20, 20, 10), "CuSO4\xC2\xB7" "5H2O") << s.screenDump();
   EXPECT_EQ(s.cell(20, 25).text, "\xC2\xB7");
   EXPECT_EQ(s.cell(20, 26).text, "5");
-  s.press("\r");
+  s.press(Enter);
   EXPECT_EQ(s.text(1, 20, 10), "CuSO \xC2\xB7" "5H O") << s.screenDump();
   EXPECT_EQ(s.text(2, 20, 10), "    4   2 ");
-  EXPECT_EQ(s.text(3), row({{45, "Formula Weight:   249.68 a.m.u."}}));
+  EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:   249.68 a.m.u."}}));
   EXPECT_EQ(s.text(5, 20, 12), "Cu S O H    ");
   EXPECT_EQ(s.text(6, 20, 12), "      9 10  ");
 }
 
 TEST(FormulaScreen, RefusesCountsPast64Bits) {
-  TableSession s;
-  s.press("f");
+  FormulaSession s;
   s.press("H99999999999999999999\r");
-  EXPECT_EQ(s.text(3), row({{45, "Formula Weight:"}})) << s.screenDump();
-  EXPECT_EQ(s.text(5), row({{1, "Empirical Formula:"}}));
-  EXPECT_EQ(s.text(10), row({{2, "Not weighed: a count in this formula passes 9223372036854775807."}}));
-  EXPECT_EQ(s.text(16, 13, 45), Prompt);
+  EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:"}})) << s.screenDump();
+  EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}}));
+  EXPECT_EQ(s.text(10), placed({{2, "Not weighed: a count in this formula passes 9223372036854775807."}}));
+  EXPECT_EQ(s.text(16, 13, 45), FormulaSession::ResultPrompt);
 }
 
 TEST(FormulaScreen, EmptyLineReturnsToTheTable) {
-  TableSession s;
-  s.press("f");
-  ASSERT_EQ(s.text(1, 0, 24), "Rules for Formula Input:");
-  s.press("\r");
+  FormulaSession s;
+  ASSERT_TRUE(s.onRules()) << s.screenDump();
+  s.press(Enter);
   EXPECT_TRUE(s.onTable()) << s.screenDump();
   EXPECT_EQ(s.text(20, 18, 2), "Ce");
   // Echo is off again: a key on the table is not echoed.
@@ -143,8 +129,7 @@ TEST(FormulaScreen, EmptyLineReturnsToTheTable) {
 }
 
 TEST(FormulaScreen, HangUpWhileTypingEndsTheProgram) {
-  TableSession s;
-  s.press("f");
+  FormulaSession s;
   s.press("H2");
   s.hangUp();
   const int status = s.waitExit();

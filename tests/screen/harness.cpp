@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -64,6 +65,52 @@ std::string encodeUtf8(uint32_t c) {
 }
 
 }  // namespace
+
+std::string trimmed(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string out(text);
+  if (out.size() < width) out.append(width - out.size(), ' ');
+  return out;
+}
+
+std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces, std::size_t width) {
+  std::string row(width, ' ');
+  for (const auto& [column, text] : pieces) row.replace(static_cast<std::size_t>(column), text.size(), text);
+  return row;
+}
+
+std::vector<std::string> splitKeys(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (byte == 0x1b && at + 1 < text.size()) {
+      const char next = text[at + 1];
+      if (next == '[') {
+        // CSI: parameters and intermediates up to a final byte.
+        length = 2;
+        while (at + length < text.size()) {
+          const auto c = static_cast<unsigned char>(text[at + length]);
+          ++length;
+          if (c >= 0x40 && c <= 0x7e) break;
+        }
+      } else {
+        // SS3 and its key, or Alt with a key: ESC and one more byte.
+        length = next == 'O' && at + 2 < text.size() ? 3 : 2;
+      }
+    } else if (byte >= 0xc0) {
+      while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xc0) == 0x80) ++length;
+    }
+    out.emplace_back(text.substr(at, length));
+    at += length;
+  }
+  return out;
+}
 
 double ScreenSession::timeScale() {
   const char* sanitized = std::getenv("QUILLANE_SANITIZED");
@@ -182,7 +229,8 @@ bool ScreenSession::childBlockedInRead() const {
   std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
   std::string number, firstArgument;
   if (!(file >> number >> firstArgument)) return false;
-  return number == "0" && firstArgument == "0x0";  // read(0, ...)
+  // read(0, ...): the number of read differs between architectures.
+  return number == std::to_string(SYS_read) && firstArgument == "0x0";
 }
 
 bool ScreenSession::inputPending() const {
@@ -237,6 +285,18 @@ bool ScreenSession::press(std::string_view keys) {
   return waitIdle();
 }
 
+bool ScreenSession::type(std::string_view text) {
+  for (const std::string& key : splitKeys(text))
+    if (!press(key)) return false;
+  return true;
+}
+
+bool ScreenSession::type(std::initializer_list<std::string_view> keys) {
+  for (std::string_view key : keys)
+    if (!press(key)) return false;
+  return true;
+}
+
 bool ScreenSession::waitForText(int row, int column, std::string_view expected) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(baseTimeoutMs());
   do {
@@ -264,6 +324,37 @@ std::string ScreenSession::text(int row, int column, int length) const {
   std::string out;
   for (int c = column; c < column + length && c < columns_; ++c) out += cell(row, c).text;
   return out;
+}
+
+std::string ScreenSession::trimmedText(int row, int column, int length) const {
+  return trimmed(text(row, column, length));
+}
+
+bool ScreenSession::reverseRun(int row, int column, int length) const {
+  for (int c = column; c < column + length; ++c)
+    if (!cell(row, c).reverse) return false;
+  return true;
+}
+
+bool ScreenSession::boldRun(int row, int column, int length) const {
+  for (int c = column; c < column + length; ++c)
+    if (!cell(row, c).bold) return false;
+  return true;
+}
+
+bool ScreenSession::plainRun(int row, int column, int length) const {
+  for (int c = column; c < column + length; ++c)
+    if (cell(row, c).reverse || cell(row, c).bold) return false;
+  return true;
+}
+
+bool ScreenSession::plainScreen() const {
+  for (int row = 0; row < rows_; ++row)
+    for (int column = 0; column < columns_; ++column) {
+      const ScreenCell c = cell(row, column);
+      if (c.reverse || c.bold || c.blink) return false;
+    }
+  return true;
 }
 
 std::string ScreenSession::screenDump() const {
@@ -303,9 +394,13 @@ bool ScreenSession::terminalRestored() const {
   return (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
 }
 
+// ----- the table
+
 TableSession::TableSession(const SessionOptions& options) : ScreenSession(options) {
   waitIdle();
-  if (!onTable()) press(" ");
+  if (!onTable()) press(keys::Space);
 }
+
+TableSession::TableSession(AtWelcome, const SessionOptions& options) : ScreenSession(options) {}
 
 bool TableSession::onTable() const { return text(0, 17, 39) == "Quillane Periodic Table of the Elements"; }

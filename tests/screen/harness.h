@@ -5,14 +5,36 @@
 // Keys are sent in one write each, as a terminal sends them. Waiting is never
 // a fixed sleep: for a text to appear, or for the program to be idle (blocked
 // reading its input with nothing unread and nothing left to draw).
+//
+// The sessions of the other screens, which need GoogleTest for their checks,
+// are in screens.h; this part serves programs without it as well.
 #pragma once
 
 #include <sys/types.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "keys.h"
+
+inline constexpr int ScreenRows = 24;
+inline constexpr int ScreenColumns = 80;
+inline const std::string BlankRow(ScreenColumns, ' ');
+
+// `text` without its trailing blanks.
+std::string trimmed(std::string_view text);
+// `text` filled with blanks to `width` columns (one byte a column).
+std::string padded(std::string_view text, std::size_t width = ScreenColumns);
+// A blank row of `width` columns with each text put at its column.
+std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces,
+                   std::size_t width = ScreenColumns);
+// `text` cut into keys as a terminal sends them: an escape sequence (ESC [
+// up to its final byte, ESC O and a key, ESC and one byte) or a UTF-8
+// character is one key, any other byte a key of its own.
+std::vector<std::string> splitKeys(std::string_view text);
 
 struct VTerm;
 struct VTermScreen;
@@ -43,8 +65,14 @@ class ScreenSession {
 
   // Waits until the program is idle and returns whether it got there.
   bool waitIdle();
-  // Sends bytes in one write, then waits until idle.
+  // Sends bytes in one write, then waits until idle: one key, or several
+  // keys typed ahead.
   bool press(std::string_view keys);
+  // Presses the keys of `text` one at a time (see splitKeys), as a person
+  // types them; stops at the first that does not end idle.
+  bool type(std::string_view text);
+  // Presses each of `keys` in a write of its own, whatever it holds.
+  bool type(std::initializer_list<std::string_view> keys);
   // Sends bytes in one write without waiting.
   void send(std::string_view keys);
   // Waits until `text` stands at (row, column).
@@ -53,7 +81,17 @@ class ScreenSession {
   ScreenCell cell(int row, int column) const;
   // `length` characters from (row, column); a whole row by default.
   std::string text(int row, int column = 0, int length = -1) const;
+  // The same without trailing blanks.
+  std::string trimmedText(int row, int column = 0, int length = -1) const;
   std::string screenDump() const;  // every row, for failure messages
+
+  // Whether every cell of the run is in reverse video; bold; neither
+  // reverse nor bold.
+  bool reverseRun(int row, int column, int length) const;
+  bool boldRun(int row, int column, int length) const;
+  bool plainRun(int row, int column, int length) const;
+  // No cell of the screen is reverse, bold or blinking.
+  bool plainScreen() const;
 
   int bells() const { return bells_; }
   long bytesReceived() const { return bytesReceived_; }
@@ -100,7 +138,13 @@ class ScreenSession {
 };
 
 // A session started and taken past the welcome screen onto the table.
+// The sessions of the screens opened from there build on it (screens.h).
 struct TableSession : ScreenSession {
   explicit TableSession(const SessionOptions& options = {});
   bool onTable() const;
+
+ protected:
+  struct AtWelcome {};
+  // Started and idle, still on the welcome screen.
+  TableSession(AtWelcome, const SessionOptions& options);
 };

@@ -9,31 +9,21 @@
 #include <filesystem>
 #include <string>
 
-#include "harness.h"
+#include "screens.h"
 
 namespace {
 
-bool reverseRun(const ScreenSession& s, int row, int column, int length) {
-  for (int c = column; c < column + length; ++c)
-    if (!s.cell(row, c).reverse) return false;
-  return true;
-}
-
-bool plainRun(const ScreenSession& s, int row, int column, int length) {
-  for (int c = column; c < column + length; ++c)
-    if (s.cell(row, c).reverse || s.cell(row, c).bold) return false;
-  return true;
-}
+using namespace keys;
 
 TEST(MainLoop, StartsOnHydrogenHighlightedWithItsPanel) {
   TableSession s;
   ASSERT_TRUE(s.onTable()) << s.screenDump();
   EXPECT_EQ(s.text(3, 5, 3), "1  ");
   EXPECT_EQ(s.text(4, 5, 3), " H ");
-  EXPECT_TRUE(reverseRun(s, 3, 5, 3));
-  EXPECT_TRUE(reverseRun(s, 4, 5, 3));
+  EXPECT_TRUE(s.reverseRun(3, 5, 3));
+  EXPECT_TRUE(s.reverseRun(4, 5, 3));
   EXPECT_FALSE(s.cell(4, 8).reverse);
-  EXPECT_TRUE(plainRun(s, 4, 73, 3));  // helium is not selected
+  EXPECT_TRUE(s.plainRun(4, 73, 3));  // helium is not selected
   EXPECT_EQ(s.text(4, 25, 3), "1  ");
   EXPECT_EQ(s.text(5, 30, 15), "Hydrogen       ");
   EXPECT_EQ(s.text(6, 30, 13), "1.0079       ");
@@ -44,14 +34,14 @@ TEST(MainLoop, StartsOnHydrogenHighlightedWithItsPanel) {
 TEST(MainLoop, MovingReturnsTheOldCellToNormalAndUpdatesThePanel) {
   TableSession s;
   s.press("l");  // helium
-  EXPECT_TRUE(plainRun(s, 3, 5, 3)) << s.screenDump();
-  EXPECT_TRUE(plainRun(s, 4, 5, 3));
+  EXPECT_TRUE(s.plainRun(3, 5, 3)) << s.screenDump();
+  EXPECT_TRUE(s.plainRun(4, 5, 3));
   EXPECT_EQ(s.text(4, 5, 3), " H ");
   EXPECT_EQ(s.text(3, 5, 3), "1  ");
   EXPECT_EQ(s.text(3, 73, 3), "2  ");
   EXPECT_EQ(s.text(4, 73, 3), " He");
-  EXPECT_TRUE(reverseRun(s, 3, 73, 3));
-  EXPECT_TRUE(reverseRun(s, 4, 73, 3));
+  EXPECT_TRUE(s.reverseRun(3, 73, 3));
+  EXPECT_TRUE(s.reverseRun(4, 73, 3));
   EXPECT_EQ(s.text(4, 25, 3), "2  ");
   EXPECT_EQ(s.text(5, 30, 15), "Helium         ");
   EXPECT_EQ(s.text(6, 30, 13), "4.00260      ");
@@ -60,22 +50,19 @@ TEST(MainLoop, MovingReturnsTheOldCellToNormalAndUpdatesThePanel) {
 TEST(MainLoop, ThreeDigitNumbersFillTheHighlight) {
   TableSession s;
   // Hydrogen to lawrencium's row, then right onto element 104.
-  s.press("j");
-  for (int i = 0; i < 5; ++i) s.press("j");  // Li Na K Rb Cs Fr
-  s.press("l");
-  s.press("l");
-  s.press("l");  // Ra, Ac, Th
+  s.type("jjjjjj");  // Li Na K Rb Cs Fr
+  s.type("lll");     // Ra, Ac, Th
   EXPECT_EQ(s.text(5, 30, 15), "Thorium        ") << s.screenDump();
   s.press("k");  // up from thorium to cerium
   s.press("k");  // up from cerium to 104
   EXPECT_EQ(s.text(15, 17, 3), "104");
   EXPECT_EQ(s.text(16, 17, 3), " Db");
-  EXPECT_TRUE(reverseRun(s, 15, 17, 3));
+  EXPECT_TRUE(s.reverseRun(15, 17, 3));
   EXPECT_EQ(s.text(4, 25, 3), "104");
   EXPECT_EQ(s.text(5, 30, 15), "Dubnium        ");
   s.press("l");  // element 105; 104 goes back to normal with a trailing blank
   EXPECT_EQ(s.text(15, 17, 4), "104 ");
-  EXPECT_TRUE(plainRun(s, 15, 17, 3));
+  EXPECT_TRUE(s.plainRun(15, 17, 3));
 }
 
 TEST(MainLoop, WallsRingTheBellAndStay) {
@@ -85,7 +72,7 @@ TEST(MainLoop, WallsRingTheBellAndStay) {
   s.press("k");
   EXPECT_EQ(s.bells(), 2);
   EXPECT_EQ(s.text(5, 30, 8), "Hydrogen");
-  EXPECT_TRUE(reverseRun(s, 4, 5, 3));
+  EXPECT_TRUE(s.reverseRun(4, 5, 3));
 }
 
 TEST(MainLoop, LettersOfEitherCaseTheDigitNineAndArrowKeysSentWhole) {
@@ -95,7 +82,7 @@ TEST(MainLoop, LettersOfEitherCaseTheDigitNineAndArrowKeysSentWhole) {
   };
   const Step steps[] = {
       {"l", "Helium"},   {"J", "Neon"},      {"H", "Fluorine"}, {"k", "Helium"},   {"9", "Lithium"},
-      {"\x1b[D", "Helium"}, {"\x1b[B", "Neon"}, {"\x1b[A", "Helium"}, {"\x1b[C", "Lithium"},
+      {Left, "Helium"},  {Down, "Neon"},     {Up, "Helium"},    {Right, "Lithium"},
       {"L", "Beryllium"}, {"K", "Hydrogen"}, {"h", "Hydrogen"},
   };
   TableSession s;
@@ -105,14 +92,14 @@ TEST(MainLoop, LettersOfEitherCaseTheDigitNineAndArrowKeysSentWhole) {
   }
   EXPECT_EQ(s.bells(), 1);  // h from hydrogen
   // Nothing of a sequence is left on the screen or taken as a key.
-  EXPECT_EQ(s.text(23), std::string(80, ' '));
+  EXPECT_EQ(s.text(23), BlankRow);
 }
 
 TEST(MainLoop, OtherEscapeSequencesDoNothing) {
   TableSession s;
-  s.press("\x1b[1;5C");  // ctrl-right: not a key of this screen
-  s.press("\x1b[21~");   // the digit 1 names nothing
-  s.press("\x1b[Z");
+  s.press(CtrlRight);  // not a key of this screen
+  s.press(F10);        // ESC [ 2 1 ~: the digit 1 names nothing
+  s.press(BackTab);
   EXPECT_EQ(s.text(5, 30, 8), "Hydrogen") << s.screenDump();
   EXPECT_TRUE(s.onTable());
   // Escape, any key, then C moves right, as the table reads sequences.
@@ -124,7 +111,7 @@ TEST(MainLoop, KeysTypedAheadAreDiscarded) {
   TableSession s;
   s.press("jjjjj");
   EXPECT_EQ(s.text(5, 30, 7), "Lithium") << s.screenDump();
-  s.press("\x1b[C\x1b[C\x1b[C");
+  s.press(std::string(Right) + Right + Right);
   EXPECT_EQ(s.text(5, 30, 9), "Beryllium");
 }
 
@@ -136,24 +123,21 @@ TEST(MainLoop, SwitchesRemoveAndRestoreTheirParts) {
   const std::string configuration = s.text(17) + s.text(18);
 
   s.press("w");
-  EXPECT_EQ(s.text(17), std::string(80, ' '));
-  EXPECT_EQ(s.text(18), std::string(80, ' '));
+  EXPECT_EQ(s.text(17), BlankRow);
+  EXPECT_EQ(s.text(18), BlankRow);
   s.press("x");
-  EXPECT_EQ(s.text(9), std::string(80, ' ')) << s.screenDump();
+  EXPECT_EQ(s.text(9), BlankRow) << s.screenDump();
   EXPECT_EQ(s.text(3, 5, 3), "   ");  // the highlighted cell has no number either
-  EXPECT_TRUE(reverseRun(s, 3, 5, 3));
+  EXPECT_TRUE(s.reverseRun(3, 5, 3));
   s.press("y");
   EXPECT_EQ(s.text(4, 25, 20), std::string(20, ' '));
   EXPECT_EQ(s.text(5, 25, 20), std::string(20, ' '));
   EXPECT_EQ(s.text(6, 25, 20), std::string(20, ' '));
   s.press("z");
-  EXPECT_EQ(s.text(2), std::string(80, ' '));
+  EXPECT_EQ(s.text(2), BlankRow);
   for (int row = 4; row <= 22; row += 2) EXPECT_EQ(s.text(row, 2, 1), " ") << row;
 
-  s.press("W");
-  s.press("X");
-  s.press("Y");
-  s.press("Z");
+  s.type("WXYZ");
   EXPECT_EQ(s.text(2), labels);
   EXPECT_EQ(s.text(9), numbers);
   EXPECT_EQ(s.text(5, 25, 20), panel);
@@ -166,19 +150,19 @@ TEST(MainLoop, CommandLineLettersStartWithPartsOff) {
   TableSession s(options);
   ASSERT_TRUE(s.onTable()) << s.screenDump();
   EXPECT_EQ(s.text(1, 22, 33), " Use ? key to obtain key bindings");
-  EXPECT_EQ(s.text(2), std::string(80, ' '));
-  EXPECT_EQ(s.text(3), std::string(80, ' '));
+  EXPECT_EQ(s.text(2), BlankRow);
+  EXPECT_EQ(s.text(3), BlankRow);
   EXPECT_EQ(s.text(4, 2, 1), " ");
   EXPECT_EQ(s.text(5, 25, 20), std::string(20, ' '));
-  EXPECT_EQ(s.text(17), std::string(80, ' '));
+  EXPECT_EQ(s.text(17), BlankRow);
   EXPECT_EQ(s.text(4, 74, 2), "He");
   EXPECT_EQ(s.text(22, 70, 2), "Lr");
 
   SessionOptions wz;
   wz.args = {"yellow", "-z"};  // y and w from "yellow", z: labels, configuration and panel off
   TableSession t(wz);
-  EXPECT_EQ(t.text(2), std::string(80, ' '));
-  EXPECT_EQ(t.text(17), std::string(80, ' '));
+  EXPECT_EQ(t.text(2), BlankRow);
+  EXPECT_EQ(t.text(17), BlankRow);
   EXPECT_EQ(t.text(5, 30, 8), "        ");
   EXPECT_EQ(t.text(3, 5, 1), "1");  // numbers stay
   t.press("z");
@@ -194,14 +178,14 @@ TEST(MainLoop, QuitEndsWithStatusZeroAndRestoresTheTerminal) {
     EXPECT_EQ(s.waitExit(), 0);
     EXPECT_TRUE(s.terminalRestored());
     // Back on the terminal's own screen, which the program never wrote on.
-    EXPECT_EQ(s.text(0), std::string(80, ' '));
+    EXPECT_EQ(s.text(0), BlankRow);
   }
 }
 
 TEST(MainLoop, InterruptTerminateAndHangUpRestoreTheTerminal) {
   {
     TableSession s;
-    s.send("\x03");  // Ctrl-C
+    s.send(CtrlC);
     EXPECT_EQ(s.waitExit(), 128 + SIGINT);
     EXPECT_TRUE(s.terminalRestored());
   }
@@ -210,7 +194,7 @@ TEST(MainLoop, InterruptTerminateAndHangUpRestoreTheTerminal) {
     kill(s.pid(), SIGTERM);
     EXPECT_EQ(s.waitExit(), 128 + SIGTERM);
     EXPECT_TRUE(s.terminalRestored());
-    EXPECT_EQ(s.text(0), std::string(80, ' '));
+    EXPECT_EQ(s.text(0), BlankRow);
   }
   {
     TableSession s;
@@ -269,7 +253,7 @@ TEST(StartUp, UsageForAnArgumentWithAnH) {
   EXPECT_EQ(s.text(0, 0, 43), "The Quillane Periodic Table of the Elements");
   EXPECT_EQ(s.text(1, 0, 20), "Start Options: -wxyz");
   EXPECT_EQ(s.text(5, 0, 45), " z: Turn off Expanded View of Current Element");
-  EXPECT_EQ(s.text(6), std::string(80, ' '));
+  EXPECT_EQ(s.text(6), BlankRow);
   const std::string root = std::filesystem::path(QUILLANE_BINARY).parent_path().string() + "/";
   EXPECT_EQ(s.text(7, 0, static_cast<int>(16 + root.size())), " program root = " + root);
 }
@@ -286,7 +270,7 @@ TEST(StartUp, BareNameIsFoundOnTheSearchPath) {
   options.environment = {{"PATH", "/nonexistent:" + binary.parent_path().string() + ":/usr/bin"}, {"HOME", home}};
   ScreenSession s(options);
   EXPECT_EQ(s.waitExit(), 1);
-  EXPECT_EQ(s.text(7), (" program root = " + binary.parent_path().string() + "/").append(80 - 17 - binary.parent_path().string().size(), ' '));
+  EXPECT_EQ(s.text(7), padded(" program root = " + binary.parent_path().string() + "/"));
   for (int row = 0; row < 24; ++row) EXPECT_EQ(s.text(row).find("temporary"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(home));
   std::filesystem::remove(home);

@@ -1,7 +1,7 @@
 // The table screen as a person sees it: layout, highlight, panel, switches.
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "screens.h"
 
 namespace {
 

@@ -4,43 +4,11 @@
 
 #include <string>
 
-#include "harness.h"
+#include "screens.h"
 
 namespace {
 
-const char* const Down = "\x1b[B";
-const char* const Up = "\x1b[A";
-const char* const Right = "\x1b[C";
-const char* const DoKey = "\x1b[29~";
-const char* const HelpKey = "\x1b[28~";
-
-const char* const ResultHint = "Press Return to Exit. Use Up and Down and Return to Select new conversion.";
-
-struct ConverterSession : TableSession {
-  ConverterSession() { press("c"); }
-  bool onMenu() const { return text(0, 27, 26) == "Choose A Conversion Domain"; }
-  bool onQuantity() const { return text(1, 0, 14) == "Enter Quantity"; }
-  // Highlighted as the menu's and the lists' current entry.
-  bool current(int row, int column) const { return cell(row, column).bold && cell(row, column).reverse; }
-  bool plain(int row, int column) const { return !cell(row, column).bold && !cell(row, column).reverse; }
-  std::string result() const { return text(5, 5, 75); }
-  // `count` times j, then Return: one key at a time, as typed-ahead keys
-  // are dropped.
-  void pick(int count) {
-    for (int i = 0; i < count; ++i) press("j");
-    press("\r");
-  }
-  // Menu entry `downs` below Distance, a quantity, and the two units by
-  // their places in the list.
-  void convert(int downs, const std::string& quantity, int source, int target) {
-    pick(downs);
-    press(quantity + "\r");
-    pick(source);
-    pick(target);
-  }
-};
-
-std::string padded(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
+using namespace keys;
 
 TEST(UnitConverter, MenuShowsTheDomainsInTwoColumns) {
   ConverterSession s;
@@ -112,10 +80,10 @@ TEST(UnitConverter, MenuWaysOut) {
     s.press("jjjjj");  // typed ahead: one j
     for (int i = 0; i < 4; ++i) s.press("j");
     EXPECT_TRUE(s.current(13, 42)) << s.screenDump();
-    s.press("\r");
+    s.press(Enter);
     EXPECT_TRUE(s.onTable()) << "Exit chosen\n" << s.screenDump();
   }
-  for (const char* key : {"q", "x", "5", HelpKey, "\x1b[24~"}) {
+  for (const char* key : {"q", "x", "5", HelpKey, F12}) {
     ConverterSession s;
     s.press(key);
     EXPECT_TRUE(s.onTable()) << "key " << key + (key[0] == '\x1b') << '\n' << s.screenDump();
@@ -125,9 +93,8 @@ TEST(UnitConverter, MenuWaysOut) {
 }
 
 TEST(UnitConverter, CapitalCOpensItToo) {
-  TableSession s;
-  s.press("C");
-  EXPECT_EQ(s.text(0, 27, 26), "Choose A Conversion Domain") << s.screenDump();
+  ConverterSession s("C");
+  EXPECT_TRUE(s.onMenu()) << s.screenDump();
 }
 
 TEST(UnitConverter, DoKeyChoosesLikeReturn) {
@@ -138,20 +105,20 @@ TEST(UnitConverter, DoKeyChoosesLikeReturn) {
 
 TEST(UnitConverter, AskingForTheQuantity) {
   ConverterSession s;
-  s.press(" ");
+  s.press(Space);
   ASSERT_TRUE(s.onQuantity()) << s.screenDump();
-  EXPECT_EQ(s.text(0), std::string(80, ' ')) << "the menu is gone";
+  EXPECT_EQ(s.text(0), BlankRow) << "the menu is gone";
   EXPECT_EQ(s.text(2, 0, 79), std::string(78, '-') + " ");
   EXPECT_EQ(s.text(3, 0, 59), "Exponents are Expressed as E/e: e.g.:  2.3 X 10    = 2.3E-6");
 
-  s.press("\r");  // an empty line is asked again
+  s.press(Enter);  // an empty line is asked again
   EXPECT_TRUE(s.onQuantity());
   EXPECT_EQ(s.text(7, 10, 5), "     ") << "no unit list yet\n" << s.screenDump();
 
   s.press("2.3 E -6");
   EXPECT_EQ(s.text(1, 15, 9), "2.3 E -6 ") << "echoed as typed";
   EXPECT_EQ(s.text(7, 10, 5), "     ");
-  s.press("\r");  // Enter arrives as a carriage return and ends the line
+  s.press(Enter);  // Enter arrives as a carriage return and ends the line
   EXPECT_EQ(s.text(7, 10, 5), "miles") << s.screenDump();
   EXPECT_EQ(s.text(1, 15, 9), "2.3 E -6 ");
   EXPECT_EQ(s.bells(), 0);
@@ -159,7 +126,7 @@ TEST(UnitConverter, AskingForTheQuantity) {
 
 TEST(UnitConverter, OneWholeConversion) {
   ConverterSession s;
-  s.press("\r");
+  s.press(Enter);
   s.press("5\r");
   ASSERT_EQ(s.text(7, 10, 5), "miles") << s.screenDump();
   EXPECT_TRUE(s.current(7, 10));
@@ -171,7 +138,7 @@ TEST(UnitConverter, OneWholeConversion) {
   s.press("j");
   EXPECT_TRUE(s.current(8, 10));
   EXPECT_TRUE(s.plain(7, 10));
-  s.press("\r");
+  s.press(Enter);
   EXPECT_TRUE(s.cell(8, 10).reverse) << "the source stays marked";
   EXPECT_FALSE(s.cell(8, 10).bold);
   EXPECT_TRUE(s.plain(7, 10));
@@ -180,18 +147,18 @@ TEST(UnitConverter, OneWholeConversion) {
   EXPECT_TRUE(s.current(7, 42));
   EXPECT_EQ(s.result(), std::string(75, ' '));
 
-  s.press("\r");
+  s.press(Enter);
   EXPECT_EQ(s.result(), padded("5 kilometers      =      3e+00 miles", 75)) << s.screenDump();
   EXPECT_TRUE(s.cell(5, 5).reverse);
   EXPECT_TRUE(s.cell(5, 40).reverse);
   EXPECT_FALSE(s.cell(5, 41).reverse);
   EXPECT_FALSE(s.cell(5, 5).bold);
   EXPECT_TRUE(s.cell(7, 42).reverse) << "the target stays marked";
-  EXPECT_EQ(s.text(23, 3, 74), ResultHint);
+  EXPECT_EQ(s.text(23, 3, 74), ConverterSession::ResultHint);
   EXPECT_FALSE(s.cell(23, 3).reverse);
   EXPECT_EQ(s.bells(), 0);
 
-  s.press("\r");
+  s.press(Enter);
   EXPECT_TRUE(s.onTable()) << s.screenDump();
 }
 
@@ -215,7 +182,7 @@ TEST(UnitConverter, PrecisionFollowsTheDecimalsTyped) {
     ConverterSession s;  // 18 decimals: no result line
     s.convert(0, ".123456789012345678", 2, 2);
     EXPECT_EQ(s.result(), std::string(75, ' ')) << s.screenDump();
-    EXPECT_EQ(s.text(23, 3, 74), ResultHint);
+    EXPECT_EQ(s.text(23, 3, 74), ConverterSession::ResultHint);
   }
   {
     ConverterSession s;  // a twelve-digit quantity is read as typed
@@ -234,11 +201,11 @@ TEST(UnitConverter, FurtherTargetsForTheSameQuantity) {
   EXPECT_TRUE(s.plain(8, 42)) << "the old target is no longer marked";
   EXPECT_TRUE(s.cell(7, 10).reverse) << "the source stays marked";
   s.press("j");
-  s.press("\r");
+  s.press(Enter);
   EXPECT_EQ(s.result(), padded("0.00 celcius      =     2.73e+02 kelvin", 75));
 
   s.press("J");
-  s.press("\r");
+  s.press(Enter);
   EXPECT_EQ(s.result(), padded("0.00 celcius      =     0.00e+00 celcius", 75)) << s.screenDump();
   EXPECT_TRUE(s.cell(5, 5).reverse);
   EXPECT_TRUE(s.cell(7, 42).reverse);
@@ -254,19 +221,16 @@ TEST(UnitConverter, FurtherTargetsForTheSameQuantity) {
   EXPECT_TRUE(s.onTable());
 }
 
-// What stands from (5, 5) on, with the part that wrapped into row 6.
-std::string resultRows(const ScreenSession& s) { return s.text(5, 5, 75) + s.text(6); }
-
 TEST(UnitConverter, LongResultWrapsAndTheNextOneLeavesNothingOfIt) {
   ConverterSession s;
   s.convert(9, "1.00000000000000000", 0, 8);
   const std::string longer = "1.00000000000000000 faradays/second      =     9.64899838572256952e+19 femtoamperes";
-  EXPECT_EQ(resultRows(s), padded(longer, 155)) << s.screenDump();
+  EXPECT_EQ(s.resultRows(), padded(longer, 155)) << s.screenDump();
   EXPECT_TRUE(s.cell(6, 0).reverse);
   s.press("j");
   s.pick(2);
   const std::string shorter = "1.00000000000000000 faradays/second      =     9.64899838572256995e+04 amperes";
-  EXPECT_EQ(resultRows(s), padded(shorter, 155)) << s.screenDump();
+  EXPECT_EQ(s.resultRows(), padded(shorter, 155)) << s.screenDump();
   EXPECT_FALSE(s.cell(6, 3).reverse);
 }
 
@@ -294,24 +258,24 @@ TEST(UnitListKeys, BeepAtTheEndsAndAtOtherKeys) {
 TEST(UnitListKeys, SpaceInEitherListLeaves) {
   {
     ConverterSession s;
-    s.press("\r");
+    s.press(Enter);
     s.press("5\r");
-    s.press(" ");
+    s.press(Space);
     EXPECT_TRUE(s.onTable()) << "space in the source list\n" << s.screenDump();
   }
   {
     ConverterSession s;
-    s.press("\r");
+    s.press(Enter);
     s.press("5\r");
-    s.press("\r");
-    s.press(" ");
+    s.press(Enter);
+    s.press(Space);
     EXPECT_TRUE(s.onTable()) << "space in the target list\n" << s.screenDump();
   }
   {
     ConverterSession s;
     s.convert(0, "5", 0, 0);
     s.press("j");
-    s.press(" ");
+    s.press(Space);
     EXPECT_TRUE(s.onTable()) << "space in a further target list\n" << s.screenDump();
   }
 }
@@ -326,7 +290,7 @@ TEST(UnitConverter, AnArrowAfterTheResultLeavesWholly) {
 
 TEST(UnitConverter, EndOfInputWhileTypingTheQuantityEndsTheProgram) {
   ConverterSession s;
-  s.press("\r");
+  s.press(Enter);
   ASSERT_TRUE(s.onQuantity());
   s.hangUp();
   EXPECT_EQ(s.waitExit(), 128 + 1) << "ended by the hang-up, as on the table";

@@ -100,6 +100,11 @@ const SampleRecord Samples[] = {
      "", "Not Available"},
 };
 
+// The element's name stands for the whole record in test names: ctest takes
+// the printed parameter into the name, and the default printer shows bytes
+// that hold pointers, different at every build.
+void PrintTo(const SampleRecord& s, std::ostream* os) { *os << s.name; }
+
 class SampleRecordTest : public testing::TestWithParam<SampleRecord> {};
 
 TEST_P(SampleRecordTest, EveryFieldAsListed) {
@@ -130,8 +135,7 @@ TEST_P(SampleRecordTest, EveryFieldAsListed) {
   EXPECT_STREQ(e.crystalStructure, s.crystalStructure);
 }
 
-INSTANTIATE_TEST_SUITE_P(ElementData, SampleRecordTest, testing::ValuesIn(Samples),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ElementData, SampleRecordTest, testing::ValuesIn(Samples));
 
 // --- rules over all records -------------------------------------------------
 

@@ -1,0 +1,256 @@
+// One session per screen: it opens that screen the way a person does and
+// offers the checks the screen's tests share. The checks that compare whole
+// screens return an AssertionResult that names every row that differs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harness.h"
+
+// For the screens opened from the table: an open key that leaves the session
+// on the table, for a check there before the test opens the screen itself.
+inline constexpr const char* StayOnTable = "";
+
+// Whole rows from row 0 down; the failure names every row that differs.
+inline testing::AssertionResult rowsMatch(const ScreenSession& s, const std::vector<std::string>& expected) {
+  std::ostringstream differences;
+  for (std::size_t row = 0; row < expected.size(); ++row) {
+    const std::string shown = s.text(static_cast<int>(row));
+    if (shown != expected[row])
+      differences << "row " << row << ": expected \"" << expected[row] << "\"\n"
+                  << "        shown \"" << shown << "\"\n";
+  }
+  if (differences.str().empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << differences.str() << s.screenDump();
+}
+
+// ----- the element detail page and the ionic radii
+
+// The element detail page, opened with `openKey` after the cursor moved
+// from hydrogen by `keysFromHydrogen`, typed one key at a time.
+struct DetailSession : TableSession {
+  explicit DetailSession(std::string_view keysFromHydrogen = "", std::string_view openKey = keys::Enter) {
+    type(keysFromHydrogen);
+    if (!openKey.empty()) press(openKey);
+  }
+  // Row 1, the element's name: title() as shown, titleFor(name) as it must be.
+  std::string title() const { return trimmedText(1); }
+  static std::string titleFor(std::string_view name) { return std::string(32, ' ').append(name); }
+};
+
+// The ionic radii screen, opened like the detail page.
+struct RadiiSession : TableSession {
+  explicit RadiiSession(std::string_view keysFromHydrogen = "", std::string_view openKey = "r") {
+    type(keysFromHydrogen);
+    if (!openKey.empty()) press(openKey);
+  }
+  static inline const std::string Title = std::string(20, ' ') + "Effective Ionic Radii of the Elements";  // row 1
+  static inline const std::string Citation =
+      std::string(13, ' ') + "R. D. Shannon, Acta Cryst. A32, page 751 (1976)";  // row 2
+  static inline const std::string Heading =
+      "          Ionic state    Coordination Number    Ionic radius";  // row 6, over the radii
+  // Row 4, the element's name: as shown, and as it must be.
+  std::string nameRow() const { return trimmedText(4); }
+  static std::string nameRowFor(std::string_view name) { return std::string(30, ' ').append(name); }
+  // The column headings stand over a list of radii.
+  bool hasRadii() const { return trimmedText(6) == Heading; }
+};
+
+// ----- the help screen and the licence viewer
+
+// The help screen, the welcome screen at start, and the licence viewer that
+// C opens from it.
+struct HelpSession : TableSession {
+  enum class Start { Welcome, Table };
+
+  // Idle on the welcome screen, or past it on the table.
+  explicit HelpSession(Start start = Start::Welcome, const SessionOptions& options = {})
+      : TableSession(AtWelcome{}, options) {
+    ready_ = waitIdle();
+    if (start == Start::Table && !onTable()) ready_ = press(keys::Space) && ready_;
+  }
+  // Every step of the start went idle.
+  bool ready() const { return ready_; }
+
+  // clang-format off
+  static constexpr const char* HelpRows[ScreenRows] = {
+    "",
+    "             The Quillane Periodic Table of the Elements v2.0",
+    "          Copyright (C) 2026 The Quillane developers",
+    "                          To see copyright press \"C\"",
+    "                         Commands:  {key} - {action}",
+    "                      ? or Help Key Gives This Help Screen",
+    "",
+    "a - Attributes of the Various Metals    n - Nobel Prize Awards for Chemistry",
+    "b - Bond Energies of Inorg. Compounds   o - Oxidation Potentials of Elements",
+    "c - Conversion between Unit Quantities  p - Physical Constants of Chemistry",
+    "d - Definitions of Chemistry            q - Quit the Program",
+    "e - Electronegativity of the Elements   r - Radii, Ionic with Charge States",
+    "f - Formula Weight Calculator           s - Solubility Products of Compounds",
+    "g - Groups of Elements by Common Name   t - Time Line of Chemical Events",
+    "h - Move LEFT or Use Left Arrow         u - Units and Prefixes of Metric System",
+    "i - Ions of the Elements with Names     v - Various Forms of Periodic Tables",
+    "j - Move DOWN or Use Down Arrow         w - Orbital Filling on Table  (toggle)",
+    "k - Move UP or Use Up Arrow             x - Number the Periodic Table (toggle)",
+    "l - Move RIGHT or Use Right Arrow       y - Element Weight on table   (toggle)",
+    "m - Minerals of the Earth with Formulas z - Group Labels on Table     (toggle)",
+    "",
+    "",
+    "           Welcome to the Quillane Periodic Table of the Elements",
+    "",
+  };
+
+  // Lines 0 to 21 of the licence list.
+  static constexpr const char* LicenceHead[] = {
+    "GNU GENERAL PUBLIC LICENSE",
+    "**************************",
+    "",
+    "",
+    "Copyright (C) 2026 The Quillane developers",
+    "Report problems to the Quillane developers.",
+    "",
+    "Everyone is permitted to copy and distribute verbatim copies of this",
+    "license document, but changing it is not allowed.",
+    "",
+    "Preamble",
+    "========",
+    "",
+    "The licenses for most software are designed to take away your freedom to",
+    "share and change it.",
+    "",
+    "When we speak of free software, we are referring to freedom, not price.",
+    "Our General Public Licenses are designed to make sure that you have the",
+    "freedom to distribute copies of free software (and charge for this",
+    "service if you wish), that you receive source code or can get it if you",
+    "want it, that you can change the software or use pieces of it in new",
+    "free programs; and that you know you can do these things.",
+  };
+
+  // The last 20 lines of the licence list.
+  static constexpr const char* LicenceTail[] = {
+    "11. BECAUSE THE PROGRAM IS LICENSED FREE OF CHARGE, THERE IS NO WARRANTY",
+    "   FOR THE PROGRAM, TO THE EXTENT PERMITTED BY APPLICABLE LAW.  EXCEPT",
+    "   WHEN OTHERWISE STATED IN WRITING THE COPYRIGHT HOLDERS AND/OR OTHER",
+    "   PARTIES PROVIDE THE PROGRAM \"AS IS\" WITHOUT WARRANTY OF ANY KIND,",
+    "   EITHER EXPRESSED OR IMPLIED, INCLUDING, BUT NOT LIMITED TO, THE",
+    "   IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR",
+    "   PURPOSE.  THE ENTIRE RISK AS TO THE QUALITY AND PERFORMANCE OF THE",
+    "   PROGRAM IS WITH YOU.  SHOULD THE PROGRAM PROVE DEFECTIVE, YOU ASSUME",
+    "   THE COST OF ALL NECESSARY SERVICING, REPAIR OR CORRECTION.",
+    "",
+    "12. IN NO EVENT UNLESS REQUIRED BY APPLICABLE LAW OR AGREED TO IN",
+    "   WRITING WILL ANY COPYRIGHT HOLDER, OR ANY OTHER PARTY WHO MAY MODIFY",
+    "   AND/OR REDISTRIBUTE THE PROGRAM AS PERMITTED ABOVE, BE LIABLE TO YOU",
+    "   FOR DAMAGES, INCLUDING ANY GENERAL, SPECIAL, INCIDENTAL OR",
+    "   CONSEQUENTIAL DAMAGES ARISING OUT OF THE USE OR INABILITY TO USE THE",
+    "   PROGRAM (INCLUDING BUT NOT LIMITED TO LOSS OF DATA OR DATA BEING",
+    "   RENDERED INACCURATE OR LOSSES SUSTAINED BY YOU OR THIRD PARTIES OR A",
+    "   FAILURE OF THE PROGRAM TO OPERATE WITH ANY OTHER PROGRAMS), EVEN IF",
+    "   SUCH HOLDER OR OTHER PARTY HAS BEEN ADVISED OF THE POSSIBILITY OF",
+    "   SUCH DAMAGES.",
+  };
+  // clang-format on
+
+  static constexpr int LicenceLines = 278;
+  static constexpr int LicencePageLines = 21;
+  static constexpr int LicenceFullPages = 13;  // then a last page of 5 lines
+  static constexpr int LicenceTailFirst = LicenceLines - static_cast<int>(std::size(LicenceTail));
+
+  // Every row of the help screen, and its welcome line, blanks included, in
+  // reverse video; nothing else.
+  testing::AssertionResult showsHelpScreen() const {
+    std::vector<std::string> rows;
+    for (const char* row : HelpRows) rows.push_back(padded(row));
+    if (testing::AssertionResult result = rowsMatch(*this, rows); !result) return result;
+    for (int column = 0; column < ScreenColumns; ++column) {
+      if (cell(22, column).reverse != (column < 76))
+        return testing::AssertionFailure() << "row 22, column " << column << ": reverse is " << cell(22, column).reverse;
+      if (cell(1, column).reverse) return testing::AssertionFailure() << "row 1, column " << column << " is reverse";
+    }
+    return testing::AssertionSuccess();
+  }
+
+  // Rows 2 on hold `count` licence lines from line `first`; every other row
+  // is blank. Knows the lines of LicenceHead and LicenceTail.
+  testing::AssertionResult showsLicencePage(int first, int count) const {
+    std::vector<std::string> rows;
+    for (int row = 0; row < ScreenRows; ++row) {
+      const int line = first + row - 2;
+      std::string expected;
+      if (row >= 2 && row < 2 + count) {
+        if (line < static_cast<int>(std::size(LicenceHead)))
+          expected = LicenceHead[line];
+        else if (line >= LicenceTailFirst && line < LicenceLines)
+          expected = LicenceTail[line - LicenceTailFirst];
+        else
+          return testing::AssertionFailure() << "line " << line << " is not in the excerpt the harness knows";
+      }
+      rows.push_back(padded(expected));
+    }
+    return rowsMatch(*this, rows);
+  }
+
+  // The program runs on, on the table with hydrogen selected as at start.
+  testing::AssertionResult onTableAtHydrogen() {
+    if (!onTable()) return testing::AssertionFailure() << "not on the table\n" << screenDump();
+    if (!running()) return testing::AssertionFailure() << "the program ended";
+    if (!cell(4, 6).reverse) return testing::AssertionFailure() << "hydrogen is not highlighted\n" << screenDump();
+    if (text(5, 30, 8) != "Hydrogen")
+      return testing::AssertionFailure() << "the panel shows \"" << text(5, 30, 8) << "\"\n" << screenDump();
+    return testing::AssertionSuccess();
+  }
+
+ private:
+  bool ready_ = false;
+};
+
+// ----- the calculators
+
+// The formula weight calculator: the rules and the input line, then the
+// result screen.
+struct FormulaSession : TableSession {
+  explicit FormulaSession(std::string_view openKey = "f") {
+    if (!openKey.empty()) press(openKey);
+  }
+  static constexpr const char* ResultPrompt = "Press Any Key to Return to the Periodic Table";
+  bool onRules() const { return text(1, 0, 24) == "Rules for Formula Input:"; }
+};
+
+// The unit converter: the domain menu, the quantity, the two unit lists and
+// the result line.
+struct ConverterSession : TableSession {
+  explicit ConverterSession(std::string_view openKey = "c") {
+    if (!openKey.empty()) press(openKey);
+  }
+  static constexpr const char* ResultHint =
+      "Press Return to Exit. Use Up and Down and Return to Select new conversion.";
+  bool onMenu() const { return text(0, 27, 26) == "Choose A Conversion Domain"; }
+  bool onQuantity() const { return text(1, 0, 14) == "Enter Quantity"; }
+  // Highlighted as the menu's and the lists' current entry; or neither bold
+  // nor reverse.
+  bool current(int row, int column) const { return cell(row, column).bold && cell(row, column).reverse; }
+  bool plain(int row, int column) const { return !cell(row, column).bold && !cell(row, column).reverse; }
+  // The result line from (5, 5) on; and with the part that wrapped into row 6.
+  std::string result() const { return text(5, 5, 75); }
+  std::string resultRows() const { return text(5, 5, 75) + text(6); }
+  // `count` times j, then Return, one key at a time (typed-ahead keys are
+  // dropped).
+  void pick(int count) {
+    for (int i = 0; i < count; ++i) press("j");
+    press(keys::Enter);
+  }
+  // Menu entry `downs` below Distance, a quantity, and the two units by
+  // their places in the list.
+  void convert(int downs, std::string_view quantity, int source, int target) {
+    pick(downs);
+    press(std::string(quantity) + keys::Enter);
+    pick(source);
+    pick(target);
+  }
+};
