@@ -9,7 +9,7 @@
 
 namespace {
 
-void drawEntry(const Pager& pager, int entry, SlotPlace place) {
+void drawPageEntry(const Pager& pager, int entry, SlotPlace place) {
   if (pager.drawEntry)
     pager.drawEntry(entry, place.row, place.column);
   else
@@ -24,7 +24,7 @@ int drawPage(const Pager& pager, int first) {
   for (int slot = 0; slot < slotsPerPage(pager.slots) && entry < pager.entryCount; ++slot) {
     const SlotPlace place = slotPlace(pager.slots, slot);
     if (wmove(stdscr, place.row, place.column) != OK) continue;
-    drawEntry(pager, entry, place);
+    drawPageEntry(pager, entry, place);
     ++entry;
   }
   return entry;
