@@ -107,6 +107,24 @@ TEST(MainLoop, OtherEscapeSequencesDoNothing) {
   EXPECT_EQ(s.text(5, 30, 6), "Helium");
 }
 
+// A sequence that came whole ends at its final byte: the key typed after it
+// is a key of its own, on the table and on a page that follows the cursor.
+TEST(MainLoop, ASequenceNeverTakesTheKeyAfterIt) {
+  for (const char* sequence : {Insert, F10, "\x1b[2x~", BackTab}) {
+    SCOPED_TRACE(sequence + 1);
+    TableSession s;
+    s.press(sequence);
+    s.press("l");
+    EXPECT_EQ(s.text(5, 30, 6), "Helium") << s.screenDump();
+  }
+  // Typed piece by piece, a sequence is still read key by key to its end.
+  TableSession s;
+  s.type({Escape, "[", "2", "l", "~"});
+  EXPECT_EQ(s.text(5, 30, 6), "Helium") << s.screenDump();
+  s.press("l");
+  EXPECT_EQ(s.text(5, 30, 7), "Lithium");
+}
+
 TEST(MainLoop, KeysTypedAheadAreDiscarded) {
   TableSession s;
   s.press("jjjjj");
