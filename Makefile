@@ -3,16 +3,21 @@
 
 BUILD_DIR      ?= build
 SANITIZE_DIR   ?= build-sanitize
+CLANG_DIR      ?= build-clang
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libvterm-dev libgtest-dev
+# The second compiler: the build must stay clean with both.
+CLANG_PACKAGES := clang
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps deps-clang build run test test-clang test-sanitize bench clean
 
 all: build
 
-deps:
+# Installs the packages in $(1) that are missing when root; otherwise names
+# them and fails, so nothing is half set up.
+define install-missing
 	@missing=""; \
-	for p in $(DEB_PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -25,6 +30,13 @@ deps:
 	    exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(DEB_PACKAGES))
+
+deps-clang:
+	$(call install-missing,$(CLANG_PACKAGES))
 
 $(BUILD_DIR)/Makefile:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -38,6 +50,13 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The whole suite built with clang. A build directory keeps the compiler it
+# was first configured with, so this one is never shared with g++.
+test-clang: deps deps-clang
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(CLANG_DIR) -j $(JOBS)
+	cd $(CLANG_DIR) && ctest --output-on-failure -j $(JOBS)
+
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON
@@ -48,4 +67,4 @@ bench: build
 	./$(BUILD_DIR)/bench/quillane_bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR)
