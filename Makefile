@@ -4,12 +4,19 @@
 BUILD_DIR      ?= build
 SANITIZE_DIR   ?= build-sanitize
 CLANG_DIR      ?= build-clang
+GENERATED_DIR  ?= build-generated
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libvterm-dev libgtest-dev
 # The second compiler: the build must stay clean with both.
 CLANG_PACKAGES := clang
+# What the generators in tools/ read; the program never needs them.
+GENERATOR_PACKAGES := python3 g++ pkg-config python3-periodictable python3-pymatgen \
+                      python3-openbabel bodr libelemental-dev
+# Debian's interpreter: the generators import Debian's python3-* packages.
+PYTHON         ?= /usr/bin/python3
 
-.PHONY: all deps deps-clang build run test test-clang test-sanitize bench clean
+.PHONY: all deps deps-clang deps-generators build run test test-clang test-sanitize \
+        check-generated bench clean
 
 all: build
 
@@ -38,6 +45,9 @@ deps:
 deps-clang:
 	$(call install-missing,$(CLANG_PACKAGES))
 
+deps-generators:
+	$(call install-missing,$(GENERATOR_PACKAGES))
+
 $(BUILD_DIR)/Makefile:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -63,8 +73,22 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QUILLANE_SANITIZED=1 ctest --output-on-failure -j $(JOBS)
 
+# Every generated source regenerated in memory and compared with the committed
+# one, so neither a hand edit nor a generator change goes unnoticed. All checks
+# run; any drift fails the target.
+check-generated: deps-generators
+	@mkdir -p $(GENERATED_DIR)
+	g++ -std=c++17 -w tools/dump_elemental.cpp $$(pkg-config --cflags --libs libelemental) \
+	  -o $(GENERATED_DIR)/dump_elemental
+	./$(GENERATED_DIR)/dump_elemental > $(GENERATED_DIR)/elemental.tsv
+	@status=0; \
+	$(PYTHON) tools/make_licence_text.py --check || status=1; \
+	$(PYTHON) tools/element_descriptions.py --check || status=1; \
+	$(PYTHON) tools/generate_element_tables.py --check $(GENERATED_DIR)/elemental.tsv || status=1; \
+	exit $$status
+
 bench: build
 	./$(BUILD_DIR)/bench/quillane_bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(GENERATED_DIR)
