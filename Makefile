@@ -14,9 +14,12 @@ GENERATOR_PACKAGES := python3 g++ pkg-config python3-periodictable python3-pymat
                       python3-openbabel bodr libelemental-dev
 # Debian's interpreter: the generators import Debian's python3-* packages.
 PYTHON         ?= /usr/bin/python3
+# The layout that .clang-format describes, checked over every C++ file.
+FORMAT_PACKAGES := clang-format
+FORMAT_FILES    = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
 
-.PHONY: all deps deps-clang deps-generators build run test test-clang test-sanitize \
-        check-generated bench clean
+.PHONY: all deps deps-clang deps-generators deps-format build run test test-clang test-sanitize \
+        check-generated format-check bench clean
 
 all: build
 
@@ -47,6 +50,9 @@ deps-clang:
 
 deps-generators:
 	$(call install-missing,$(GENERATOR_PACKAGES))
+
+deps-format:
+	$(call install-missing,$(FORMAT_PACKAGES))
 
 $(BUILD_DIR)/Makefile:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -86,6 +92,10 @@ check-generated: deps-generators
 	$(PYTHON) tools/element_descriptions.py --check || status=1; \
 	$(PYTHON) tools/generate_element_tables.py --check $(GENERATED_DIR)/elemental.tsv || status=1; \
 	exit $$status
+
+# Reports the files that clang-format would change; changes nothing.
+format-check: deps-format
+	clang-format --dry-run --Werror $(FORMAT_FILES)
 
 bench: build
 	./$(BUILD_DIR)/bench/quillane_bench
