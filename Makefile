@@ -3,16 +3,31 @@
 
 BUILD_DIR      ?= build
 SANITIZE_DIR   ?= build-sanitize
+CLANG_DIR      ?= build-clang
+GENERATED_DIR  ?= build-generated
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libvterm-dev libgtest-dev
+# The second compiler: the build must stay clean with both.
+CLANG_PACKAGES := clang
+# What the generators in tools/ read; the program never needs them.
+GENERATOR_PACKAGES := python3 g++ pkg-config python3-periodictable python3-pymatgen \
+                      python3-openbabel bodr libelemental-dev
+# Debian's interpreter: the generators import Debian's python3-* packages.
+PYTHON         ?= /usr/bin/python3
+# The layout that .clang-format describes, checked over every C++ file.
+FORMAT_PACKAGES := clang-format
+FORMAT_FILES    = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps deps-clang deps-generators deps-format build run test test-clang test-sanitize \
+        check-generated format-check bench clean
 
 all: build
 
-deps:
+# Installs the packages in $(1) that are missing when root; otherwise names
+# them and fails, so nothing is half set up.
+define install-missing
 	@missing=""; \
-	for p in $(DEB_PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -25,6 +40,19 @@ deps:
 	    exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(DEB_PACKAGES))
+
+deps-clang:
+	$(call install-missing,$(CLANG_PACKAGES))
+
+deps-generators:
+	$(call install-missing,$(GENERATOR_PACKAGES))
+
+deps-format:
+	$(call install-missing,$(FORMAT_PACKAGES))
 
 $(BUILD_DIR)/Makefile:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -38,14 +66,39 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The whole suite built with clang. A build directory keeps the compiler it
+# was first configured with, so this one is never shared with g++.
+test-clang: deps deps-clang
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(CLANG_DIR) -j $(JOBS)
+	cd $(CLANG_DIR) && ctest --output-on-failure -j $(JOBS)
+
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QUILLANE_SANITIZED=1 ctest --output-on-failure -j $(JOBS)
 
+# Every generated source regenerated in memory and compared with the committed
+# one, so neither a hand edit nor a generator change goes unnoticed. All checks
+# run; any drift fails the target.
+check-generated: deps-generators
+	@mkdir -p $(GENERATED_DIR)
+	g++ -std=c++17 -w tools/dump_elemental.cpp $$(pkg-config --cflags --libs libelemental) \
+	  -o $(GENERATED_DIR)/dump_elemental
+	./$(GENERATED_DIR)/dump_elemental > $(GENERATED_DIR)/elemental.tsv
+	@status=0; \
+	$(PYTHON) tools/make_licence_text.py --check || status=1; \
+	$(PYTHON) tools/element_descriptions.py --check || status=1; \
+	$(PYTHON) tools/generate_element_tables.py --check $(GENERATED_DIR)/elemental.tsv || status=1; \
+	exit $$status
+
+# Reports the files that clang-format would change; changes nothing.
+format-check: deps-format
+	clang-format --dry-run --Werror $(FORMAT_FILES)
+
 bench: build
 	./$(BUILD_DIR)/bench/quillane_bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(GENERATED_DIR)

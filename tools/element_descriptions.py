@@ -8,8 +8,12 @@ breakings into that many lines the most even one is taken, so a paragraph
 that would fit in fewer lines is spread out rather than left with a stub.
 Paragraphs given as ready-made lines are copied as they stand.
 
-Usage: tools/element_descriptions.py [--check]   (--check only reports)
+Usage: tools/element_descriptions.py [--check | --report]
+--check writes nothing: it compares the output with the committed file and
+exits 1 when they differ. --report writes nothing either: it shows, for each
+paragraph, how many lines it needs at least and how many it is given.
 """
+import difflib
 import os
 import re
 import sys
@@ -19,8 +23,8 @@ from element_description_texts import NAMES, PARAGRAPHS  # noqa: E402
 
 Width = 31
 Lines = 13
-Output = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src",
-                      "elements", "element_descriptions.cpp")
+OutputName = "src/elements/element_descriptions.cpp"
+Output = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", OutputName)
 
 
 def tokens(text):
@@ -91,8 +95,8 @@ def cString(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def main():
-    check = "--check" in sys.argv
+def render(report):
+    """The source file's text and the number of paragraphs that do not fit."""
     body = []
     problems = 0
     for z in range(1, len(NAMES)):
@@ -111,14 +115,43 @@ def main():
                 print(f"{z} {NAMES[z]}: needs {g} lines, want {want}: shorten")
                 problems += 1
                 continue
-            if check:
+            if report:
                 print(f"{z} {NAMES[z]}: greedy {g}, set {want}")
         body.append(f"  // {z} {NAMES[z]}")
         body.append("  {" + ",\n   ".join(cString(s) for s in lines) + "},")
-    if check or problems:
-        return 1 if problems else 0
+    return HEADER + "\n".join(body) + "\n};\n// clang-format on\n", problems
+
+
+def check(text):
+    """Compares with the committed file and says whether it differs."""
+    try:
+        with open(Output) as f:
+            committed = f.read()
+    except FileNotFoundError:
+        committed = ""
+    if committed == text:
+        print(f"{OutputName}: up to date")
+        return 0
+    print(f"{OutputName}: differs from what tools/element_descriptions.py writes")
+    diff = difflib.unified_diff(committed.splitlines(), text.splitlines(),
+                                "committed", "generated", lineterm="")
+    for line in list(diff)[:40]:
+        print("  " + line)
+    return 1
+
+
+def main():
+    report = "--report" in sys.argv
+    text, problems = render(report)
+    if problems:
+        print(f"{OutputName}: cannot be generated, {problems} paragraph(s) to mend")
+        return 1
+    if "--check" in sys.argv:
+        return check(text)
+    if report:
+        return 0
     with open(Output, "w") as f:
-        f.write(HEADER + "\n".join(body) + "\n};\n// clang-format on\n")
+        f.write(text)
     return 0
 
 

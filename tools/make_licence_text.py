@@ -14,7 +14,12 @@ FSF's address, the repeated title, the closing line and the appendix on
 applying the terms are left out.
 
 Usage: tools/make_licence_text.py [GPL-2 file] > src/shell/licence_text.cpp
+       tools/make_licence_text.py --check [GPL-2 file]
+(--check writes nothing: it compares its output with the committed file
+and exits 1 when they differ)
 """
+import difflib
+import os
 import re
 import sys
 
@@ -25,6 +30,8 @@ NOTICE = [
     "Copyright (C) 2026 The Quillane developers",
     "Report problems to the Quillane developers.",
 ]
+OUTPUT_NAME = "src/shell/licence_text.cpp"
+OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", OUTPUT_NAME)
 NUMBERED = re.compile(r"^(\d+)\. ")
 LETTERED = re.compile(r"^[a-z]\) ")
 SENTENCE_END = re.compile(r"[.?!]\)?$")
@@ -110,31 +117,8 @@ def cxx_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def main():
-    path = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/common-licenses/GPL-2"
-    with open(path, encoding="utf-8") as f:
-        source = f.read().split("\n")
-    lines = arrange(source)
-    print("// The licence as the viewer pages it: the GNU General Public License,")
-    print("// version 2, its words as published, broken into lines of at most 72")
-    print("// characters. Written by tools/make_licence_text.py from the text that")
-    print("// Debian ships; run it again rather than editing the lines by hand.")
-    print('#include "shell/licence_text.h"')
-    print()
-    print("#include <string_view>")
-    print()
-    print('#include "shell/licence_viewer.h"')
-    print()
-    print("// clang-format off")
-    print("// One line of the licence a row; a blank line is \" \"; the sentinel ends the list.")
-    print("constexpr const char* LicenceText[] = {")
-    for line in lines:
-        print(f"  {cxx_string(line)},")
-    print(f"  {cxx_string(SENTINEL)},")
-    print("};")
-    print("// clang-format on")
-    print()
-    print(r"""namespace {
+# What follows the list: the compiler counts the lines and checks each one.
+CHECKS = r"""namespace {
 
 constexpr int countLines() {
   int count = 0;
@@ -143,7 +127,9 @@ constexpr int countLines() {
 }
 
 constexpr bool everyLineFits() {
-  for (int i = 0; i < countLines(); ++i) {
+  // Counted once: a count on every pass runs past clang's constexpr step limit.
+  const int count = countLines();
+  for (int i = 0; i < count; ++i) {
     const std::string_view line(LicenceText[i]);
     if (line.empty() || line.size() > LicenceWidth) return false;
   }
@@ -158,8 +144,63 @@ constexpr int LicenceLineCount = countLines();
 static_assert(LicenceLineCount >= LicenceStepBack);
 static_assert(LicenceLineCount + 1 == sizeof LicenceText / sizeof LicenceText[0],
               "the sentinel ends the list");
-static_assert(everyLineFits(), "every line fits 72 columns; blank lines are \" \", never empty");""")
+static_assert(everyLineFits(), "every line fits 72 columns; blank lines are \" \", never empty");
+"""
+
+
+def render(lines):
+    """The whole source file."""
+    out = [
+        "// The licence as the viewer pages it: the GNU General Public License,",
+        "// version 2, its words as published, broken into lines of at most 72",
+        "// characters. Written by tools/make_licence_text.py from the text that",
+        "// Debian ships; run it again rather than editing the lines by hand.",
+        '#include "shell/licence_text.h"',
+        "",
+        "#include <string_view>",
+        "",
+        '#include "shell/licence_viewer.h"',
+        "",
+        "// clang-format off",
+        "// One line of the licence a row; a blank line is \" \"; the sentinel ends the list.",
+        "constexpr const char* LicenceText[] = {",
+    ]
+    out += [f"  {cxx_string(line)}," for line in lines]
+    out += [f"  {cxx_string(SENTINEL)},", "};", "// clang-format on", ""]
+    return "\n".join(out) + "\n" + CHECKS
+
+
+def check(text):
+    """Compares with the committed file and says whether it differs."""
+    try:
+        with open(OUTPUT, encoding="utf-8") as f:
+            committed = f.read()
+    except FileNotFoundError:
+        committed = ""
+    if committed == text:
+        print(f"{OUTPUT_NAME}: up to date")
+        return 0
+    print(f"{OUTPUT_NAME}: differs from what tools/make_licence_text.py writes")
+    diff = difflib.unified_diff(committed.splitlines(), text.splitlines(),
+                                "committed", "generated", lineterm="")
+    for line in list(diff)[:40]:
+        print("  " + line)
+    return 1
+
+
+def main():
+    args = sys.argv[1:]
+    checking = "--check" in args
+    args = [a for a in args if a != "--check"]
+    path = args[0] if args else "/usr/share/common-licenses/GPL-2"
+    with open(path, encoding="utf-8") as f:
+        source = f.read().split("\n")
+    text = render(arrange(source))
+    if checking:
+        return check(text)
+    sys.stdout.write(text)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

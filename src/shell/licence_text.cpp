@@ -302,7 +302,9 @@ constexpr int countLines() {
 }
 
 constexpr bool everyLineFits() {
-  for (int i = 0; i < countLines(); ++i) {
+  // Counted once: a count on every pass runs past clang's constexpr step limit.
+  const int count = countLines();
+  for (int i = 0; i < count; ++i) {
     const std::string_view line(LicenceText[i]);
     if (line.empty() || line.size() > LicenceWidth) return false;
   }
