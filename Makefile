@@ -16,7 +16,11 @@ GENERATOR_PACKAGES := python3 g++ pkg-config python3-periodictable python3-pymat
 PYTHON         ?= /usr/bin/python3
 # The layout that .clang-format describes, checked over every C++ file.
 FORMAT_PACKAGES := clang-format
-FORMAT_FILES    = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+# Generated sources keep their generators' layout: check-generated checks them.
+GENERATED_FILES := src/shell/licence_text.cpp src/elements/element_descriptions.cpp \
+                   $(addprefix src/elements/element_,$(addsuffix .h,configurations electronegativities \
+                     ionic_radii isotopes oxidation_states properties))
+FORMAT_FILES    = $(filter-out $(GENERATED_FILES),$(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort))
 
 .PHONY: all deps deps-clang deps-generators deps-format build run test test-clang test-sanitize \
         check-generated format-check bench clean

@@ -1,12 +1,12 @@
 // Benchmark (not a test): drives quillane through the same pseudo-terminal as
 // the screen tests and prints start-up time beside a bare ncurses program,
 // key-to-redraw time, bytes written per cursor move, and peak memory.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 #include "harness.h"
 

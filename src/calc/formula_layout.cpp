@@ -71,8 +71,7 @@ int layOutEcho(const char* line, PlacedText (&cells)[FormulaLineLength]) {
     char shown[5];
     const int bytes = readCharacter(line, i, length, shown);
     const bool digit = line[i] >= '0' && line[i] <= '9';
-    if (digit && !previousWasDigit)
-      runLowered = lastByteOfPrevious >= 0 && !isPartSeparator(line, lastByteOfPrevious);
+    if (digit && !previousWasDigit) runLowered = lastByteOfPrevious >= 0 && !isPartSeparator(line, lastByteOfPrevious);
     const int row = 1 + 2 * (n / EchoWidth) + (digit && runLowered ? 1 : 0);
     place(cells[n], row, EchoColumn + n % EchoWidth, shown);
     ++n;

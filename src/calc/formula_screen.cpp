@@ -50,7 +50,9 @@ void readFormula(char (&line)[FormulaLineLength + 1]) {
   readLine(line, FormulaLineLength);
 }
 
-void drawPlaced(const PlacedText* texts, int count) { drawPlacedTexts(std::span(texts, static_cast<std::size_t>(count))); }
+void drawPlaced(const PlacedText* texts, int count) {
+  drawPlacedTexts(std::span(texts, static_cast<std::size_t>(count)));
+}
 
 void drawResult(const char* line, const FormulaResult& result) {
   wclear(stdscr);

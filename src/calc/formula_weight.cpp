@@ -173,8 +173,10 @@ ParsedFormula parseFormula(const char* line) {
 }
 
 void applyMultipliers(ParsedFormula& f) {
-  for (int g = 0; g < f.groupCount; ++g) multiplyTerms(f, f.groups[g].firstTerm, f.groups[g].lastTerm, f.groups[g].multiplier);
-  for (int p = 0; p < f.partCount; ++p) multiplyTerms(f, f.parts[p].firstTerm, f.parts[p].lastTerm, f.parts[p].multiplier);
+  for (int g = 0; g < f.groupCount; ++g)
+    multiplyTerms(f, f.groups[g].firstTerm, f.groups[g].lastTerm, f.groups[g].multiplier);
+  for (int p = 0; p < f.partCount; ++p)
+    multiplyTerms(f, f.parts[p].firstTerm, f.parts[p].lastTerm, f.parts[p].multiplier);
 }
 
 void collectTerms(ParsedFormula& f) {

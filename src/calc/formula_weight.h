@@ -103,8 +103,7 @@ struct PercentLine {
 
 // One line per term with a non-zero count whose symbol is an element, in
 // formula order (highest term number first). Returns the number of lines.
-int computePercentages(const ParsedFormula& formula, const FormulaMass& mass,
-                       PercentLine (&lines)[MaxFormulaTerms]);
+int computePercentages(const ParsedFormula& formula, const FormulaMass& mass, PercentLine (&lines)[MaxFormulaTerms]);
 
 // Everything the result screen shows, from the typed line.
 struct FormulaResult {

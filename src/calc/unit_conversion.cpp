@@ -111,6 +111,11 @@ MenuShape domainMenuShape(int domainCount) {
 }
 
 MenuShape unitListShape(int unitCount, int firstRow, int column) {
-  return {.itemCount = unitCount, .rowsPerColumn = UnitListCapacity, .columnsPerPage = 1, .firstRow = firstRow,
-          .rowStep = 1, .firstColumn = column, .columnStep = 0};
+  return {.itemCount = unitCount,
+          .rowsPerColumn = UnitListCapacity,
+          .columnsPerPage = 1,
+          .firstRow = firstRow,
+          .rowStep = 1,
+          .firstColumn = column,
+          .columnStep = 0};
 }

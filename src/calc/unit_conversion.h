@@ -46,8 +46,12 @@ bool formatResult(char* out, std::size_t size, int precision, const char* quanti
 
 // The domain menu: two columns of ten, every other row from row 3, at
 // columns 2 and 42.
-inline constexpr MenuShape DomainMenuShape = {.itemCount = 0, .rowsPerColumn = DomainMenuCapacity / 2,
-                                              .columnsPerPage = 2, .firstRow = 3, .rowStep = 2, .firstColumn = 2,
+inline constexpr MenuShape DomainMenuShape = {.itemCount = 0,
+                                              .rowsPerColumn = DomainMenuCapacity / 2,
+                                              .columnsPerPage = 2,
+                                              .firstRow = 3,
+                                              .rowStep = 2,
+                                              .firstColumn = 2,
                                               .columnStep = 40};
 MenuShape domainMenuShape(int domainCount);
 

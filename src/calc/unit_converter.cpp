@@ -38,9 +38,13 @@ struct TypedQuantity {
 // ----- domain menu
 
 // Every key that is no move leaves, but Return, space and Do, which choose.
-constexpr MenuRules DomainMenuRules = {.sideways = true, .bellAtEdge = true, .enter = MenuVerdict::Choose,
-                                       .space = MenuVerdict::Choose, .doKey = MenuVerdict::Choose,
-                                       .help = MenuVerdict::Leave, .other = MenuVerdict::Leave};
+constexpr MenuRules DomainMenuRules = {.sideways = true,
+                                       .bellAtEdge = true,
+                                       .enter = MenuVerdict::Choose,
+                                       .space = MenuVerdict::Choose,
+                                       .doKey = MenuVerdict::Choose,
+                                       .help = MenuVerdict::Leave,
+                                       .other = MenuVerdict::Leave};
 
 // The chosen domain, or nullptr to leave the converter.
 const ConversionDomain* chooseDomain() {
@@ -86,9 +90,13 @@ TypedQuantity enterQuantity() {
 // ----- unit lists
 
 // Up and down only; Return and Do pick, space leaves, anything else beeps.
-constexpr MenuRules UnitListRules = {.sideways = false, .bellAtEdge = true, .enter = MenuVerdict::Choose,
-                                     .space = MenuVerdict::Leave, .doKey = MenuVerdict::Choose,
-                                     .help = MenuVerdict::Bell, .other = MenuVerdict::Bell};
+constexpr MenuRules UnitListRules = {.sideways = false,
+                                     .bellAtEdge = true,
+                                     .enter = MenuVerdict::Choose,
+                                     .space = MenuVerdict::Leave,
+                                     .doKey = MenuVerdict::Choose,
+                                     .help = MenuVerdict::Bell,
+                                     .other = MenuVerdict::Bell};
 
 // Lets the user pick a unit of `units`, listed downwards from (firstRow,
 // column). Returns nullptr when the user left with space. The picked unit
@@ -112,7 +120,8 @@ void showResult(const ConversionDomain& domain, const TypedQuantity& typed, cons
   const double value = convertQuantity(domain, source, target, typed.quantity.value);
   // Room for the longest line: 19 typed, two names of 31, the value, the rest.
   char line[160];
-  const bool shown = formatResult(line, sizeof line, typed.quantity.precision, typed.text, source.name, value, target.name);
+  const bool shown =
+      formatResult(line, sizeof line, typed.quantity.precision, typed.text, source.name, value, target.name);
   // Blank the whole of the result row and the row a long line wraps into.
   drawBlanks(ResultRow, ResultColumn, COLS - ResultColumn);
   drawBlanks(ResultRow + 1, 0, COLS);

@@ -11,8 +11,8 @@
 #include <curses.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "detail/sound.h"
@@ -148,7 +148,9 @@ void placeDescription(Placer& put, const DescriptionParagraph& description) {
   for (int line = 0; line < DescriptionLines; ++line) put.text(11 + line, 50, description[line]);
 }
 
-bool drawnBefore(const PlacedText& a, const PlacedText& b) { return a.row != b.row ? a.row < b.row : a.column < b.column; }
+bool drawnBefore(const PlacedText& a, const PlacedText& b) {
+  return a.row != b.row ? a.row < b.row : a.column < b.column;
+}
 
 }  // namespace
 
@@ -161,7 +163,9 @@ void composeDetailPage(DetailPage& page, const ElementRecord& e, const Descripti
   std::stable_sort(page.texts, page.texts + page.count, drawnBefore);
 }
 
-void drawDetailPage(const DetailPage& page) { drawPlacedTexts(std::span(page.texts, static_cast<std::size_t>(page.count))); }
+void drawDetailPage(const DetailPage& page) {
+  drawPlacedTexts(std::span(page.texts, static_cast<std::size_t>(page.count)));
+}
 
 void showElementDetail(int atomicNumber) {
   static DetailPage page;  // 14 KB: kept off the stack

@@ -136,8 +136,7 @@ constexpr void loadIonicRadii(Table& table) {
 
 constexpr void loadConfigurations(Table& table) {
   static_assert(std::size(ElectronConfigurations) == ElementCount + 1);
-  for (int z = 1; z <= ElementCount; ++z)
-    copyText(table[z].electronConfiguration, ElectronConfigurations[z]);
+  for (int z = 1; z <= ElementCount; ++z) copyText(table[z].electronConfiguration, ElectronConfigurations[z]);
 }
 
 constexpr void loadElectronegativities(Table& table) {

@@ -59,8 +59,7 @@ constexpr int leadingBlanks(std::string_view line) {
 
 constexpr int trailingBlanks(std::string_view line) {
   const auto last = line.find_last_not_of(' ');
-  return last == std::string_view::npos ? static_cast<int>(line.size())
-                                        : static_cast<int>(line.size() - last - 1);
+  return last == std::string_view::npos ? static_cast<int>(line.size()) : static_cast<int>(line.size() - last - 1);
 }
 
 constexpr bool everyLineFitsTheScreen() {

@@ -97,5 +97,6 @@ void drawTableScreen() {
   drawText(1, 22, " Use ? key to obtain key bindings");
   if (displayToggles.showGroupLabels) drawGroupLabels(1);
   if (displayToggles.showAtomicNumbers) drawAtomicNumbers();
-  for (int z = 1; z <= ElementCount; ++z) drawText(ScreenPosition[z].row, ScreenPosition[z].column, ElementTable[z].symbol);
+  for (int z = 1; z <= ElementCount; ++z)
+    drawText(ScreenPosition[z].row, ScreenPosition[z].column, ElementTable[z].symbol);
 }

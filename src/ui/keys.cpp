@@ -28,7 +28,8 @@ struct SequenceBytes {
     // sequence, an Escape's included.
     const RawKey typed = readRawKey();
     bytes.sequence[0] = static_cast<unsigned char>(typed.first);
-    for (int i = 0; i < typed.sequenceLength && i + 1 < SequenceCapacity; ++i) bytes.sequence[i + 1] = typed.sequence[i];
+    for (int i = 0; i < typed.sequenceLength && i + 1 < SequenceCapacity; ++i)
+      bytes.sequence[i + 1] = typed.sequence[i];
     bytes.sequenceLength = typed.sequenceLength + 1 < SequenceCapacity ? typed.sequenceLength + 1 : SequenceCapacity;
     position = 1;
     return bytes.sequence[0];
@@ -58,7 +59,8 @@ KeyEvent decodeSequence(SequenceBytes& bytes) {
 KeyEvent decodeKey(int first, std::span<const unsigned char> sequence) {
   if (first != KeyEscape) return single(first);
   SequenceBytes bytes{};
-  bytes.bytes.sequenceLength = static_cast<int>(sequence.size() < SequenceCapacity ? sequence.size() : SequenceCapacity);
+  bytes.bytes.sequenceLength =
+      static_cast<int>(sequence.size() < SequenceCapacity ? sequence.size() : SequenceCapacity);
   for (int i = 0; i < bytes.bytes.sequenceLength; ++i) bytes.bytes.sequence[i] = sequence[static_cast<std::size_t>(i)];
   bytes.readOn = false;
   return decodeSequence(bytes);

@@ -23,7 +23,7 @@ enum class KeyKind {
   Down,
   Left,
   Right,
-  Enter,    // carriage return
+  Enter,  // carriage return
   Space,
   Help,     // ESC [ 2 8 ~
   Do,       // ESC [ 2 9 ~

@@ -73,7 +73,8 @@ void startTerminal() {
     const int columns = COLS;
     const int lines = LINES;
     endwin();
-    std::fprintf(stderr, "quillane: needs a terminal of at least 80 columns by 24 lines; this one has %d columns by %d lines\n",
+    std::fprintf(stderr,
+                 "quillane: needs a terminal of at least 80 columns by 24 lines; this one has %d columns by %d lines\n",
                  columns, lines);
     std::exit(1);
   }

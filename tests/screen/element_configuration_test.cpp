@@ -11,6 +11,7 @@ struct ConfigurationCase {
 };
 
 TEST(TableScreenConfiguration, FollowsTheCursor) {
+  // clang-format off
   const ConfigurationCase cases[] = {
       {"", "1s1"},
       {"jjjlllllll", "1s2 2s2 2p6 3s2 3p6 3d6 4s2"},  // iron
@@ -20,6 +21,7 @@ TEST(TableScreenConfiguration, FollowsTheCursor) {
       // back from iron to potassium: the shorter text leaves nothing behind
       {"jjjlllllllhhhhhhh", "1s2 2s2 2p6 3s2 3p6 4s1"},
   };
+  // clang-format on
   for (const ConfigurationCase& c : cases) {
     TableSession s;
     // one key per read: the loop drops keys that arrive together

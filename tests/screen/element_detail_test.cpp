@@ -71,6 +71,7 @@ TEST(ElementDetail, IronsPageAsAPersonSeesIt) {
   for (int row = 0; row <= 10; ++row) EXPECT_EQ(s.trimmedText(row), left[row]) << s.screenDump();
   for (int row = 11; row <= 17; ++row) EXPECT_EQ(s.trimmedText(row, 0, 50), left[row]) << row;
   for (int row = 18; row <= 23; ++row) EXPECT_EQ(s.trimmedText(row, 0, 50), "") << row;
+  // clang-format off
   const char* const description[] = {
       "Iron was known to the ancients", "and is used commercially on a", "vast scale.  The core of the",
       "earth is thought to be",         "composed of iron and iron is",  "fourth most abundant element",
@@ -78,6 +79,7 @@ TEST(ElementDetail, IronsPageAsAPersonSeesIt) {
       "magnetite (Fe3O4).  Pig and",    "wrought iron are compounds of", "iron and carbon and traces of",
       "S, Si, Mn and P.",
   };
+  // clang-format on
   for (int line = 0; line < 13; ++line) EXPECT_EQ(s.trimmedText(11 + line, 50), description[line]) << line;
   EXPECT_TRUE(s.plainScreen());
 }
@@ -98,6 +100,7 @@ TEST(ElementDetail, WalksAcrossTheGapIntoTheDetachedRowAndLeavesOnTheLastElement
     const char* name;
     const char* number;
   };
+  // clang-format off
   const Step steps[] = {
       {"l", "Boron", "5"},          // across the gap
       {"h", "Beryllium", "4"},      // and back
@@ -106,6 +109,7 @@ TEST(ElementDetail, WalksAcrossTheGapIntoTheDetachedRowAndLeavesOnTheLastElement
       {"l", "Cerium", "58"},        // into the detached row
       {Right, "Praseodymium", "59"},
   };
+  // clang-format on
   for (const Step& step : steps) {
     s.press(step.key);
     EXPECT_EQ(s.title(), DetailSession::titleFor(step.name)) << "after " << step.key << "\n" << s.screenDump();
@@ -149,6 +153,7 @@ TEST(ElementDetail, KeysThatLeaveAndKeysThatMove) {
     bool leaves;
     const char* name;  // on the table's panel or the page
   };
+  // clang-format off
   const Case cases[] = {
       {"r", true, "Hydrogen"},        {"R", true, "Hydrogen"},     {Enter, true, "Hydrogen"},
       {Space, true, "Hydrogen"},      {"Q", true, "Hydrogen"},     {"1", true, "Hydrogen"},
@@ -157,6 +162,7 @@ TEST(ElementDetail, KeysThatLeaveAndKeysThatMove) {
       {"L", false, "Helium"},         {Right, false, "Helium"},    {"\x1b[2l", false, "Helium"},
       {"j", false, "Lithium"},        {Down, false, "Lithium"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     DetailSession s;
     // ESC [ 2 l ~ typed key by key, as no terminal sends it whole.

@@ -50,6 +50,7 @@ TEST(FormulaScreen, ShowsTheRulesAndReadsAtTheInputLine) {
 TEST(FormulaScreen, WaterResultScreenInFull) {
   FormulaSession s;
   s.press("H2O\r");  // Enter arrives as a carriage return
+  // clang-format off
   const std::string expected[24] = {
       BlankRow,
       placed({{1, "Molecular Formula:"}, {20, "H O"}}),
@@ -70,6 +71,7 @@ TEST(FormulaScreen, WaterResultScreenInFull) {
       placed({{13, FormulaSession::ResultPrompt}}),
       BlankRow, BlankRow, BlankRow, BlankRow, BlankRow, BlankRow, BlankRow,
   };
+  // clang-format on
   for (int r = 0; r < 24; ++r) EXPECT_EQ(s.text(r), expected[r]) << "row " << r << "\n" << s.screenDump();
   EXPECT_TRUE(s.boldRun(8, 28, 27));
   EXPECT_FALSE(s.cell(8, 27).bold);
@@ -96,12 +98,20 @@ TEST(FormulaScreen, TwoDigitCountsAndPartMultipliers) {
 
 TEST(FormulaScreen, HydrateWithAMiddleDot) {
   FormulaSession s;
-  s.press("CuSO4\xC2\xB7" "5H2O");
-  EXPECT_EQ(s.text(20, 20, 10), "CuSO4\xC2\xB7" "5H2O") << s.screenDump();
+  s.press(
+      "CuSO4\xC2\xB7"
+      "5H2O");
+  EXPECT_EQ(s.text(20, 20, 10),
+            "CuSO4\xC2\xB7"
+            "5H2O")
+      << s.screenDump();
   EXPECT_EQ(s.cell(20, 25).text, "\xC2\xB7");
   EXPECT_EQ(s.cell(20, 26).text, "5");
   s.press(Enter);
-  EXPECT_EQ(s.text(1, 20, 10), "CuSO \xC2\xB7" "5H O") << s.screenDump();
+  EXPECT_EQ(s.text(1, 20, 10),
+            "CuSO \xC2\xB7"
+            "5H O")
+      << s.screenDump();
   EXPECT_EQ(s.text(2, 20, 10), "    4   2 ");
   EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:   249.68 a.m.u."}}));
   EXPECT_EQ(s.text(5, 20, 12), "Cu S O H    ");

@@ -275,8 +275,10 @@ void ScreenSession::send(std::string_view keys) {
   std::size_t done = 0;
   while (done < keys.size()) {
     const ssize_t n = write(master_, keys.data() + done, keys.size() - done);
-    if (n > 0) done += static_cast<std::size_t>(n);
-    else pump(1);
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else
+      pump(1);
   }
 }
 
@@ -376,9 +378,7 @@ int ScreenSession::waitExit() {
   return -1;
 }
 
-std::string ScreenSession::errorOutput() const {
-  return errorText_;
-}
+std::string ScreenSession::errorOutput() const { return errorText_; }
 
 void ScreenSession::hangUp() {
   close(master_);

@@ -29,8 +29,7 @@ std::string trimmed(std::string_view text);
 // `text` filled with blanks to `width` columns (one byte a column).
 std::string padded(std::string_view text, std::size_t width = ScreenColumns);
 // A blank row of `width` columns with each text put at its column.
-std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces,
-                   std::size_t width = ScreenColumns);
+std::string placed(std::initializer_list<std::pair<int, std::string_view>> pieces, std::size_t width = ScreenColumns);
 // `text` cut into keys as a terminal sends them: an escape sequence (ESC [
 // up to its final byte, ESC O and a key, ESC and one byte) or a UTF-8
 // character is one key, any other byte a key of its own.

@@ -80,11 +80,13 @@ TEST(MainLoop, LettersOfEitherCaseTheDigitNineAndArrowKeysSentWhole) {
     const char* keys;
     const char* name;
   };
+  // clang-format off
   const Step steps[] = {
       {"l", "Helium"},   {"J", "Neon"},      {"H", "Fluorine"}, {"k", "Helium"},   {"9", "Lithium"},
       {Left, "Helium"},  {Down, "Neon"},     {Up, "Helium"},    {Right, "Lithium"},
       {"L", "Beryllium"}, {"K", "Hydrogen"}, {"h", "Hydrogen"},
   };
+  // clang-format on
   TableSession s;
   for (const Step& step : steps) {
     s.press(step.keys);

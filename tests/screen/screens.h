@@ -170,7 +170,8 @@ struct HelpSession : TableSession {
     if (testing::AssertionResult result = rowsMatch(*this, rows); !result) return result;
     for (int column = 0; column < ScreenColumns; ++column) {
       if (cell(22, column).reverse != (column < 76))
-        return testing::AssertionFailure() << "row 22, column " << column << ": reverse is " << cell(22, column).reverse;
+        return testing::AssertionFailure()
+               << "row 22, column " << column << ": reverse is " << cell(22, column).reverse;
       if (cell(1, column).reverse) return testing::AssertionFailure() << "row 1, column " << column << " is reverse";
     }
     return testing::AssertionSuccess();

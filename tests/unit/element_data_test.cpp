@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +68,7 @@ struct SampleRecord {
   const char* crystalStructure;
 };
 
+// clang-format off
 const SampleRecord Samples[] = {
     {1, "Hydrogen", "H", "1.0079", "Gas", {"1.007825", "2.0140"}, {"99.985", "0.015"}, {1, -1},
      "0.08988", "3.41 (H2)", "-252.87", "-259.14", "13.595", "0.78",
@@ -99,6 +100,7 @@ const SampleRecord Samples[] = {
      "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f14 6d7 7s2", "", "", "",
      "", "Not Available"},
 };
+// clang-format on
 
 // The element's name stands for the whole record in test names: ctest takes
 // the printed parameter into the name, and the default printer shows bytes
@@ -148,16 +150,13 @@ TEST(ElementData, EveryTextEndsInsideItsField) {
   for (int z = 0; z <= ElementCount; ++z) {
     const ElementRecord& e = element(z);
     SCOPED_TRACE(e.name);
-    EXPECT_TRUE(terminated(e.density) &&
-                terminated(e.specificHeat) && terminated(e.boilingPoint) &&
-                terminated(e.meltingPoint) && terminated(e.ionizationEnergy) &&
-                terminated(e.covalentRadius) && terminated(e.electronConfiguration) &&
-                terminated(e.electronegativityLabel) && terminated(e.electronegativityPauling) &&
-                terminated(e.electronegativitySanderson) &&
+    EXPECT_TRUE(terminated(e.density) && terminated(e.specificHeat) && terminated(e.boilingPoint) &&
+                terminated(e.meltingPoint) && terminated(e.ionizationEnergy) && terminated(e.covalentRadius) &&
+                terminated(e.electronConfiguration) && terminated(e.electronegativityLabel) &&
+                terminated(e.electronegativityPauling) && terminated(e.electronegativitySanderson) &&
                 terminated(e.electronegativityAllredRochow) && terminated(e.crystalStructure));
     for (int i = 0; i < GroupSlots; ++i)
-      EXPECT_TRUE(terminated(e.isotopeMass[i]) && terminated(e.isotopeAbundance[i]) &&
-                  terminated(e.ionicRadius[i]));
+      EXPECT_TRUE(terminated(e.isotopeMass[i]) && terminated(e.isotopeAbundance[i]) && terminated(e.ionicRadius[i]));
   }
 }
 
@@ -186,14 +185,18 @@ TEST(ElementData, CountedGroupsStayWithinTheirSlots) {
     EXPECT_TRUE(e.isotopeCount >= 0 && e.isotopeCount <= 10) << z;
     EXPECT_TRUE(e.oxidationStateCount >= 0 && e.oxidationStateCount <= 7) << z;
     EXPECT_TRUE(e.ionicRadiusCount >= 1 && e.ionicRadiusCount <= GroupSlots) << z;
-    for (int state : oxidationStates(e)) { EXPECT_TRUE(state >= -4 && state <= 8) << z; }
+    for (int state : oxidationStates(e)) {
+      EXPECT_TRUE(state >= -4 && state <= 8) << z;
+    }
   }
 }
 
 TEST(ElementData, StatedCounts) {
-  EXPECT_EQ(element(50).isotopeCount, 10);       // tin
-  EXPECT_EQ(element(25).ionicRadiusCount, 15);   // manganese
-  for (int z : {2, 10, 18}) { EXPECT_EQ(element(z).oxidationStateCount, 0) << z; }
+  EXPECT_EQ(element(50).isotopeCount, 10);      // tin
+  EXPECT_EQ(element(25).ionicRadiusCount, 15);  // manganese
+  for (int z : {2, 10, 18}) {
+    EXPECT_EQ(element(z).oxidationStateCount, 0) << z;
+  }
   int single = 0;
   for (int z = 1; z <= ElementCount; ++z) single += element(z).isotopeCount == 1;
   EXPECT_EQ(single, 20);
@@ -214,8 +217,7 @@ TEST(ElementData, IsotopeMassesAreNumbersExceptTheListedGaps) {
     const ElementRecord& e = element(z);
     for (int i = 0; i < e.isotopeCount; ++i) {
       const std::string mass = e.isotopeMass[i];
-      const bool gap = (z == 36 && i < 3 && mass == "Unknown") ||
-                       (z == 50 && i == 2 && mass == "unknown") ||
+      const bool gap = (z == 36 && i < 3 && mass == "Unknown") || (z == 50 && i == 2 && mass == "unknown") ||
                        ((z == 63 || z == 77 || z == 81) && i == 1 && mass.empty());
       if (gap) continue;
       char* end = nullptr;
@@ -227,7 +229,9 @@ TEST(ElementData, IsotopeMassesAreNumbersExceptTheListedGaps) {
   }
   EXPECT_STREQ(element(36).isotopeMass[2], "Unknown");
   EXPECT_STREQ(element(50).isotopeMass[2], "unknown");
-  for (int z : {63, 77, 81}) { EXPECT_STREQ(element(z).isotopeMass[1], "") << z; }
+  for (int z : {63, 77, 81}) {
+    EXPECT_STREQ(element(z).isotopeMass[1], "") << z;
+  }
 }
 
 std::set<int> elementsWhere(bool (*test)(const ElementRecord&)) {
@@ -247,31 +251,23 @@ TEST(ElementData, MarksForMissingDataStandWhereNoFigureIsGiven) {
   std::set<int> noIsotopes = range(84, 109, {43, 61});
   noIsotopes.erase(92);
   EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return e.isotopeCount == 0; }), noIsotopes);
-  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.density, "N/A "); }),
-            range(99, 109, {85, 87}));
-  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.density, "N/A"); }),
-            std::set<int>{61});
+  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.density, "N/A "); }), range(99, 109, {85, 87}));
+  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.density, "N/A"); }), std::set<int>{61});
   EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.specificHeat, "....."); }),
             range(95, 103, {24, 85, 87, 89, 93}));
-  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.specificHeat, "...."); }),
-            std::set<int>{94});
-  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.specificHeat, "N.A."); }),
-            range(104, 109));
-  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.boilingPoint, "N.A."); }),
-            range(96, 109, {91}));
-  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.meltingPoint, "N.A."); }),
-            range(99, 109));
+  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.specificHeat, "...."); }), std::set<int>{94});
+  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.specificHeat, "N.A."); }), range(104, 109));
+  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.boilingPoint, "N.A."); }), range(96, 109, {91}));
+  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.meltingPoint, "N.A."); }), range(99, 109));
   EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.ionizationEnergy, "N.A."); }),
             range(95, 109, {91, 93}));
   EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.covalentRadius, "....."); }),
             range(96, 100, {54, 61, 85, 86, 87, 88, 102, 103}));
-  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.covalentRadius, "N.A."); }),
-            range(104, 109, {101}));
+  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.covalentRadius, "N.A."); }), range(104, 109, {101}));
   std::set<int> noAbundance = range(84, 109, {2, 10, 36, 54, 43, 45, 61, 75, 77, 78, 79});
   for (int z : {90, 91, 92}) noAbundance.erase(z);
   EXPECT_EQ(noAbundance.size(), 34u);
-  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return e.naturalAbundance == 0.0; }),
-            noAbundance);
+  EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return e.naturalAbundance == 0.0; }), noAbundance);
   EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.crystalStructure, "Not Available"); }),
             range(93, 109, {9, 43, 85, 88, 89, 91}));
 }
@@ -283,8 +279,7 @@ TEST(ElementData, SynthesisedElementsHaveASingleMarkedIonicRow) {
     const ElementRecord& e = element(z);
     const char* mark = z >= 104 ? "N.A." : dotted.count(z) ? "....." : nullptr;
     if (!mark) {
-      for (int i = 0; i < e.ionicRadiusCount; ++i)
-        EXPECT_GT(e.coordinationNumber[i], 0) << e.name;
+      for (int i = 0; i < e.ionicRadiusCount; ++i) EXPECT_GT(e.coordinationNumber[i], 0) << e.name;
       continue;
     }
     EXPECT_EQ(ionicRows(e), (std::vector<IonicRow>{{0, 0, mark}})) << e.name;
@@ -317,8 +312,7 @@ std::vector<std::pair<std::string, int>> subshells(const char* text) {
     std::size_t end = s.find(' ', at);
     if (end == std::string::npos) end = s.size();
     const std::string part = s.substr(at, end - at);
-    if (part.size() < 3 || !std::isdigit(static_cast<unsigned char>(part[0])) ||
-        !std::strchr("spdf", part[1]))
+    if (part.size() < 3 || !std::isdigit(static_cast<unsigned char>(part[0])) || !std::strchr("spdf", part[1]))
       return {};
     out.emplace_back(part.substr(0, 2), std::atoi(part.c_str() + 2));
     at = end + 1;
@@ -344,7 +338,9 @@ TEST(ElementData, ConfigurationsCountZElectronsInTheFixedSubshellOrder) {
       const auto at = std::find(order.begin(), order.end(), name);
       ASSERT_NE(at, order.end());
       const std::size_t index = at - order.begin();
-      if (!first) { EXPECT_GT(index, previous); }
+      if (!first) {
+        EXPECT_GT(index, previous);
+      }
       first = false;
       previous = index;
       EXPECT_LE(count, capacity.at(name[1]));
@@ -355,28 +351,24 @@ TEST(ElementData, ConfigurationsCountZElectronsInTheFixedSubshellOrder) {
 }
 
 TEST(ElementData, EmptySubshellsWrittenWithZeroWhereTheShellIsLeftEmpty) {
-  const std::map<int, const char*> zeros = {
-      {46, "5s0"}, {59, "5d0"}, {63, "5d0"}, {65, "5d0"}, {70, "5d0"}, {90, "5f0"},
-      {94, "6d0"}, {95, "6d0"}, {97, "6d0"}, {102, "6d0"}};
-  for (const auto& [z, zero] : zeros)
-    EXPECT_NE(std::strstr(element(z).electronConfiguration, zero), nullptr) << z;
+  const std::map<int, const char*> zeros = {{46, "5s0"}, {59, "5d0"}, {63, "5d0"}, {65, "5d0"}, {70, "5d0"},
+                                            {90, "5f0"}, {94, "6d0"}, {95, "6d0"}, {97, "6d0"}, {102, "6d0"}};
+  for (const auto& [z, zero] : zeros) EXPECT_NE(std::strstr(element(z).electronConfiguration, zero), nullptr) << z;
   EXPECT_STREQ(element(19).electronConfiguration, "1s2 2s2 2p6 3s2 3p6 4s1");
   const std::string californium = element(98).electronConfiguration;
   EXPECT_EQ(californium.substr(californium.size() - 12), "5f10 6d0 7s2");
   // Pd; Pr-Eu and Tb-Yb; Th; Pu, Am and Bk-No
   int zeroCounts = 0;
   for (int z = 1; z <= ElementCount; ++z)
-    for (const auto& [name, count] : subshells(element(z).electronConfiguration))
-      zeroCounts += count == 0;
+    for (const auto& [name, count] : subshells(element(z).electronConfiguration)) zeroCounts += count == 0;
   EXPECT_EQ(zeroCounts, 1 + 5 + 6 + 1 + 2 + 6);
 }
 
 TEST(ElementData, ElectronegativityLabelsAndMarks) {
   const std::map<int, const char*> withState = {
-      {22, "Ti(III)"}, {23, "V(II)"},  {24, "Cr(II)"},  {25, "Mn(II)"}, {26, "Fe(II)"},
-      {27, "Co(II)"},  {28, "Ni(II)"}, {29, "Cu(I)"},   {30, "Zn(II)"}, {31, "Ga(III)"},
-      {32, "Ge(IV)"},  {33, "As(III)"}, {40, "Zr(II)"}, {42, "Mo(IV)"}, {50, "Sn(IV)"},
-      {81, "Tl(I)"},   {82, "Pb(IV)"}};
+      {22, "Ti(III)"}, {23, "V(II)"},  {24, "Cr(II)"}, {25, "Mn(II)"},  {26, "Fe(II)"}, {27, "Co(II)"},
+      {28, "Ni(II)"},  {29, "Cu(I)"},  {30, "Zn(II)"}, {31, "Ga(III)"}, {32, "Ge(IV)"}, {33, "As(III)"},
+      {40, "Zr(II)"},  {42, "Mo(IV)"}, {50, "Sn(IV)"}, {81, "Tl(I)"},   {82, "Pb(IV)"}};
   for (int z = 1; z <= ElementCount; ++z) {
     const ElementRecord& e = element(z);
     if (z >= 103) {
@@ -388,14 +380,20 @@ TEST(ElementData, ElectronegativityLabelsAndMarks) {
     }
     const auto state = withState.find(z);
     EXPECT_STREQ(e.electronegativityLabel, state != withState.end() ? state->second : e.symbol);
-    if (z >= 84) { EXPECT_STREQ(e.electronegativitySanderson, "    ") << z; }
+    if (z >= 84) {
+      EXPECT_STREQ(e.electronegativitySanderson, "    ") << z;
+    }
   }
-  for (int z : {2, 61, 63, 65}) { EXPECT_STREQ(element(z).electronegativityPauling, "    ") << z; }
+  for (int z : {2, 61, 63, 65}) {
+    EXPECT_STREQ(element(z).electronegativityPauling, "    ") << z;
+  }
   EXPECT_STREQ(element(70).electronegativityPauling, "   ");
   EXPECT_STREQ(element(38).electronegativityPauling, "----");
   EXPECT_STREQ(element(38).electronegativitySanderson, "----");
   EXPECT_STREQ(element(38).electronegativityAllredRochow, "-----");
-  for (int z = 95; z <= 101; ++z) { EXPECT_STREQ(element(z).electronegativityAllredRochow, "(1.2)"); }
+  for (int z = 95; z <= 101; ++z) {
+    EXPECT_STREQ(element(z).electronegativityAllredRochow, "(1.2)");
+  }
   EXPECT_STREQ(element(102).electronegativityAllredRochow, "(1,2)");
 }
 
@@ -403,8 +401,7 @@ TEST(ElementData, ElectronegativityLabelsAndMarks) {
 // a mark of blanks or dashes.
 TEST(ElementData, ElectronegativityTextsAreFiguresOrMarks) {
   auto wellFormed = [](const std::string& t) {
-    if (t.find_first_not_of(' ') == std::string::npos || t.find_first_not_of('-') == std::string::npos)
-      return true;
+    if (t.find_first_not_of(' ') == std::string::npos || t.find_first_not_of('-') == std::string::npos) return true;
     std::string body = t;
     if (body.front() == '(' && body.back() == ')') {  // an estimate, one decimal: "(1.2)"
       body = body.substr(1, body.size() - 2);
@@ -420,8 +417,7 @@ TEST(ElementData, ElectronegativityTextsAreFiguresOrMarks) {
     const ElementRecord& e = element(z);
     EXPECT_TRUE(wellFormed(e.electronegativityPauling)) << z << " " << e.electronegativityPauling;
     EXPECT_TRUE(wellFormed(e.electronegativitySanderson)) << z << " " << e.electronegativitySanderson;
-    EXPECT_TRUE(wellFormed(e.electronegativityAllredRochow))
-        << z << " " << e.electronegativityAllredRochow;
+    EXPECT_TRUE(wellFormed(e.electronegativityAllredRochow)) << z << " " << e.electronegativityAllredRochow;
   }
 }
 
@@ -455,18 +451,32 @@ TEST(ElementData, NumericTextsLieInPlausibleRanges) {
     const ElementRecord& e = element(z);
     SCOPED_TRACE(e.name);
     double v;
-    if (value(e.density, v)) { EXPECT_TRUE(v > 0.05 && v < 23.0); }
-    if (value(e.specificHeat, v)) { EXPECT_TRUE(v > 0.02 && v < 3.5); }
-    if (value(e.boilingPoint, v)) { EXPECT_TRUE(v > -270 && v < 6000); }
-    if (value(e.meltingPoint, v)) { EXPECT_TRUE(v > -273 && v < 3600); }
+    if (value(e.density, v)) {
+      EXPECT_TRUE(v > 0.05 && v < 23.0);
+    }
+    if (value(e.specificHeat, v)) {
+      EXPECT_TRUE(v > 0.02 && v < 3.5);
+    }
+    if (value(e.boilingPoint, v)) {
+      EXPECT_TRUE(v > -270 && v < 6000);
+    }
+    if (value(e.meltingPoint, v)) {
+      EXPECT_TRUE(v > -273 && v < 3600);
+    }
     // arsenic sublimes below its melting point (which needs pressure)
     if (value(e.boilingPoint, v) && value(e.meltingPoint, v) && z != 33) {
       EXPECT_GT(std::strtod(e.boilingPoint, nullptr), std::strtod(e.meltingPoint, nullptr));
     }
-    if (value(e.ionizationEnergy, v)) { EXPECT_TRUE(v > 3.5 && v < 25.0); }
-    if (value(e.covalentRadius, v)) { EXPECT_TRUE(v > 0.2 && v < 2.7); }
+    if (value(e.ionizationEnergy, v)) {
+      EXPECT_TRUE(v > 3.5 && v < 25.0);
+    }
+    if (value(e.covalentRadius, v)) {
+      EXPECT_TRUE(v > 0.2 && v < 2.7);
+    }
     for (int i = 0; i < e.ionicRadiusCount; ++i)
-      if (value(e.ionicRadius[i], v)) { EXPECT_TRUE(v > -0.3 && v < 2.3) << e.ionicRadius[i]; }
+      if (value(e.ionicRadius[i], v)) {
+        EXPECT_TRUE(v > -0.3 && v < 2.3) << e.ionicRadius[i];
+      }
     EXPECT_TRUE(e.naturalAbundance >= 0 && e.naturalAbundance <= 49.4);
   }
 }

@@ -11,9 +11,7 @@
 
 namespace {
 
-std::string lineOf(int z, int line) {
-  return ElementDescription[z][line];
-}
+std::string lineOf(int z, int line) { return ElementDescription[z][line]; }
 
 // Lines holding text, counted from the top; a single blank counts as empty.
 int usedLines(int z) {
@@ -26,6 +24,7 @@ int usedLines(int z) {
 }
 
 TEST(ElementDescription, CarbonAndIronLineByLine) {
+  // clang-format off
   const char* const carbon[DescriptionLines] = {
       "Carbon is found naturally in",    "three distinct forms: coal,",
       "diamond, and graphite.  Known",   "from ancient times, it combines",
@@ -35,6 +34,8 @@ TEST(ElementDescription, CarbonAndIronLineByLine) {
       "other atom.  Animal life is",     "based on carbon and so are",
       "plastics and polymers.",
   };
+  // clang-format on
+  // clang-format off
   const char* const iron[DescriptionLines] = {
       "Iron was known to the ancients", "and is used commercially on a",
       "vast scale.  The core of the",   "earth is thought to be",
@@ -44,6 +45,7 @@ TEST(ElementDescription, CarbonAndIronLineByLine) {
       "wrought iron are compounds of",  "iron and carbon and traces of",
       "S, Si, Mn and P.",
   };
+  // clang-format on
   for (int line = 0; line < DescriptionLines; ++line) {
     EXPECT_EQ(lineOf(6, line), carbon[line]) << "carbon line " << line;
     EXPECT_EQ(lineOf(26, line), iron[line]) << "iron line " << line;
@@ -51,8 +53,7 @@ TEST(ElementDescription, CarbonAndIronLineByLine) {
 }
 
 TEST(ElementDescription, RowZeroIsBlank) {
-  for (int line = 0; line < DescriptionLines; ++line)
-    EXPECT_EQ(lineOf(0, line), "") << "line " << line;
+  for (int line = 0; line < DescriptionLines; ++line) EXPECT_EQ(lineOf(0, line), "") << "line " << line;
 }
 
 // Every line is terminated within its 31 columns and holds only printable
@@ -65,8 +66,7 @@ TEST(ElementDescription, LinesFitTheColumn) {
       const size_t length = strnlen(text, sizeof ElementDescription[z][line]);
       EXPECT_LE(length, 31u) << "element " << z << " line " << line;
       for (size_t i = 0; i < length; ++i)
-        EXPECT_TRUE(text[i] >= ' ' && text[i] <= '~')
-            << "element " << z << " line " << line << " column " << i;
+        EXPECT_TRUE(text[i] >= ' ' && text[i] <= '~') << "element " << z << " line " << line << " column " << i;
     }
   }
 }
@@ -78,8 +78,7 @@ TEST(ElementDescription, ParagraphsHaveNoGapsOrStrayBlanks) {
     const int used = usedLines(z);
     for (int line = 0; line < used; ++line) {
       const std::string text = lineOf(z, line);
-      ASSERT_FALSE(text.empty() || text == " ")
-          << "element " << z << " has a gap at line " << line;
+      ASSERT_FALSE(text.empty() || text == " ") << "element " << z << " has a gap at line " << line;
       EXPECT_NE(text.front(), ' ') << "element " << z << " line " << line;
       EXPECT_NE(text.back(), ' ') << "element " << z << " line " << line;
     }
@@ -103,22 +102,22 @@ TEST(ElementDescription, ShortEntries) {
     const char* name;
     const char* rest;  // what every line after the first holds
   };
+  // clang-format off
   const Short shorts[] = {
       {104, "Dubnium", " "},
       {105, "Joliotium", " "},
       {107, "Bohrium", ""},
       {108, "Hahnium", ""},
   };
+  // clang-format on
   for (const Short& entry : shorts) {
     EXPECT_EQ(lineOf(entry.z, 0), entry.name);
     for (int line = 1; line < DescriptionLines; ++line)
-      EXPECT_EQ(lineOf(entry.z, line), entry.rest)
-          << "element " << entry.z << " line " << line;
+      EXPECT_EQ(lineOf(entry.z, line), entry.rest) << "element " << entry.z << " line " << line;
   }
   EXPECT_EQ(lineOf(109, 0), "Meitnerium was synthesized in");
   EXPECT_EQ(lineOf(109, 1), "1982.");
-  for (int line = 2; line < DescriptionLines; ++line)
-    EXPECT_EQ(lineOf(109, line), "") << "line " << line;
+  for (int line = 2; line < DescriptionLines; ++line) EXPECT_EQ(lineOf(109, line), "") << "line " << line;
 }
 
 // 99 elements fill all 13 lines; apart from the short entries, the others
@@ -132,14 +131,9 @@ TEST(ElementDescription, LineCounts) {
       case 104:
       case 105:
       case 107:
-      case 108:
-        EXPECT_EQ(used, 1) << "element " << z;
-        break;
-      case 109:
-        EXPECT_EQ(used, 2);
-        break;
-      default:
-        EXPECT_GE(used, 11) << "element " << z;
+      case 108: EXPECT_EQ(used, 1) << "element " << z; break;
+      case 109: EXPECT_EQ(used, 2); break;
+      default: EXPECT_GE(used, 11) << "element " << z;
     }
   }
   EXPECT_EQ(full, 99);

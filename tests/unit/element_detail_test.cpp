@@ -147,12 +147,14 @@ TEST_F(DetailPageTest, EachValueIsOneTextAtItsPlaceNumbersInTheirPrintedForm) {
     int row, column;
     const char* text;
   };
+  // clang-format off
   const Expected texts[] = {
       {1, 32, "Iron"},   {2, 17, "Fe"},       {2, 60, "55.847"},   {3, 17, "26"},
       {3, 60, "Solid"},  {7, 60, "4.700000"}, {7, 68, "%"},        {11, 11, "4"},
       {2, 0, "Atomic Symbol :"},              {9, 0, "1s2 2s2 2p6 3s2 3p6 3d6 4s2"},
       {12, 0, "5.82"},   {12, 30, "53.9396"}, {15, 0, "0.33"},
   };
+  // clang-format on
   for (const Expected& x : texts) EXPECT_STREQ(textAt(x.row, x.column), x.text) << x.row << "," << x.column;
   // A phrase is one text; the columns it runs over start none.
   EXPECT_EQ(textsInRow(2, 0, 17), 1);
@@ -160,7 +162,8 @@ TEST_F(DetailPageTest, EachValueIsOneTextAtItsPlaceNumbersInTheirPrintedForm) {
 }
 
 TEST_F(DetailPageTest, TemperaturesAreCelsiusAndOnlyGasesHaveGramsPerLitre) {
-  ElementRecord hydrogen = makeRecord(1, "Hydrogen", "H", NaturalState::Gas, {{"99.985", "1.007825"}, {"0.015", "2.0140"}}, {1, -1});
+  ElementRecord hydrogen =
+      makeRecord(1, "Hydrogen", "H", NaturalState::Gas, {{"99.985", "1.007825"}, {"0.015", "2.0140"}}, {1, -1});
   set(hydrogen.density, "0.08988");
   set(hydrogen.meltingPoint, "-259.14");
   set(hydrogen.boilingPoint, "-252.87");
@@ -207,7 +210,8 @@ TEST_F(DetailPageTest, FourIsotopesAndFiveOxidationStates) {
 }
 
 TEST_F(DetailPageTest, IsotopeColumnsFollowTheLengthsOfAbundanceAndMass) {
-  const ElementRecord oxygen = makeRecord(8, "Oxygen", "O", NaturalState::Gas, {{"99.759", "15.994915"}, {"0.037", "16.999133"}}, {-2});
+  const ElementRecord oxygen =
+      makeRecord(8, "Oxygen", "O", NaturalState::Gas, {{"99.759", "15.994915"}, {"0.037", "16.999133"}}, {-2});
   compose(oxygen);
   EXPECT_STREQ(textAt(12, 0), "99.759");
   EXPECT_STREQ(textAt(12, 7), "percent of isotope mass:");
@@ -216,7 +220,8 @@ TEST_F(DetailPageTest, IsotopeColumnsFollowTheLengthsOfAbundanceAndMass) {
   EXPECT_STREQ(textAt(13, 6), "percent of isotope mass:");
   EXPECT_STREQ(textAt(13, 41), "(a.m.u.)");
   // An empty mass text still leaves its blank.
-  const ElementRecord europium = makeRecord(63, "Europium", "Eu", NaturalState::Solid, {{"47.82", "150.9196"}, {"52.18", ""}}, {3, 2});
+  const ElementRecord europium =
+      makeRecord(63, "Europium", "Eu", NaturalState::Solid, {{"47.82", "150.9196"}, {"52.18", ""}}, {3, 2});
   compose(europium);
   EXPECT_EQ(left(13), "52.18 percent of isotope mass:  (a.m.u.)");
 }
@@ -241,9 +246,15 @@ TEST_F(DetailPageTest, OneIsotopeAndOneOxidationState) {
 
 TEST_F(DetailPageTest, TenIsotopesFillTheScreenDownToTheLastRow) {
   const ElementRecord tin = makeRecord(50, "Tin", "Sn", NaturalState::Solid,
-                                       {{"0.96", "111.904826"}, {"0.66", "113.902784"}, {"0.35", "114.903348"},
-                                        {"14.30", "115.901747"}, {"7.61", "116.902956"}, {"24.03", "117.901609"},
-                                        {"8.58", "118.903311"}, {"32.85", "119.902199"}, {"4.72", "unknown"},
+                                       {{"0.96", "111.904826"},
+                                        {"0.66", "113.902784"},
+                                        {"0.35", "114.903348"},
+                                        {"14.30", "115.901747"},
+                                        {"7.61", "116.902956"},
+                                        {"24.03", "117.901609"},
+                                        {"8.58", "118.903311"},
+                                        {"32.85", "119.902199"},
+                                        {"4.72", "unknown"},
                                         {"5.94", "123.905274"}},
                                        {4, 2});
   compose(tin);
@@ -301,8 +312,16 @@ TEST_F(DetailPageTest, TheDescriptionTakesRowsElevenToTwentyThreeFromColumnFifty
 
 TEST_F(DetailPageTest, ANewElementLeavesNothingOfThePreviousOne) {
   compose(makeRecord(50, "Tin", "Sn", NaturalState::Solid,
-                     {{"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"},
-                      {"1", "2"}, {"1", "2"}},
+                     {{"1", "2"},
+                      {"1", "2"},
+                      {"1", "2"},
+                      {"1", "2"},
+                      {"1", "2"},
+                      {"1", "2"},
+                      {"1", "2"},
+                      {"1", "2"},
+                      {"1", "2"},
+                      {"1", "2"}},
                      {4, 2}));
   compose(makeRecord(2, "Helium", "He", NaturalState::Gas, {}, {}));
   EXPECT_EQ(left(11), " There are no naturally occuring isotopes.");
@@ -357,7 +376,11 @@ TEST_F(DetailPageTest, LongTextsAreOverwrittenAndWrapAsOnTheScreen) {
   compose(e);
   // The description overwrites the mass from column 50, "(a.m.u.)" at 53
   // overwrites the description.
-  EXPECT_EQ(row(12), "5.82 percent of isotope mass: 53.93961234567890123" "012" "(a.m.u.)" "1234567890123456789");
+  EXPECT_EQ(row(12),
+            "5.82 percent of isotope mass: 53.93961234567890123"
+            "012"
+            "(a.m.u.)"
+            "1234567890123456789");
   // 31 characters from column 50 pass column 79: the last wraps to the next
   // row, where nothing stands at column 0.
   EXPECT_EQ(row(20), "E");
@@ -376,6 +399,7 @@ TEST(CursorStepTest, LettersDigitNineAndArrowsMoveEveryOtherKeyLeaves) {
     KeyEvent key;
     Direction direction;
   };
+  // clang-format off
   const Case cases[] = {
       {typed('k'), Direction::Up},       {typed('K'), Direction::Up},       {typed('j'), Direction::Down},
       {typed('J'), Direction::Down},     {typed('h'), Direction::Left},     {typed('H'), Direction::Left},
@@ -394,6 +418,7 @@ TEST(CursorStepTest, LettersDigitNineAndArrowsMoveEveryOtherKeyLeaves) {
       {typed(0), Direction::None},       {typed(127), Direction::None},     {typed('k' + 128), Direction::None},
       {typed('K' + 128), Direction::None}, {typed(255), Direction::None},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(cursorDirection(c.key), c.direction) << "kind " << static_cast<int>(c.key.kind) << " code " << c.key.code;
 }
@@ -412,6 +437,7 @@ TEST_F(StepCursorTest, MovesTheSharedCursorByTheTablesRulesAndReturnsTheElement)
     int element;
     GridCell to;
   };
+  // clang-format off
   const Case cases[] = {
       {{2, 2}, 'l', 5, {2, 13}},    // beryllium across the gap to boron
       {{6, 3}, 'L', 58, {9, 4}},    // lanthanum into the detached row
@@ -420,6 +446,7 @@ TEST_F(StepCursorTest, MovesTheSharedCursorByTheTablesRulesAndReturnsTheElement)
       {{6, 10}, 'J', 64, {9, 10}},  // platinum down over the empty rows
       {{10, 4}, 'h', 89, {7, 3}},   // thorium left to actinium
   };
+  // clang-format on
   for (const Case& c : cases) {
     CursorCell = c.from;
     EXPECT_EQ(stepCursor(typed(c.key)), c.element) << c.key << " from " << c.from.row << "," << c.from.column;
@@ -441,8 +468,10 @@ TEST(IonicRadiusRowTest, StatesAlwaysCarryTheirSignAndFieldsTakeTheirOwnWidth) {
     int charge, coordination;
     const char* radius;
     const char* line;
+    // clang-format off
   } cases[] = {
       {1, 4, "1.13", "   +1                4                  1.13  Ang.\n"},
+      // clang-format on
       {2, 12, "0.785", "   +2                12                  0.785  Ang.\n"},
       {0, 0, "N.A.", "   +0                0                  N.A.  Ang.\n"},
       {-2, 6, "1.40", "   -2                6                  1.40  Ang.\n"},

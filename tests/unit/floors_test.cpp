@@ -21,6 +21,7 @@ struct Floor {
   const char* prefix;
   int level;
 };
+// clang-format off
 const Floor Floors[] = {
     {"shell/main.cpp", 4},     {"shell/main_loop", 4}, {"shell/start_options", 4},  // entry and main loop
     {"shell/", 3},             {"detail/", 3},         {"calc/", 3},
@@ -29,6 +30,7 @@ const Floor Floors[] = {
     {"ui/", 1},                                                                     // terminal, keys, menu, pager
     {"platform/", 0},          {"elements/", 0},                                    // platform pieces, element data
 };
+// clang-format on
 
 int floorOf(const std::string& path) {
   for (const Floor& f : Floors)

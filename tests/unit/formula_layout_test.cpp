@@ -66,7 +66,9 @@ TEST(FormulaLayout, EchoTreatsEverySeparatorAsABlank) {
 }
 
 TEST(FormulaLayout, EchoShowsOtherCharactersInOneColumn) {
-  const std::vector<Place> cells = echo("H\xC3\xA9\x09\xE2\x82\xAC" "2\xFF");
+  const std::vector<Place> cells = echo(
+      "H\xC3\xA9\x09\xE2\x82\xAC"
+      "2\xFF");
   const std::vector<Place> expected = {
       {1, 20, "H"}, {1, 21, "\xC3\xA9"}, {1, 22, "?"}, {1, 23, "?"}, {2, 24, "2"}, {1, 25, "?"},
   };
@@ -85,10 +87,17 @@ TEST(FormulaLayout, LongEchoGoesOnAtRowThree) {
 
 TEST(FormulaLayout, CollectedFormulaSubscriptsCounts) {
   EXPECT_EQ(collected("H2O"), (std::vector<Place>{{5, 20, "H"}, {6, 21, "2"}, {5, 22, "O"}}));
-  EXPECT_EQ(collected("C12H22O11"),
-            (std::vector<Place>{{5, 20, "C"}, {6, 21, "12"}, {5, 23, "H"}, {6, 24, "22"}, {5, 26, "O"}, {6, 27, "11"}}));
-  EXPECT_EQ(collected("Fe2O3 3NH3"), (std::vector<Place>{{5, 20, "Fe"}, {6, 22, "2"}, {5, 23, "O"}, {6, 24, "3"},
-                                                         {5, 25, "N"}, {6, 26, "3"}, {5, 27, "H"}, {6, 28, "9"}}));
+  EXPECT_EQ(
+      collected("C12H22O11"),
+      (std::vector<Place>{{5, 20, "C"}, {6, 21, "12"}, {5, 23, "H"}, {6, 24, "22"}, {5, 26, "O"}, {6, 27, "11"}}));
+  EXPECT_EQ(collected("Fe2O3 3NH3"), (std::vector<Place>{{5, 20, "Fe"},
+                                                         {6, 22, "2"},
+                                                         {5, 23, "O"},
+                                                         {6, 24, "3"},
+                                                         {5, 25, "N"},
+                                                         {6, 26, "3"},
+                                                         {5, 27, "H"},
+                                                         {6, 28, "9"}}));
   EXPECT_EQ(collected("NaCl"), (std::vector<Place>{{5, 20, "Na"}, {5, 23, "Cl"}}));
   EXPECT_EQ(collected("H100O"), (std::vector<Place>{{5, 20, "H"}, {6, 21, "100"}, {5, 24, "O"}}));
   // Past three digits the next symbol moves on by the digits, clear of the count.

@@ -186,10 +186,19 @@ TEST(FormulaWeight, LongestLinesFillTheListsWithoutPassingThem) {
 }
 
 TEST(FormulaWeight, MiddleDotOnlyWhenItIsOne) {
-  EXPECT_TRUE(isPartSeparator("a\xC2\xB7" "b", 2));
-  EXPECT_TRUE(isPartSeparator("a\xB7" "b", 1));
+  EXPECT_TRUE(
+      isPartSeparator("a\xC2\xB7"
+                      "b",
+                      2));
+  EXPECT_TRUE(
+      isPartSeparator("a\xB7"
+                      "b",
+                      1));
   EXPECT_TRUE(isPartSeparator("\xB7", 0));
-  EXPECT_FALSE(isPartSeparator("a\xC3\xB7" "b", 2));  // the division sign ends in B7 too
+  EXPECT_FALSE(
+      isPartSeparator("a\xC3\xB7"
+                      "b",
+                      2));  // the division sign ends in B7 too
   EXPECT_FALSE(isPartSeparator("a,b", 1));
   EXPECT_FALSE(isPartSeparator("a[b", 1));
 }
@@ -203,7 +212,8 @@ TEST(FormulaWeight, PrecisionComesFromTheWeightTexts) {
   // Every weight is held exactly in millionths.
   for (int z = 1; z <= ElementCount; ++z) {
     EXPECT_LE(weightDecimals(ElementTable[z].weightText), MassDecimals) << ElementTable[z].symbol;
-    EXPECT_DOUBLE_EQ(asDouble(scaledWeight(ElementTable[z].weightText)), ElementTable[z].weight) << ElementTable[z].symbol;
+    EXPECT_DOUBLE_EQ(asDouble(scaledWeight(ElementTable[z].weightText)), ElementTable[z].weight)
+        << ElementTable[z].symbol;
   }
 }
 
@@ -216,12 +226,14 @@ std::string weightText(const char* line) {
 }
 
 TEST(FormulaWeight, PrintsTheWeightWithItsPrecision) {
-  EXPECT_EQ(weightText("H2O"), "  18.0152 a.m.u.");        // 2 x 1.0079 + 15.9994
+  EXPECT_EQ(weightText("H2O"), "  18.0152 a.m.u.");          // 2 x 1.0079 + 15.9994
   EXPECT_EQ(weightText("C(C(CH3)3)4"), "  240.471 a.m.u.");  // 240.4714
   EXPECT_EQ(weightText("F2"), "37.996806 a.m.u.");
   EXPECT_EQ(weightText("F"), "18.998403 a.m.u.");
   EXPECT_EQ(weightText("Rf"), "      266 a.m.u.");
-  EXPECT_EQ(weightText("CuSO4\xC2\xB7" "5H2O"), "   249.68 a.m.u.");  // 249.6796
+  EXPECT_EQ(weightText("CuSO4\xC2\xB7"
+                       "5H2O"),
+            "   249.68 a.m.u.");  // 249.6796
   // Exact to the last digit where a double is not.
   EXPECT_EQ(weightText("H9223372036854775807"), "9296236675945928535.8753 a.m.u.");
   // Halves round up.

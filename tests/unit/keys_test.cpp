@@ -64,7 +64,8 @@ const DecodeCase DecodeCases[] = {
 
 std::string printable(std::string_view bytes) {
   std::string out;
-  for (const unsigned char c : bytes) out += c == 0x1b ? std::string("ESC") : c < 0x20 ? "^" + std::to_string(c) : std::string(1, static_cast<char>(c));
+  for (const unsigned char c : bytes)
+    out += c == 0x1b ? std::string("ESC") : c < 0x20 ? "^" + std::to_string(c) : std::string(1, static_cast<char>(c));
   return out;
 }
 

@@ -70,7 +70,12 @@ const PlaceCase GlossaryItems[] = {
 // clang-format on
 
 MenuShape glossaryShape() {
-  return {.itemCount = 203, .rowsPerColumn = 20, .columnsPerPage = 2, .firstRow = 3, .rowStep = 1, .firstColumn = 0,
+  return {.itemCount = 203,
+          .rowsPerColumn = 20,
+          .columnsPerPage = 2,
+          .firstRow = 3,
+          .rowStep = 1,
+          .firstColumn = 0,
           .columnStep = 40};
 }
 
@@ -128,12 +133,20 @@ constexpr KeyEvent Up{KeyKind::Up, 0}, Down{KeyKind::Down, 0}, Left{KeyKind::Lef
 constexpr KeyEvent Help{KeyKind::Help, 0}, Do{KeyKind::Do, 0}, Unknown{KeyKind::Unknown, 0};
 constexpr KeyEvent Enter{KeyKind::Enter, 13}, Space{KeyKind::Space, ' '};
 
-constexpr MenuRules DomainRules = {.sideways = true, .bellAtEdge = true, .enter = MenuVerdict::Choose,
-                                   .space = MenuVerdict::Choose, .doKey = MenuVerdict::Choose,
-                                   .help = MenuVerdict::Leave, .other = MenuVerdict::Leave};
-constexpr MenuRules UnitRules = {.sideways = false, .bellAtEdge = true, .enter = MenuVerdict::Choose,
-                                 .space = MenuVerdict::Leave, .doKey = MenuVerdict::Choose,
-                                 .help = MenuVerdict::Bell, .other = MenuVerdict::Bell};
+constexpr MenuRules DomainRules = {.sideways = true,
+                                   .bellAtEdge = true,
+                                   .enter = MenuVerdict::Choose,
+                                   .space = MenuVerdict::Choose,
+                                   .doKey = MenuVerdict::Choose,
+                                   .help = MenuVerdict::Leave,
+                                   .other = MenuVerdict::Leave};
+constexpr MenuRules UnitRules = {.sideways = false,
+                                 .bellAtEdge = true,
+                                 .enter = MenuVerdict::Choose,
+                                 .space = MenuVerdict::Leave,
+                                 .doKey = MenuVerdict::Choose,
+                                 .help = MenuVerdict::Bell,
+                                 .other = MenuVerdict::Bell};
 
 const char* const Labels[20] = {};
 
@@ -161,6 +174,7 @@ void expectSteps(const Menu& menu, std::span<const StepCase> cases) {
 TEST(MenuKeys, DomainMenuMovesFourWaysChoosesAndLeaves) {
   const Menu menu{domainMenuShape(16), std::span(Labels, 16), DomainRules};
   constexpr auto Moved = MenuStep::Moved, Edge = MenuStep::Edge, Verdict = MenuStep::Verdict;
+  // clang-format off
   const StepCase cases[] = {
       {typed('l'), 0, Moved, 10, {}},  {typed('L'), 0, Moved, 10, {}},  {Right, 0, Moved, 10, {}},
       {typed('h'), 10, Moved, 0, {}},  {Left, 10, Moved, 0, {}},        {typed('k'), 10, Edge, 10, {}},
@@ -171,12 +185,14 @@ TEST(MenuKeys, DomainMenuMovesFourWaysChoosesAndLeaves) {
       {typed('q'), 3, Verdict, 3, MenuVerdict::Leave}, {typed('1'), 3, Verdict, 3, MenuVerdict::Leave},
       {typed('~'), 3, Verdict, 3, MenuVerdict::Leave}, {Unknown, 3, Verdict, 3, MenuVerdict::Leave},
   };
+  // clang-format on
   expectSteps(menu, cases);
 }
 
 TEST(MenuKeys, UnitListMovesUpAndDownOnlyAndBeepsAtTheRest) {
   const Menu list{unitListShape(4, 7, 10), std::span(Labels, 4), UnitRules};
   constexpr auto Moved = MenuStep::Moved, Edge = MenuStep::Edge, Verdict = MenuStep::Verdict;
+  // clang-format off
   const StepCase cases[] = {
       {typed('j'), 0, Moved, 1, {}},   {Down, 2, Moved, 3, {}},         {typed('J'), 3, Edge, 3, {}},
       {typed('k'), 1, Moved, 0, {}},   {Up, 0, Edge, 0, {}},
@@ -186,6 +202,7 @@ TEST(MenuKeys, UnitListMovesUpAndDownOnlyAndBeepsAtTheRest) {
       {Unknown, 1, Verdict, 1, MenuVerdict::Bell},    {Enter, 2, Verdict, 2, MenuVerdict::Choose},
       {Do, 2, Verdict, 2, MenuVerdict::Choose},       {Space, 2, Verdict, 2, MenuVerdict::Leave},
   };
+  // clang-format on
   expectSteps(list, cases);
 }
 

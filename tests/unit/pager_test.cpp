@@ -33,6 +33,7 @@ TEST(PagerKeys, LicenceAndReferenceKeys) {
     PageCommand licence;
     PageCommand reference;
   };
+  // clang-format off
   const Case cases[] = {
       {Space, PageCommand::Next, PageCommand::Next},       {Enter, PageCommand::Back, PageCommand::Leave},
       {typed('j'), PageCommand::Leave, PageCommand::Next}, {typed('J'), PageCommand::Leave, PageCommand::Next},
@@ -43,6 +44,7 @@ TEST(PagerKeys, LicenceAndReferenceKeys) {
       {Down, PageCommand::Leave, PageCommand::Leave},       {Help, PageCommand::Leave, PageCommand::Leave},
       {Unknown, PageCommand::Leave, PageCommand::Leave},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(pageCommandFor(PagerKeys::Licence, c.key), c.licence) << c.key.code;
     EXPECT_EQ(pageCommandFor(PagerKeys::Reference, c.key), c.reference) << c.key.code;
