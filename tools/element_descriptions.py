@@ -13,18 +13,17 @@ Usage: tools/element_descriptions.py [--check | --report]
 exits 1 when they differ. --report writes nothing either: it shows, for each
 paragraph, how many lines it needs at least and how many it is given.
 """
-import difflib
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from element_description_texts import NAMES, PARAGRAPHS  # noqa: E402
+import generated_source  # noqa: E402
 
 Width = 31
 Lines = 13
 OutputName = "src/elements/element_descriptions.cpp"
-Output = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", OutputName)
 
 
 def tokens(text):
@@ -122,24 +121,6 @@ def render(report):
     return HEADER + "\n".join(body) + "\n};\n// clang-format on\n", problems
 
 
-def check(text):
-    """Compares with the committed file and says whether it differs."""
-    try:
-        with open(Output) as f:
-            committed = f.read()
-    except FileNotFoundError:
-        committed = ""
-    if committed == text:
-        print(f"{OutputName}: up to date")
-        return 0
-    print(f"{OutputName}: differs from what tools/element_descriptions.py writes")
-    diff = difflib.unified_diff(committed.splitlines(), text.splitlines(),
-                                "committed", "generated", lineterm="")
-    for line in list(diff)[:40]:
-        print("  " + line)
-    return 1
-
-
 def main():
     report = "--report" in sys.argv
     text, problems = render(report)
@@ -147,11 +128,10 @@ def main():
         print(f"{OutputName}: cannot be generated, {problems} paragraph(s) to mend")
         return 1
     if "--check" in sys.argv:
-        return check(text)
+        return 1 if generated_source.differs(OutputName, text, "tools/element_descriptions.py") else 0
     if report:
         return 0
-    with open(Output, "w") as f:
-        f.write(text)
+    generated_source.write(OutputName, text)
     return 0
 
 

@@ -17,7 +17,6 @@ python3-pymatgen, python3-openbabel, bodr, libelemental-dev.
 The output is committed after review; docs/data-sources.md names the source
 of every column.
 """
-import difflib
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -26,8 +25,11 @@ import periodictable
 from openbabel import openbabel as ob
 from pymatgen.core.periodic_table import Element as PmgElement
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_source  # noqa: E402
+
 COUNT = 109
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "elements")
+OUT = "src/elements/"
 # The program's own symbols (104 to 109 as the program names them).
 SYMBOLS = [""] + [periodictable.elements[z].symbol for z in range(1, 104)] + [
     "Db", "Jl", "Rf", "Bh", "Hn", "Mt"]
@@ -434,30 +436,15 @@ def write(name, text):
 
 def save():
     for name, text in TABLES.items():
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write(text)
+        generated_source.write(OUT + name, text)
     return 0
 
 
 def check():
     """Compares every table with the committed file; names each that differs."""
-    drift = 0
-    for name, text in TABLES.items():
-        try:
-            with open(os.path.join(OUT, name)) as f:
-                committed = f.read()
-        except FileNotFoundError:
-            committed = ""
-        if committed == text:
-            print(f"src/elements/{name}: up to date")
-            continue
-        drift = 1
-        print(f"src/elements/{name}: differs from what tools/generate_element_tables.py writes")
-        diff = difflib.unified_diff(committed.splitlines(), text.splitlines(),
-                                    "committed", "generated", lineterm="")
-        for line in list(diff)[:40]:
-            print("  " + line)
-    return drift
+    drift = [generated_source.differs(OUT + name, text, "tools/generate_element_tables.py")
+             for name, text in TABLES.items()]
+    return 1 if any(drift) else 0
 
 
 def header(legend, body, guard_struct):

@@ -18,10 +18,12 @@ Usage: tools/make_licence_text.py [GPL-2 file] > src/shell/licence_text.cpp
 (--check writes nothing: it compares its output with the committed file
 and exits 1 when they differ)
 """
-import difflib
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generated_source  # noqa: E402
 
 WIDTH = 72
 BLANK = " "
@@ -31,7 +33,6 @@ NOTICE = [
     "Report problems to the Quillane developers.",
 ]
 OUTPUT_NAME = "src/shell/licence_text.cpp"
-OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", OUTPUT_NAME)
 NUMBERED = re.compile(r"^(\d+)\. ")
 LETTERED = re.compile(r"^[a-z]\) ")
 SENTENCE_END = re.compile(r"[.?!]\)?$")
@@ -170,24 +171,6 @@ def render(lines):
     return "\n".join(out) + "\n" + CHECKS
 
 
-def check(text):
-    """Compares with the committed file and says whether it differs."""
-    try:
-        with open(OUTPUT, encoding="utf-8") as f:
-            committed = f.read()
-    except FileNotFoundError:
-        committed = ""
-    if committed == text:
-        print(f"{OUTPUT_NAME}: up to date")
-        return 0
-    print(f"{OUTPUT_NAME}: differs from what tools/make_licence_text.py writes")
-    diff = difflib.unified_diff(committed.splitlines(), text.splitlines(),
-                                "committed", "generated", lineterm="")
-    for line in list(diff)[:40]:
-        print("  " + line)
-    return 1
-
-
 def main():
     args = sys.argv[1:]
     checking = "--check" in args
@@ -197,7 +180,7 @@ def main():
         source = f.read().split("\n")
     text = render(arrange(source))
     if checking:
-        return check(text)
+        return 1 if generated_source.differs(OUTPUT_NAME, text, "tools/make_licence_text.py") else 0
     sys.stdout.write(text)
     return 0
 

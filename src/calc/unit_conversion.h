@@ -55,6 +55,26 @@ inline constexpr MenuShape DomainMenuShape = {.itemCount = 0,
                                               .columnStep = 40};
 MenuShape domainMenuShape(int domainCount);
 
+// Every key that is no move leaves the domain menu, but Return, space and
+// Do, which choose.
+inline constexpr MenuRules DomainMenuRules = {.sideways = true,
+                                              .bellAtEdge = true,
+                                              .enter = MenuVerdict::Choose,
+                                              .space = MenuVerdict::Choose,
+                                              .doKey = MenuVerdict::Choose,
+                                              .help = MenuVerdict::Leave,
+                                              .other = MenuVerdict::Leave};
+
 // A unit list: one column of `unitCount` names downwards from (firstRow,
 // column).
 MenuShape unitListShape(int unitCount, int firstRow, int column);
+
+// A unit list moves up and down only; Return and Do pick, space leaves,
+// anything else beeps.
+inline constexpr MenuRules UnitListRules = {.sideways = false,
+                                            .bellAtEdge = true,
+                                            .enter = MenuVerdict::Choose,
+                                            .space = MenuVerdict::Leave,
+                                            .doKey = MenuVerdict::Choose,
+                                            .help = MenuVerdict::Bell,
+                                            .other = MenuVerdict::Bell};

@@ -37,15 +37,6 @@ struct TypedQuantity {
 
 // ----- domain menu
 
-// Every key that is no move leaves, but Return, space and Do, which choose.
-constexpr MenuRules DomainMenuRules = {.sideways = true,
-                                       .bellAtEdge = true,
-                                       .enter = MenuVerdict::Choose,
-                                       .space = MenuVerdict::Choose,
-                                       .doKey = MenuVerdict::Choose,
-                                       .help = MenuVerdict::Leave,
-                                       .other = MenuVerdict::Leave};
-
 // The chosen domain, or nullptr to leave the converter.
 const ConversionDomain* chooseDomain() {
   const char* labels[DomainMenuCapacity];
@@ -88,15 +79,6 @@ TypedQuantity enterQuantity() {
 }
 
 // ----- unit lists
-
-// Up and down only; Return and Do pick, space leaves, anything else beeps.
-constexpr MenuRules UnitListRules = {.sideways = false,
-                                     .bellAtEdge = true,
-                                     .enter = MenuVerdict::Choose,
-                                     .space = MenuVerdict::Leave,
-                                     .doKey = MenuVerdict::Choose,
-                                     .help = MenuVerdict::Bell,
-                                     .other = MenuVerdict::Bell};
 
 // Lets the user pick a unit of `units`, listed downwards from (firstRow,
 // column). Returns nullptr when the user left with space. The picked unit

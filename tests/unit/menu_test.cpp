@@ -133,21 +133,6 @@ constexpr KeyEvent Up{KeyKind::Up, 0}, Down{KeyKind::Down, 0}, Left{KeyKind::Lef
 constexpr KeyEvent Help{KeyKind::Help, 0}, Do{KeyKind::Do, 0}, Unknown{KeyKind::Unknown, 0};
 constexpr KeyEvent Enter{KeyKind::Enter, 13}, Space{KeyKind::Space, ' '};
 
-constexpr MenuRules DomainRules = {.sideways = true,
-                                   .bellAtEdge = true,
-                                   .enter = MenuVerdict::Choose,
-                                   .space = MenuVerdict::Choose,
-                                   .doKey = MenuVerdict::Choose,
-                                   .help = MenuVerdict::Leave,
-                                   .other = MenuVerdict::Leave};
-constexpr MenuRules UnitRules = {.sideways = false,
-                                 .bellAtEdge = true,
-                                 .enter = MenuVerdict::Choose,
-                                 .space = MenuVerdict::Leave,
-                                 .doKey = MenuVerdict::Choose,
-                                 .help = MenuVerdict::Bell,
-                                 .other = MenuVerdict::Bell};
-
 const char* const Labels[20] = {};
 
 struct StepCase {
@@ -172,7 +157,7 @@ void expectSteps(const Menu& menu, std::span<const StepCase> cases) {
 }
 
 TEST(MenuKeys, DomainMenuMovesFourWaysChoosesAndLeaves) {
-  const Menu menu{domainMenuShape(16), std::span(Labels, 16), DomainRules};
+  const Menu menu{domainMenuShape(16), std::span(Labels, 16), DomainMenuRules};
   constexpr auto Moved = MenuStep::Moved, Edge = MenuStep::Edge, Verdict = MenuStep::Verdict;
   // clang-format off
   const StepCase cases[] = {
@@ -190,7 +175,7 @@ TEST(MenuKeys, DomainMenuMovesFourWaysChoosesAndLeaves) {
 }
 
 TEST(MenuKeys, UnitListMovesUpAndDownOnlyAndBeepsAtTheRest) {
-  const Menu list{unitListShape(4, 7, 10), std::span(Labels, 4), UnitRules};
+  const Menu list{unitListShape(4, 7, 10), std::span(Labels, 4), UnitListRules};
   constexpr auto Moved = MenuStep::Moved, Edge = MenuStep::Edge, Verdict = MenuStep::Verdict;
   // clang-format off
   const StepCase cases[] = {
