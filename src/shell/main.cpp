@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
   // dot of a hydrate, is echoed as one character in one column rather than as
   // escaped bytes. Curses reads it when it starts.
   std::setlocale(LC_CTYPE, "");
-  initscr();
   startTerminal();
   wrefresh(stdscr);
   showHelp();

@@ -1,18 +1,43 @@
 // Terminal helpers: modes, key bytes with escape sequences kept whole, the
-// bell, attributes, and restoring the terminal on every way out (q, end of
-// input, hang-up, SIGINT, SIGTERM).
+// line reader, the bell, attributes; restoring the terminal on every way out
+// (q, end of input, hang-up, SIGINT, SIGTERM, SIGQUIT); following the
+// window's size; suspending and resuming.
+//
+// Screens draw on stdscr and never see a resize: curses is told the new size
+// only here, between keys, after a copy of what the screen shows has been
+// taken. A window large enough gets that copy back; a smaller one shows a
+// notice until it is large enough again.
 #include "ui/terminal.h"
 
 #include <curses.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 
 namespace {
 
+constexpr int ScreenRows = 24;
+constexpr int ScreenColumns = 80;
+
 volatile std::sig_atomic_t caughtSignal = 0;
+volatile std::sig_atomic_t windowResized = 0;
+volatile std::sig_atomic_t suspendAsked = 0;
+
+// What the screen showed when the window last changed size; copied back
+// when the window is large enough again.
+WINDOW* shownScreen = nullptr;
+struct {
+  int row;
+  int column;
+} shownCursor = {0, 0};
+bool windowTooSmall = false;
 
 ExitHook exitHooks[ExitHookCapacity];
 int exitHookCount = 0;
@@ -22,21 +47,105 @@ int exitHookCount = 0;
 constexpr int SequenceByteTimeoutMs = 100;
 
 void onSignal(int signal) { caughtSignal = signal; }
+void onWindowResize(int) { windowResized = 1; }
+void onSuspend(int) { suspendAsked = 1; }
 
 void quitOnSignal() {
   if (caughtSignal != 0) quitProgram(128 + caughtSignal);
 }
 
-// Blocks for one key. A failed read that no signal explains is the end of
-// input (end of file, hang-up): the program ends instead of spinning.
+void catchSignal(int signal, void (*handler)(int)) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no restart: a blocked read must return to notice the signal
+  sigaction(signal, &action, nullptr);
+}
+
+// "Quillane needs 80x24; this window is 70x20", in the middle of the window.
+void drawSizeNotice() {
+  char notice[64];
+  std::snprintf(notice, sizeof notice, "Quillane needs %dx%d; this window is %dx%d", ScreenColumns, ScreenRows, COLS,
+                LINES);
+  const int length = static_cast<int>(std::strlen(notice));
+  const int column = COLS > length ? (COLS - length) / 2 : 0;
+  if (wmove(stdscr, LINES / 2, column) == OK) waddnstr(stdscr, notice, COLS - column);
+}
+
+// Tells curses the window's size and shows the screen again: what it showed
+// before, or the notice while the window is too small.
+void followWindowSize() {
+  struct winsize size = {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 && ioctl(STDIN_FILENO, TIOCGWINSZ, &size) != 0) return;
+  if (size.ws_row == 0 || size.ws_col == 0) return;
+  attr_t attributes = 0;
+  short pair = 0;
+  wattr_get(stdscr, &attributes, &pair, nullptr);
+  if (!windowTooSmall) {
+    copywin(stdscr, shownScreen, 0, 0, 0, 0, ScreenRows - 1, ScreenColumns - 1, FALSE);
+    getyx(stdscr, shownCursor.row, shownCursor.column);
+  }
+
+  resize_term(size.ws_row, size.ws_col);
+  wattrset(stdscr, A_NORMAL);
+  werase(stdscr);
+  windowTooSmall = LINES < ScreenRows || COLS < ScreenColumns;
+  if (windowTooSmall) {
+    drawSizeNotice();
+  } else {
+    copywin(shownScreen, stdscr, 0, 0, 0, 0, ScreenRows - 1, ScreenColumns - 1, FALSE);
+    wmove(stdscr, shownCursor.row, shownCursor.column);
+  }
+  wattr_set(stdscr, attributes, pair, nullptr);
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+}
+
+// Ctrl-Z: the terminal as it was before the program, stopped until
+// continued, then the screen again at whatever size the window has now.
+void suspend() {
+  endwin();
+  std::signal(SIGTSTP, SIG_DFL);
+  std::raise(SIGTSTP);
+  catchSignal(SIGTSTP, onSuspend);
+  followWindowSize();
+}
+
+// Handles what the signals asked for; false when none did.
+bool answerSignals() {
+  quitOnSignal();
+  bool answered = false;
+  if (suspendAsked) {
+    suspendAsked = 0;
+    windowResized = 0;  // resuming follows the size anyway
+    suspend();
+    answered = true;
+  }
+  if (windowResized) {
+    windowResized = 0;
+    followWindowSize();
+    answered = true;
+  }
+  return answered;
+}
+
+// Blocks for one key. While the window is too small, keys wait, but q, which
+// quits. A failed read that no signal explains is the end of input (end of
+// file, hang-up): the program ends instead of spinning.
 int waitForKey() {
-  for (int interrupted = 0;; ++interrupted) {
-    quitOnSignal();
+  for (int unexplained = 0;;) {
+    answerSignals();
     errno = 0;
     const int key = wgetch(stdscr);
-    if (key != ERR) return key;
-    quitOnSignal();
-    if (errno != EINTR || interrupted > 100) quitProgram(0);
+    if (key == ERR) {
+      const int error = errno;
+      if (answerSignals()) continue;
+      if (error != EINTR || ++unexplained > 100) quitProgram(0);
+      continue;
+    }
+    if (key == KEY_RESIZE) continue;  // curses' own word for what followWindowSize does
+    if (!windowTooSmall) return key;
+    if (key == 'q' || key == 'Q') quitProgram(0);
   }
 }
 
@@ -48,8 +157,9 @@ int readSequenceByte() {
 }
 
 // After an Escape: the byte that follows it, whatever it is, and then every
-// byte up to a final byte (@ to ~), as in ESC [ C, ESC [ 2 8 ~, ESC O A.
-// Nothing after the final byte is read, so the next key stays a key.
+// byte up to a final byte (@ to ~), as in ESC [ C, ESC [ 2 8 ~, ESC O A,
+// ESC [ 1 ; 5 C. Nothing after the final byte is read, so the next key stays
+// a key.
 void collectEscapeSequence(RawKey& raw) {
   raw.sequenceLength = 0;
   int key = readSequenceByte();
@@ -59,36 +169,88 @@ void collectEscapeSequence(RawKey& raw) {
     key = readSequenceByte();
     if (key == ERR) return;
     raw.sequence[raw.sequenceLength++] = static_cast<unsigned char>(key);
-    if (key >= 0x40 && key <= 0x7e) {
+    // The linux console's F1 to F5 are ESC [ [ A to E: the second "[" is no
+    // final byte there.
+    const bool linuxFunctionKey = raw.sequenceLength == 2 && raw.sequence[0] == '[' && key == '[';
+    if (key >= 0x40 && key <= 0x7e && !linuxFunctionKey) {
       raw.complete = true;
       return;
     }
   }
 }
 
+// Takes the last character, all its bytes, off a typed line and off the
+// screen.
+void eraseLastCharacter(char* buffer, int& used) {
+  if (used == 0) return;
+  int start = used - 1;
+  while (start > 0 && (static_cast<unsigned char>(buffer[start]) & 0xc0) == 0x80) --start;
+  std::mbstate_t state = {};
+  wchar_t character = 0;
+  const std::size_t read = std::mbrtowc(&character, buffer + start, static_cast<std::size_t>(used - start), &state);
+  const bool decoded = read != static_cast<std::size_t>(-1) && read != static_cast<std::size_t>(-2);
+  const int width = decoded && wcwidth(character) >= 0 ? wcwidth(character) : 1;
+  used = start;
+  buffer[used] = '\0';
+  for (int i = 0; i < width; ++i) {
+    int row = 0;
+    int column = 0;
+    getyx(stdscr, row, column);
+    if (column > 0) {
+      --column;
+    } else if (row > 0) {
+      --row;
+      column = COLS - 1;
+    }
+    mvwaddch(stdscr, row, column, ' ');
+    wmove(stdscr, row, column);
+  }
+}
+
 }  // namespace
 
 void startTerminal() {
-  if (COLS < 80 || LINES < 24) {
-    const int columns = COLS;
-    const int lines = LINES;
-    endwin();
-    std::fprintf(stderr,
-                 "quillane: needs a terminal of at least 80 columns by 24 lines; this one has %d columns by %d lines\n",
-                 columns, lines);
+  // Our own resize and suspend handling: installed first, curses leaves them
+  // to us.
+  catchSignal(SIGWINCH, onWindowResize);
+  catchSignal(SIGTSTP, onSuspend);
+  // Stopped some other way (kill -STOP), the window may have changed too.
+  catchSignal(SIGCONT, onWindowResize);
+
+  // A terminal that cannot place the cursor would take keys on a blank
+  // screen: refuse it, as a small one.
+  int status = 0;
+  const char* type = std::getenv("TERM");
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+    std::fprintf(stderr, "quillane: cannot use the terminal type \"%s\"\n", type ? type : "");
     std::exit(1);
   }
+  const char* cursorAddress = tigetstr("cup");
+  const bool addressable = cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  if (!addressable) {
+    std::fprintf(stderr, "quillane: the terminal \"%s\" cannot place the cursor\n", type ? type : "");
+    std::exit(1);
+  }
+
+  initscr();
+  if (COLS < ScreenColumns || LINES < ScreenRows) {
+    const int windowColumns = COLS;
+    const int windowLines = LINES;
+    endwin();
+    std::fprintf(stderr, "quillane: needs a terminal of at least %dx%d; this one is %dx%d\n", ScreenColumns, ScreenRows,
+                 windowColumns, windowLines);
+    std::exit(1);
+  }
+  shownScreen = newpad(ScreenRows, ScreenColumns);
   nonl();
   cbreak();
   noecho();
 
-  struct sigaction action = {};
-  action.sa_handler = onSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: a blocked read must return to notice the signal
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+  catchSignal(SIGINT, onSignal);
+  catchSignal(SIGTERM, onSignal);
+  catchSignal(SIGHUP, onSignal);
+  catchSignal(SIGQUIT, onSignal);
 }
 
 void addExitHook(ExitHook hook) {
@@ -114,17 +276,34 @@ RawKey readRawKey() {
 }
 
 void readLine(char* buffer, int length) {
-  echo();
-  nl();
-  errno = 0;
-  const int status = wgetnstr(stdscr, buffer, length);
-  const int error = errno;
-  noecho();
-  nonl();
-  if (status != ERR) return;
+  int used = 0;
   buffer[0] = '\0';
-  quitOnSignal();
-  if (error != EINTR) quitProgram(0);
+  for (;;) {
+    wrefresh(stdscr);
+    const int key = waitForKey() & 0xff;
+    if (key == KeyEnter || key == '\n') return;
+    if (key == KeyEscape) {
+      RawKey ignored{};
+      collectEscapeSequence(ignored);  // an arrow or function key types nothing
+      continue;
+    }
+    if (key == 127 || key == '\b' || key == erasechar()) {
+      eraseLastCharacter(buffer, used);
+      continue;
+    }
+    if (key == 21 || key == killchar()) {  // Ctrl-U: the whole line
+      while (used > 0) eraseLastCharacter(buffer, used);
+      continue;
+    }
+    if (key < ' ') continue;
+    if (used >= length) {
+      beep();
+      continue;
+    }
+    buffer[used++] = static_cast<char>(key);
+    buffer[used] = '\0';
+    waddch(stdscr, static_cast<unsigned char>(key));  // a UTF-8 character's bytes make one character
+  }
 }
 
 void discardPendingInput() { flushinp(); }

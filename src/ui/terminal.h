@@ -8,9 +8,9 @@
 inline constexpr int KeyEnter = 13;
 inline constexpr int KeyEscape = 27;
 
-// Curses is started; checks the size, sets the input modes and the signal
-// handlers. Exits with status 1 and a one-line message on a terminal smaller
-// than 80x24.
+// Starts curses, sets the input modes and the signal handlers. Exits with
+// status 1 and a one-line message on a terminal that cannot place the cursor
+// or is smaller than 80x24.
 void startTerminal();
 
 // Runs on the way out, before the terminal is restored, last added first.
@@ -37,9 +37,11 @@ struct RawKey {
 };
 RawKey readRawKey();
 
-// Reads one line of at most `length` characters at the cursor, echoed as it
-// is typed; Enter ends it. End of input or a hang-up ends the program, as in
-// readRawKey; a read cut short otherwise gives an empty line.
+// Reads one line of at most `length` bytes at the cursor, echoed as it is
+// typed; Enter ends it, the erase key takes back a character, Ctrl-U the
+// whole line; arrow and function keys type nothing. Resizing and suspending
+// keep the line and its text. End of input or a hang-up ends the program, as
+// in readRawKey.
 void readLine(char* buffer, int length);
 
 // Throws away typed-ahead input.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -138,7 +139,9 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
     for (const auto& [key, value] : options.environment) replaced = replaced || key == name;
     if (!replaced) environment.push_back(entry);
   }
-  environment.push_back("TERM=tmux-256color");
+  bool termGiven = false;
+  for (const auto& [key, value] : options.environment) termGiven = termGiven || key == "TERM";
+  if (!termGiven) environment.push_back("TERM=tmux-256color");
   environment.push_back("LC_ALL=C.UTF-8");
   for (const auto& [key, value] : options.environment) environment.push_back(key + "=" + value);
 
@@ -154,11 +157,34 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
   for (std::string& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) {
+  int pidPipe[2];
+  if (pipe2(pidPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  reapPid_ = fork();
+  if (reapPid_ < 0) throw std::runtime_error("fork failed");
+  if (reapPid_ == 0) {
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);
+    if (options.asJob) {
+      // The shell's part: the program in its own foreground process group,
+      // and our exit mirrors its end.
+      const pid_t job = fork();
+      if (job > 0) {
+        setpgid(job, job);
+        (void)!write(pidPipe[1], &job, sizeof job);
+        int status = 0;
+        while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFSIGNALED(status)) {
+          signal(WTERMSIG(status), SIG_DFL);
+          kill(getpid(), WTERMSIG(status));
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+      }
+      setpgid(0, 0);
+      signal(SIGTTOU, SIG_IGN);
+      tcsetpgrp(slave_, getpid());
+      signal(SIGTTOU, SIG_DFL);
+    }
     if (options.inputAtEnd) {
       const int null = open("/dev/null", O_RDONLY);
       dup2(null, 0);
@@ -172,6 +198,10 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
     _exit(127);
   }
   close(errorPipe[1]);
+  close(pidPipe[1]);
+  pid_ = reapPid_;
+  if (options.asJob && read(pidPipe[0], &pid_, sizeof pid_) != sizeof pid_) throw std::runtime_error("no job");
+  close(pidPipe[0]);
   errorFd_ = errorPipe[0];
   fcntl(errorFd_, F_SETFL, fcntl(errorFd_, F_GETFL) | O_NONBLOCK);
 
@@ -186,6 +216,7 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
 ScreenSession::~ScreenSession() {
   if (pid_ > 0 && !exited_) {
     kill(pid_, SIGKILL);
+    if (reapPid_ != pid_) kill(reapPid_, SIGKILL);
     reap(true);
   }
   if (master_ >= 0) close(master_);
@@ -241,8 +272,8 @@ bool ScreenSession::inputPending() const {
 void ScreenSession::reap(bool block) {
   if (exited_ || pid_ <= 0) return;
   int status = 0;
-  const pid_t r = waitpid(pid_, &status, block ? 0 : WNOHANG);
-  if (r != pid_) return;
+  const pid_t r = waitpid(reapPid_, &status, block ? 0 : WNOHANG);
+  if (r != reapPid_) return;
   exited_ = true;
   if (WIFEXITED(status)) exitStatus_ = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) termSignal_ = WTERMSIG(status);
@@ -386,6 +417,45 @@ void ScreenSession::hangUp() {
   // Our own handle on the terminal would keep it alive for the program.
   close(slave_);
   slave_ = -1;
+}
+
+bool ScreenSession::resize(int rows, int columns) {
+  pump(0);
+  rows_ = rows;
+  columns_ = columns;
+  vterm_set_size(vt_, rows, columns);
+  struct winsize size = {};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &size);
+  return waitRedraw();
+}
+
+bool ScreenSession::waitRedraw() {
+  const long before = bytesReceived_;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(baseTimeoutMs());
+  while (bytesReceived_ == before && Clock::now() < deadline) {
+    pump(5);
+    if (!running()) return true;
+  }
+  return bytesReceived_ != before && waitIdle();
+}
+
+bool ScreenSession::stopped() const {
+  std::ifstream file("/proc/" + std::to_string(pid_) + "/stat");
+  std::string line;
+  std::getline(file, line);
+  const auto end = line.rfind(')');
+  return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'T';
+}
+
+bool ScreenSession::waitStopped() {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(baseTimeoutMs());
+  while (Clock::now() < deadline) {
+    pump(1);
+    if (stopped()) return true;
+  }
+  return false;
 }
 
 bool ScreenSession::terminalRestored() const {

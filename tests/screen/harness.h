@@ -53,6 +53,9 @@ struct SessionOptions {
   std::vector<std::pair<std::string, std::string>> environment;  // added or replaced
   bool inputAtEnd = false;                                       // standard input from /dev/null
   std::string binary;                                            // default: the quillane under test
+  // Started as a job-control shell starts a command: in a process group of
+  // its own, under a parent in the same session, so that Ctrl-Z stops it.
+  bool asJob = false;
 };
 
 class ScreenSession {
@@ -109,6 +112,18 @@ class ScreenSession {
   bool terminalRestored() const;
 
   pid_t pid() const { return pid_; }
+
+  // The window changes size: the emulator and the terminal both, which
+  // signals the program. Waits until the program has drawn and is idle
+  // again; false when it did not.
+  bool resize(int rows, int columns);
+  // Waits until the program writes something, then until it is idle: for a
+  // signal that makes it draw, which may come before the signal is taken.
+  bool waitRedraw();
+  // Stopped by job control (state T), as after Ctrl-Z.
+  bool stopped() const;
+  // Waits until the program is stopped; false on timeout.
+  bool waitStopped();
   // The time scale for waits: larger under the sanitizers.
   static double timeScale();
 
@@ -123,7 +138,8 @@ class ScreenSession {
   int master_ = -1;
   int slave_ = -1;
   int errorFd_ = -1;
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;      // the program
+  pid_t reapPid_ = -1;  // our child: the program, or the job's parent
   int bells_ = 0;
   long bytesReceived_ = 0;
   bool exited_ = false;

@@ -240,16 +240,41 @@ TEST(MainLoop, InputAtEndOfFileEndsTheProgram) {
   EXPECT_TRUE(s.terminalRestored());
 }
 
+// The refusal fits the narrowest terminal it is written on.
 TEST(StartUp, SmallTerminalIsRefusedInOneLine) {
-  for (auto [rows, columns] : {std::pair{23, 80}, std::pair{24, 79}, std::pair{20, 70}}) {
+  for (auto [rows, columns] : {std::pair{23, 80}, std::pair{24, 79}, std::pair{20, 70}, std::pair{9, 40}}) {
     SessionOptions options;
     options.rows = rows;
     options.columns = columns;
     ScreenSession s(options);
     EXPECT_EQ(s.waitExit(), 1);
-    EXPECT_EQ(s.errorOutput(), "quillane: needs a terminal of at least 80 columns by 24 lines; this one has " +
-                                   std::to_string(columns) + " columns by " + std::to_string(rows) + " lines\n");
+    const std::string message = "quillane: needs a terminal of at least 80x24; this one is " + std::to_string(columns) +
+                                "x" + std::to_string(rows);
+    EXPECT_EQ(s.errorOutput(), message + "\n");
+    EXPECT_LE(message.size(), 79u);
     EXPECT_TRUE(s.terminalRestored());
+  }
+}
+
+// A terminal that cannot place the cursor, or one the system does not know,
+// is refused before anything is drawn.
+TEST(StartUp, TerminalsThatCannotPlaceTheCursorAreRefused) {
+  struct Case {
+    const char* term;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"dumb", "quillane: the terminal \"dumb\" cannot place the cursor\n"},
+      {"no-such-terminal", "quillane: cannot use the terminal type \"no-such-terminal\"\n"},
+  };
+  for (const Case& c : cases) {
+    SessionOptions options;
+    options.environment = {{"TERM", c.term}};
+    ScreenSession s(options);
+    EXPECT_EQ(s.waitExit(), 1) << c.term;
+    EXPECT_EQ(s.errorOutput(), c.message);
+    EXPECT_TRUE(s.terminalRestored()) << c.term;
+    EXPECT_EQ(s.text(0), BlankRow) << c.term;
   }
 }
 
