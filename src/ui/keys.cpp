@@ -26,7 +26,7 @@ struct SequenceBytes {
     if (!readOn) return Missing;
     // A key typed after a sequence that stopped short: its bytes go on the
     // sequence, an Escape's included.
-    const RawKey typed = readRawKey();
+    const RawKey typed = readRawKeyKeepingTypeAhead();
     bytes.sequence[0] = static_cast<unsigned char>(typed.first);
     for (int i = 0; i < typed.sequenceLength && i + 1 < SequenceCapacity; ++i)
       bytes.sequence[i + 1] = typed.sequence[i];
@@ -70,7 +70,11 @@ KeyEvent readKey() {
   const RawKey raw = readRawKey();
   if (raw.first != KeyEscape) return single(raw.first);
   SequenceBytes bytes{raw, 0, !raw.complete};
-  return decodeSequence(bytes);
+  const KeyEvent key = decodeSequence(bytes);
+  // The rest of a sequence that came apart was read keeping what was typed
+  // after it; the key is whole now, so the rest goes as after any key.
+  if (bytes.readOn) discardPendingInput();
+  return key;
 }
 
 Direction directionOf(const KeyEvent& key) {

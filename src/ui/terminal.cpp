@@ -267,10 +267,15 @@ void quitProgram(int status) {
   std::exit(status);
 }
 
-RawKey readRawKey() {
+RawKey readRawKeyKeepingTypeAhead() {
   RawKey raw{};
   raw.first = waitForKey() & 0xff;
   if (raw.first == KeyEscape) collectEscapeSequence(raw);
+  return raw;
+}
+
+RawKey readRawKey() {
+  const RawKey raw = readRawKeyKeepingTypeAhead();
   discardPendingInput();
   return raw;
 }

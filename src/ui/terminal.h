@@ -36,6 +36,9 @@ struct RawKey {
   bool complete;
 };
 RawKey readRawKey();
+// The same without throwing typed-ahead keys away: for the rest of a
+// sequence whose bytes came apart.
+RawKey readRawKeyKeepingTypeAhead();
 
 // Reads one line of at most `length` bytes at the cursor, echoed as it is
 // typed; Enter ends it, the erase key takes back a character, Ctrl-U the

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "keys.h"
@@ -195,6 +197,18 @@ TEST(EscapeSequences, OnTheTableEachIsConsumedWhole) {
     EXPECT_EQ(s.trimmedText(5, 30, 15), c.tableMove ? "Nitrogen" : "Carbon") << s.screenDump();
     EXPECT_EQ(s.bells(), 0);
   }
+}
+
+// An arrow whose bytes come apart, as over a slow link, is still the arrow,
+// and the key after it is not lost.
+TEST(EscapeSequences, AnArrowSplitByADelayStaysWhole) {
+  TableSession s;
+  s.send(Escape);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  s.press("[C");
+  EXPECT_EQ(s.trimmedText(5, 30, 15), "Helium") << s.screenDump();
+  s.press("l");
+  EXPECT_EQ(s.trimmedText(5, 30, 15), "Lithium") << s.screenDump();
 }
 
 TEST(EscapeSequences, OnTheDetailPageEachIsConsumedWhole) {
