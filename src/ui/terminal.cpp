@@ -12,6 +12,7 @@
 #include <curses.h>
 #include <sys/ioctl.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -217,6 +218,13 @@ void startTerminal() {
   // Stopped some other way (kill -STOP), the window may have changed too.
   catchSignal(SIGCONT, onWindowResize);
 
+  // Drawing into a pipe helps nobody and ends with SIGPIPE in the middle of
+  // a screen: the program needs a terminal to draw on.
+  if (!isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "quillane: standard output is not a terminal\n");
+    std::exit(1);
+  }
+
   // A terminal that cannot place the cursor would take keys on a blank
   // screen: refuse it, as a small one.
   int status = 0;
@@ -246,6 +254,14 @@ void startTerminal() {
   nonl();
   cbreak();
   noecho();
+  // Ctrl-S and Ctrl-Q mean nothing here; as flow control they would hold
+  // the output, and with it the way out after a signal.
+  struct termios modes = {};
+  if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  }
+  def_prog_mode();
 
   catchSignal(SIGINT, onSignal);
   catchSignal(SIGTERM, onSignal);
@@ -261,6 +277,9 @@ void addExitHook(ExitHook hook) {
 void quitProgram(int status) {
   // A hook that ends the program itself comes back here: run each once.
   while (exitHookCount > 0) exitHooks[--exitHookCount]();
+  // After a signal, what is still waiting to be written must not hold up
+  // restoring the terminal.
+  if (status > 128) tcflush(STDOUT_FILENO, TCOFLUSH);
   wclear(stdscr);
   wrefresh(stdscr);
   endwin();

@@ -192,6 +192,14 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
       dup2(slave_, 0);
     }
     dup2(slave_, 1);
+    if (options.outputToPipe) {
+      int output[2];
+      if (pipe(output) == 0) {
+        dup2(output[1], 1);
+        close(output[0]);
+        close(output[1]);
+      }
+    }
     dup2(errorPipe[1], 2);
     if (slave_ > 2) close(slave_);
     execve(binary.c_str(), argv.data(), envp.data());

@@ -52,7 +52,8 @@ struct SessionOptions {
   int columns = 80;
   std::vector<std::pair<std::string, std::string>> environment;  // added or replaced
   bool inputAtEnd = false;                                       // standard input from /dev/null
-  std::string binary;                                            // default: the quillane under test
+  bool outputToPipe = false;  // standard output a pipe whose reader is gone, as `quillane | head -c 0`
+  std::string binary;         // default: the quillane under test
   // Started as a job-control shell starts a command: in a process group of
   // its own, under a parent in the same session, so that Ctrl-Z stops it.
   bool asJob = false;

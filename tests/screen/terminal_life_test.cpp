@@ -142,6 +142,43 @@ TEST(Signals, QuitSignalRestoresTheTerminal) {
   EXPECT_EQ(s.termSignal(), 0);
 }
 
+// Drawing into a pipe is refused at start, before the terminal is touched.
+TEST(Signals, OutputThatIsNoTerminalIsRefused) {
+  SessionOptions options;
+  options.outputToPipe = true;
+  ScreenSession s(options);
+  EXPECT_EQ(s.waitExit(), 1);
+  EXPECT_EQ(s.errorOutput(), "quillane: standard output is not a terminal\n");
+  EXPECT_EQ(s.termSignal(), 0);
+  EXPECT_TRUE(s.terminalRestored());
+}
+
+// Ctrl-S is no flow control here: the screen goes on changing, and a signal
+// still ends the program at once.
+TEST(Signals, CtrlSHoldsNothing) {
+  TableSession s;
+  s.press("\x13");
+  s.press("l");
+  EXPECT_EQ(s.trimmedText(5, 30, 15), "Helium") << s.screenDump();
+  s.send("\x13");
+  kill(s.pid(), SIGTERM);
+  EXPECT_EQ(s.waitExit(), 128 + SIGTERM);
+  EXPECT_TRUE(s.terminalRestored());
+}
+
+// A signal that comes with a resize, at a prompt, still ends the program.
+TEST(Signals, ASignalWithAResizeIsNeverLost) {
+  for (int round = 0; round < 5; ++round) {
+    ConverterSession s;
+    s.press("\r");  // the quantity prompt
+    ASSERT_TRUE(s.onQuantity()) << s.screenDump();
+    kill(s.pid(), SIGTERM);
+    s.resize(30, 100);
+    EXPECT_EQ(s.waitExit(), 128 + SIGTERM) << "round " << round;
+    EXPECT_TRUE(s.terminalRestored());
+  }
+}
+
 // ----- escape sequences
 
 // The keys terminals send, each consumed whole: what follows is a key of its
