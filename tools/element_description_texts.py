@@ -1,8 +1,9 @@
 """The description paragraphs, by atomic number.
 
 An entry is either (lines, text): prose that tools/element_descriptions.py
-breaks into exactly that many lines of at most 31 characters, or a list of
-ready-made lines that is copied as it stands. Plain ASCII only.
+breaks into exactly that many lines of at most 30 characters, or a list of
+ready-made lines that is copied as it stands (30 characters too, except the
+historical carbon and iron paragraphs). Plain ASCII only.
 """
 import os
 import re
@@ -16,10 +17,10 @@ PARAGRAPHS = {}
 
 PARAGRAPHS[1] = (13, """
 Hydrogen was recognized as a distinct substance by Cavendish in 1766 and
-named by Lavoisier. It is the most abundant element in the universe, and on
-earth is found mostly in water and organic compounds. It is used to make
-ammonia, to harden fats and oils and to refine petroleum, and as a liquid it
-is a rocket fuel. Deuterium and tritium are its heavy isotopes.
+named by Lavoisier. It is the most abundant element in the universe; on
+earth it is found mostly in water and organic compounds. It is used to make
+ammonia, to harden fats and to refine petroleum; liquid hydrogen is a rocket
+fuel. Deuterium and tritium are its heavy isotopes.
 """)
 
 PARAGRAPHS[2] = (13, """
@@ -103,12 +104,11 @@ helium-neon lasers and as a refrigerant.
 """)
 
 PARAGRAPHS[11] = (13, """
-Sodium was first isolated by Sir Humphry Davy in 1807 by the electrolysis of
-molten caustic soda. It is the sixth most abundant element in the earth's
-crust and is found in rock salt, in sea water and in many silicate minerals.
-The soft metal is used in sodium vapor street lamps and as a coolant in fast
-breeder reactors. Its compounds, salt, soda ash and lye, are staples of
-industry.
+Sodium was first isolated by Humphry Davy in 1807 by electrolysis of molten
+caustic soda. It is the sixth most abundant element in the earth's crust,
+found in rock salt, in sea water and in many silicate minerals. The soft
+metal is used in sodium vapor street lamps and as a coolant in fast breeder
+reactors. Its compounds, salt, soda ash and lye, are staples of industry.
 """)
 
 PARAGRAPHS[12] = (13, """
@@ -121,11 +121,10 @@ fireworks. Magnesium is at the heart of chlorophyll.
 
 PARAGRAPHS[13] = (13, """
 Aluminum was first prepared by Oersted in 1825 and by Wohler in 1827. It is
-the most abundant metal in the earth's crust, but it was costly until Hall
-and Heroult found in 1886 how to win it by electrolysis of alumina from
-bauxite. Light and resistant to corrosion, it is used for aircraft, cans,
-foil, cooking utensils and power lines. Ruby and sapphire are crystals of
-its oxide.
+the most abundant metal in the earth's crust, but was costly until Hall and
+Heroult found in 1886 how to win it by electrolysis of alumina from bauxite.
+Light and resistant to corrosion, it is used for aircraft, cans, foil and
+power lines. Ruby and sapphire are crystals of its oxide.
 """)
 
 PARAGRAPHS[14] = (13, """
@@ -161,11 +160,11 @@ hydrochloric acid. It was a poison gas in 1915.
 """)
 
 PARAGRAPHS[18] = (13, """
-Argon was discovered in 1894 by Lord Rayleigh and Sir William Ramsay, who
-traced it from a small difference in density between nitrogen taken from air
-and nitrogen made from its compounds. Nearly one percent of the air is
-argon. It is used to fill light bulbs and fluorescent tubes, and as an inert
-shield in arc welding and in growing silicon and germanium crystals.
+Argon was discovered in 1894 by Lord Rayleigh and William Ramsay, who traced
+it from a small difference in density between nitrogen taken from air and
+nitrogen made from its compounds. Nearly one percent of the air is argon. It
+is used to fill light bulbs and fluorescent tubes, and as an inert shield in
+arc welding and in growing silicon and germanium crystals.
 """)
 
 PARAGRAPHS[19] = (13, """
@@ -246,7 +245,7 @@ Cobalt was discovered by Georg Brandt in about 1735. Its name comes from the
 German kobold, a goblin, for miners blamed its ores for poisoning them. It
 occurs in cobaltite and smaltite, usually with nickel and copper. Cobalt is
 used in magnetic alloys such as Alnico, in superalloys for jet engines and
-as a blue color for glass and pottery. Cobalt-60 is used in radiotherapy.
+to color glass and pottery blue. Cobalt-60 serves in radiotherapy.
 """)
 
 PARAGRAPHS[28] = (13, """
@@ -258,11 +257,11 @@ divided nickel is a catalyst for hydrogenating oils.
 """)
 
 PARAGRAPHS[29] = (13, """
-Copper has been used for more than ten thousand years, and its name comes
-from Cyprus, an early source. It is found free and in ores such as
-chalcopyrite, chalcocite, malachite and azurite. Second only to silver as a
-conductor, it is used chiefly for electrical wiring, and also for pipes and
-roofing. It forms brass with zinc and bronze with tin, and is used in coins.
+Copper has been used for over ten thousand years; its name comes from
+Cyprus, an early source. It is found free and in ores such as chalcopyrite,
+chalcocite, malachite and azurite. Second only to silver as a conductor, it
+is used mainly for electric wiring, and for pipes and roofing. It forms
+brass with zinc and bronze with tin, and is used in coins.
 """)
 
 PARAGRAPHS[30] = (13, """
@@ -274,12 +273,11 @@ paint, rubber and ointments. Zinc is an essential trace element for life.
 """)
 
 PARAGRAPHS[31] = (13, """
-Gallium was discovered by Lecoq de Boisbaudran in 1875 from its spectrum in
-zinc blende; it was the eka-aluminum predicted by Mendeleev. It is recovered
-as a by-product of aluminum and zinc refining. The metal melts in the hand,
-at 29.8 degrees C. Gallium arsenide is used in light-emitting diodes, lasers
-and fast semiconductor devices. It is also used in high temperature
-thermometers.
+Gallium was found by Lecoq de Boisbaudran in 1875 in the spectrum of zinc
+blende; it was the eka-aluminum that Mendeleev predicted. It is a by-product
+of aluminum and zinc refining. It melts in the hand, at 29.8 degrees C.
+Gallium arsenide is used in light-emitting diodes, lasers and fast
+semiconductors. Gallium also fills high temperature thermometers.
 """)
 
 PARAGRAPHS[32] = (13, """
@@ -400,7 +398,7 @@ Palladium was discovered by Wollaston in 1803 in platinum ore, and named
 after the asteroid Pallas, then newly found. It occurs with platinum and in
 nickel ores. Palladium absorbs up to 900 times its own volume of hydrogen,
 and is used to purify the gas and as a catalyst. It is used in catalytic
-converters, dental alloys, jewelry and electrical contacts.
+converters, dental alloys, jewelry and contacts.
 """)
 
 PARAGRAPHS[47] = (13, """
@@ -431,8 +429,8 @@ PARAGRAPHS[50] = (13, """
 Tin has been known since ancient times; with copper it formed the bronze of
 the Bronze Age. Its chief ore is cassiterite, mined in Malaysia, Bolivia and
 Indonesia. Tin is used to coat steel for cans, in solder, bronze, pewter and
-bearing metals, and float glass is made on a bath of molten tin. Below 13
-degrees C white tin slowly turns to gray powder.
+bearing metals, and float glass is made on molten tin. Below 13 degrees C
+white tin slowly turns to gray powder.
 """)
 
 PARAGRAPHS[51] = (13, """
@@ -550,7 +548,7 @@ Gadolinium garnets are used in microwave devices.
 PARAGRAPHS[65] = (13, """
 Terbium was discovered by Mosander in 1843 in yttria, the earth named after
 the village of Ytterby in Sweden. It occurs in monazite, xenotime and
-euxenite. Terbium gives the green phosphors of color television tubes and of
+euxenite. Terbium gives the green phosphors of color TV tubes and
 fluorescent lamps, and is used in solid state devices and lasers. Its alloy
 with dysprosium and iron changes shape in a magnetic field.
 """)
@@ -567,9 +565,8 @@ PARAGRAPHS[67] = (13, """
 Holmium was found in 1878 by Delafontaine and Soret with the spectroscope,
 and separated by Cleve in 1879, who named it after Stockholm. It occurs in
 gadolinite and monazite. Holmium has the highest magnetic moment of any
-element and is used in pole pieces that concentrate the field of strong
-magnets. It is used in lasers, and its oxide is a wavelength standard for
-spectrometers.
+element and makes pole pieces that concentrate strong magnetic fields. It is
+used in lasers, and its oxide calibrates spectrometers.
 """)
 
 PARAGRAPHS[68] = (13, """
@@ -639,9 +636,9 @@ filaments, flash lamps and electrical contacts.
 PARAGRAPHS[76] = (13, """
 Osmium was discovered by Smithson Tennant in 1803 in the residue left when
 platinum ore is dissolved in aqua regia, and named from the Greek for smell,
-for its pungent oxide. It is the densest element known. It occurs as
-osmiridium. Osmium alloys are used in fountain pen tips, instrument pivots
-and electrical contacts. Its oxide stains tissue for electron microscopes.
+for its pungent oxide. It is the densest element. It occurs as osmiridium.
+Its alloys are used in pen tips, instrument pivots and electric contacts.
+Its oxide stains tissue for electron microscopy.
 """)
 
 PARAGRAPHS[77] = (13, """
@@ -712,9 +709,9 @@ PARAGRAPHS[85] = (13, """
 Astatine was made in 1940 by Corson, MacKenzie and Segre at Berkeley by
 bombarding bismuth with alpha particles, and named from the Greek for
 unstable. It is the heaviest halogen and, like iodine, collects in the
-thyroid. Less than an ounce exists in the earth's crust at any time, and its
-longest lived isotope has a half-life of 8.1 hours. It is studied for
-nuclear medicine.
+thyroid. Under an ounce exists in the earth's crust at any time; its longest
+lived isotope has a half-life of 8.1 hours. It is studied for nuclear
+medicine.
 """)
 
 PARAGRAPHS[86] = (13, """
@@ -736,9 +733,9 @@ minerals. Francium has no uses outside of research.
 PARAGRAPHS[88] = (13, """
 Radium was discovered in 1898 by Marie and Pierre Curie in pitchblende, and
 the metal was isolated by Marie Curie and Debierne in 1910. About seven tons
-of pitchblende yield a gram. Radium was used in luminous paint for watch
-dials, in the treatment of cancer and as a neutron source. It is over a
-million times as radioactive as uranium, and the curie unit is based on it.
+of pitchblende yield a gram. It was used in luminous paint for watch dials,
+in the treatment of cancer and as a neutron source. It is over a million
+times as radioactive as uranium, and the curie unit is based on it.
 """)
 
 PARAGRAPHS[89] = (13, """
@@ -762,8 +759,7 @@ Protactinium was identified by Fajans and Gohring in 1913, and its long
 lived isotope by Hahn and Meitner and by Soddy and Cranston in 1918. It
 occurs in uranium ores, a few parts in ten million, and in 1961 about 125
 grams were recovered from 60 tons of uranium residues. Its name means parent
-of actinium, into which it decays. It is toxic and has no uses outside of
-research.
+of actinium, into which it decays. It is toxic and used only in research.
 """)
 
 PARAGRAPHS[92] = (13, """
@@ -816,19 +812,18 @@ californium-249, a target for making heavier elements.
 
 PARAGRAPHS[98] = (13, """
 Californium was made in 1950 by Thompson, Street, Ghiorso and Seaborg at
-Berkeley by bombarding curium with alpha particles, and named after the
-state and university. Californium-252 is a strong neutron source, used to
-start reactors, to find oil, gold and silver ores, to treat cancer and to
-analyze materials. A microgram gives off 2.3 million neutrons a second.
+Berkeley by bombarding curium with alpha particles, and named for the state
+and university. Californium-252 is a strong neutron source, used to start
+reactors, to find oil, gold and silver ores, to treat cancer and to analyze
+materials. A microgram emits 2.3 million neutrons a second.
 """)
 
 PARAGRAPHS[99] = (13, """
 Einsteinium was found in 1952 by Ghiorso and co-workers in the debris of the
-first hydrogen bomb test, and named after Albert Einstein; the discovery was
-kept secret until 1955. It is made in microgram amounts in high flux
-reactors, and its longest lived isotope has a half-life of 472 days.
-Einsteinium was the target from which mendelevium was first made, and has no
-other uses.
+first hydrogen bomb test, and named after Albert Einstein; the find was kept
+secret until 1955. It is made in microgram amounts in high flux reactors,
+and its longest lived isotope has a half-life of 472 days. It was the target
+from which mendelevium was first made, and has no other uses.
 """)
 
 PARAGRAPHS[100] = (12, """

@@ -3,10 +3,12 @@
 element_description_texts.py.
 
 Each paragraph is broken into exactly the number of lines asked for, at most
-31 characters each, with two blanks after a full stop inside a line. Among the
+30 characters each, with two blanks after a full stop inside a line. Among the
 breakings into that many lines the most even one is taken, so a paragraph
 that would fit in fewer lines is spread out rather than left with a stub.
-Paragraphs given as ready-made lines are copied as they stand.
+Paragraphs given as ready-made lines are copied as they stand; they keep to
+the same width, except the historical carbon and iron paragraphs, which stay
+word for word (carbon's has a line of 31).
 
 Usage: tools/element_descriptions.py [--check | --report]
 --check writes nothing: it compares the output with the committed file and
@@ -21,7 +23,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from element_description_texts import NAMES, PARAGRAPHS  # noqa: E402
 import generated_source  # noqa: E402
 
-Width = 31
+# The detail page starts the description at column 50 of an 80-column
+# screen: a 31st character would wrap onto the next row.
+Width = 30
+# Carbon's and iron's historical paragraphs, kept as they were written.
+Quoted = {6, 26}
+QuotedWidth = 31
 Lines = 13
 OutputName = "src/elements/element_descriptions.cpp"
 
@@ -106,6 +113,12 @@ def render(report):
             continue
         if isinstance(entry, list):
             lines = entry
+            width = QuotedWidth if z in Quoted else Width
+            long = [s for s in lines if len(s) > width]
+            if long:
+                print(f"{z} {NAMES[z]}: lines over {width} characters: {long}")
+                problems += 1
+                continue
         else:
             want, text = entry
             g = greedyCount(tokens(text))
@@ -136,10 +149,11 @@ def main():
 
 
 HEADER = """\
-// Element descriptions: a paragraph of up to 13 lines of at most 31
-// characters per element, by atomic number, on its discovery, occurrence and
-// uses. A word split between two lines ends its first line with a hyphen.
-// Lines past the end of a paragraph are empty. Written by
+// Element descriptions: a paragraph of up to 13 lines of at most 30
+// characters per element (carbon's historical one has a line of 31), by
+// atomic number, on its discovery, occurrence and uses. A word split between
+// two lines ends its first line with a hyphen. Lines past the end of a
+// paragraph are empty. Written by
 // tools/element_descriptions.py from tools/element_description_texts.py;
 // edit the texts there and run the script.
 #include "elements/element_record.h"

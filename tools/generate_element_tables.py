@@ -20,6 +20,7 @@ of every column.
 import os
 import sys
 import xml.etree.ElementTree as ET
+from decimal import ROUND_HALF_UP, Decimal
 
 import periodictable
 from openbabel import openbabel as ob
@@ -97,6 +98,20 @@ def two_decimals(value):
     return "%.2f" % value
 
 
+def significant_figures(text):
+    """Significant figures of a decimal text ("0.000137" has 3, "100.0" 4);
+    0 for a text that is no number ("Unknown")."""
+    digits = text.replace(".", "")
+    return len(digits.lstrip("0")) if digits.isdigit() else 0
+
+
+def rounded(value, places):
+    """`value` (a float) rounded half up to `places` decimals, trailing zeros
+    kept: they are significant ("92.230")."""
+    step = Decimal(1).scaleb(-places)
+    return str(Decimal(repr(value)).quantize(step, rounding=ROUND_HALF_UP))
+
+
 # ------------------------------------------------------- hand-kept facts ---
 
 GASES = {"H", "He", "N", "O", "F", "Ne", "Cl", "Ar", "Kr", "Xe", "Rn"}
@@ -129,10 +144,11 @@ TELLING_ISOTOPES = {
 # The oxygen abundances the program has always shown (older IUPAC figures).
 OXYGEN_ABUNDANCES = ["99.759", "0.037", "0.204"]
 
-# The form the specific heat was measured on.
-HEAT_NOTES = {"H": "H2", "C": "dia", "N": "N2", "O": "O2", "F": "F2", "P": "whit",
-              "S": "yllw", "Cl": "Cl2", "Mn": "alph", "Se": "Se8", "Br": "Br2",
-              "Sn": "alpha"}
+# The form the specific heat was measured on: the molecule, or the allotrope
+# (diamond, white phosphorus, yellow sulfur, alpha manganese, grey tin).
+HEAT_NOTES = {"H": "H2", "C": "dia", "N": "N2", "O": "O2", "F": "F2", "P": "wht",
+              "S": "yel", "Cl": "Cl2", "Mn": "alp", "Se": "Se8", "Br": "Br2",
+              "Sn": "gry"}
 # cal/(g K) where libelemental has none or has another form: alpha (grey)
 # tin 25.77 J/(mol K); Pm, Ra, Pa are Dulong-Petit estimates 3R/M.
 HEAT_EXTRA = {"Sn": "0.0519", "Pm": "0.041", "Ra": "0.026", "Pa": "0.026"}
@@ -159,6 +175,10 @@ ABUNDANCE = {
     "Tl": 0.000085, "Pb": 0.0014, "Bi": 0.00000085, "Th": 0.00096,
     "Pa": 0.00000000014, "U": 0.0003,
 }
+
+# The smallest abundance the detail page can show: it prints the percentage
+# with six decimals, so a smaller one would read "0.000000%", as if none.
+ABUNDANCE_FLOOR = 0.000001
 
 # Oxidation states where libelemental has none or a wrong list.
 OXIDATION_MENDS = {"Xe": [8, 6, 4, 2], "Rn": [2], "Fr": [1], "Tc": [7, 6, 4],
@@ -224,6 +244,46 @@ ZERO_5D = set(SYMBOLS[59:64]) | set(SYMBOLS[65:71])
 ZERO_6D = {"Pu", "Am"} | set(SYMBOLS[97:103])
 
 
+# ------------------------------------------------------ detail page room ---
+# The detail page sets these texts on fixed columns of an 80-column screen;
+# a longer text would run into the next one or wrap.
+
+# An isotope line is the abundance, " percent of isotope mass: ", the mass
+# and " (a.m.u.)"; it must end left of the description, which starts at
+# column 50.
+ISOTOPE_ROOM = 50 - len(" percent of isotope mass: ") - len(" (a.m.u.)")
+# The specific heat starts at column 60 and its unit follows one blank after
+# it; the unit must end in the last column.
+HEAT_ROOM = 80 - 60 - len(" cal/gm K")
+
+
+def fit_isotope(mass, abundance, mass_value, abundance_value):
+    """The mass and abundance texts of an isotope line, rounded until both
+    fit ISOTOPE_ROOM together: a decimal at a time, from whichever shows more
+    significant figures (the abundance when they show as many), each rounded
+    from its source figure."""
+    while len(mass) + len(abundance) > ISOTOPE_ROOM:
+        if significant_figures(abundance) >= significant_figures(mass):
+            abundance = rounded(abundance_value, decimals(abundance) - 1)
+        else:
+            mass = rounded(mass_value, decimals(mass) - 1)
+    return mass, abundance
+
+
+def specific_heat(figure, value, note):
+    """The specific heat text: the figure and its note, the figure rounded
+    again from `value`, its source, to fewer significant figures (two at
+    least) where the note leaves it no room."""
+    digits = significant_figures(figure)
+    while True:
+        text = f"{figure} ({note})" if note else figure
+        if len(text) <= HEAT_ROOM:
+            return text
+        digits -= 1
+        assert digits >= 2, (text, "shorten the note")
+        figure = significant(value, digits)
+
+
 def configuration(z):
     sym = SYMBOLS[z]
     counts, left = {}, z
@@ -280,10 +340,13 @@ def build(elemental_path):
         elif z >= 104:
             p["specificHeat"] = "N.A."
         else:
-            s = HEAT_EXTRA.get(sym) or significant(float(known(e["cp"])) / 4.184)
-            if sym in HEAT_NOTES:
-                s += f" ({HEAT_NOTES[sym]})"
-            p["specificHeat"] = s
+            if sym in HEAT_EXTRA:
+                figure = HEAT_EXTRA[sym]
+                value = float(figure)
+            else:
+                value = float(known(e["cp"])) / 4.184
+                figure = significant(value)
+            p["specificHeat"] = specific_heat(figure, value, HEAT_NOTES.get(sym))
 
         # boiling and melting points, kelvin to Celsius
         if sym == "Pa" or z >= 96:
@@ -324,8 +387,10 @@ def build(elemental_path):
             p["crystalStructure"] = LATTICE_WORDS[e["lattice"]]
 
         p.update(TELLING.get(z, {}))
-        p["naturalAbundance"] = ABUNDANCE.get(sym, 0.0)
+        abundance = ABUNDANCE.get(sym, 0.0)
+        p["naturalAbundance"] = max(abundance, ABUNDANCE_FLOOR) if abundance else 0.0
         assert all(v is not None for v in p.values()), (sym, p)
+        assert len(p["specificHeat"]) <= HEAT_ROOM, (sym, p["specificHeat"])
         props.append((z, sym, p))
 
         # isotopes
@@ -340,9 +405,10 @@ def build(elemental_path):
                 iso = el[a]
                 if iso.abundance > 0:
                     mass = ("%.6f" % iso.mass) if iso.mass != int(iso.mass) else "%.3f" % iso.mass
-                    rows.append((mass, "%s" % repr(iso.abundance)))
+                    rows.append((mass, repr(iso.abundance), iso.mass, iso.abundance))
             if sym == "O":
-                rows = [(m, a) for (m, _), a in zip(rows, OXYGEN_ABUNDANCES)]
+                rows = [(m, a, mv, float(a)) for (m, _, mv, _), a in zip(rows, OXYGEN_ABUNDANCES)]
+            rows = [fit_isotope(*r) for r in rows]
         rows = [list(r) for r in rows]
         if sym == "Kr":
             for r in rows[:3]:
@@ -351,6 +417,7 @@ def build(elemental_path):
             rows[2][0] = "unknown"
         if sym in ("Eu", "Ir", "Tl"):
             rows[1][0] = ""
+        assert all(len(m) + len(a) <= ISOTOPE_ROOM for m, a in rows), (sym, rows)
         isotopes += [(z, sym, m, a) for m, a in rows]
 
         # oxidation states

@@ -145,7 +145,7 @@ void placeOxidationStates(Placer& put, const ElementRecord& e, int row) {
 }
 
 void placeDescription(Placer& put, const DescriptionParagraph& description) {
-  for (int line = 0; line < DescriptionLines; ++line) put.text(11 + line, 50, description[line]);
+  for (int line = 0; line < DescriptionLines; ++line) put.text(11 + line, DetailDescriptionColumn, description[line]);
 }
 
 bool drawnBefore(const PlacedText& a, const PlacedText& b) {

@@ -12,6 +12,9 @@ inline constexpr int DetailPageCapacity =
     DetailPropertyTexts + 3 + 4 * GroupSlots + 4 + 2 * GroupSlots + DescriptionLines;
 inline constexpr int DetailPageRows = 24;
 inline constexpr int DetailPageColumns = 80;
+// The description stands in rows 11 to 23 from this column to the screen's
+// edge; everything to its left in those rows must end before it.
+inline constexpr int DetailDescriptionColumn = 50;
 
 struct DetailPage {
   PlacedText texts[DetailPageCapacity];

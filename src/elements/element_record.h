@@ -108,7 +108,8 @@ inline constexpr Placement ElementPlacement = placeElements();
 inline constexpr const auto& CellPosition = ElementPlacement.cell;
 inline constexpr const auto& ScreenPosition = ElementPlacement.element;
 
-// 13 display lines of at most 31 characters per element.
+// 13 display lines per element, at most 30 characters each (31 in carbon's
+// historical paragraph), so they fit from the detail page's column 50.
 inline constexpr int DescriptionLines = 13;
 using DescriptionParagraph = char[DescriptionLines][32];
 extern const DescriptionParagraph ElementDescription[ElementCount + 1];

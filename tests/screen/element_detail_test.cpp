@@ -84,6 +84,46 @@ TEST(ElementDetail, IronsPageAsAPersonSeesIt) {
   EXPECT_TRUE(s.plainScreen());
 }
 
+// Helium's page in full: each isotope line ends at column 49, its
+// "(a.m.u.)" whole beside the description, and every description line ends
+// by the last column, so nothing wraps onto the empty rows below the
+// isotopes.
+TEST(ElementDetail, HeliumsPageInFull) {
+  DetailSession s("l");
+  // clang-format off
+  const std::string expected[ScreenRows] = {
+      BlankRow,
+      placed({{32, "Helium"}}),
+      placed({{0, "Atomic Symbol :  He"}, {40, "Atomic Weight    :  4.00260 a.m.u."}}),
+      placed({{0, "Atomic Number :  2"}, {40, "Natural State    :  Gas"}}),
+      placed({{0, "Melting Point :  -272.20 C"}, {40, "Density          :  0.1786 g/l"}}),
+      placed({{0, "Boiling Point :  -268.93 C"}, {40, "Ionization Energy:  24.5874 volts"}}),
+      placed({{0, "Covalent Rad. :  0.28"}, {40, "Specific Heat    :  1.24 cal/gm K"}}),
+      placed({{0, "Cryst. Struct.:  hexagonal"}, {40, "Nat. Rel. Abund. :  0.000000%"}}),
+      placed({{0, "Electron Configuration:"}}),
+      placed({{0, "1s2"}}),
+      BlankRow,
+      placed({{1, "There are 2  naturally occuring isotopes:"}, {50, "Helium was first seen as"}}),
+      placed({{0, "0.000137 percent of isotope mass: 3.01603 (a.m.u.)"}, {50, "a line in the spectrum of"}}),
+      placed({{0, "99.9999 percent of isotope mass: 4.002603 (a.m.u.)"}, {50, "the sun during the eclipse"}}),
+      placed({{50, "of 1868.  Ramsay found it"}}),
+      placed({{50, "on earth in 1895 in the"}}),
+      placed({{50, "uranium mineral cleveite.  It"}}),
+      placed({{50, "is recovered from natural"}}),
+      placed({{50, "gas, where it collects from"}}),
+      placed({{50, "radioactive decay.  Helium"}}),
+      placed({{50, "fills balloons and airships,"}}),
+      placed({{50, "cools superconducting magnets"}}),
+      placed({{50, "as a liquid, and is mixed with"}}),
+      placed({{50, "oxygen for deep sea diving."}}),
+  };
+  // clang-format on
+  ASSERT_EQ(s.title(), DetailSession::titleFor("Helium")) << s.screenDump();
+  for (int row = 0; row < ScreenRows; ++row)
+    EXPECT_EQ(s.text(row), expected[row]) << "row " << row << "\n" << s.screenDump();
+  EXPECT_TRUE(s.plainScreen());
+}
+
 // Celsius after both temperatures, grams per litre for a gas.
 TEST(ElementDetail, HydrogensTemperaturesAndGasDensityCarryTheirUnits) {
   DetailSession s;

@@ -56,15 +56,17 @@ TEST(ElementDescription, RowZeroIsBlank) {
   for (int line = 0; line < DescriptionLines; ++line) EXPECT_EQ(lineOf(0, line), "") << "line " << line;
 }
 
-// Every line is terminated within its 31 columns and holds only printable
-// ASCII: the detail screen writes bytes, and anything else would not keep
-// to the column.
+// Every line holds at most 30 characters, the room from the detail page's
+// description column to the screen's edge (carbon's historical paragraph
+// keeps its line of 31), and only printable ASCII: the detail screen writes
+// bytes, and anything else would not keep to the column.
 TEST(ElementDescription, LinesFitTheColumn) {
   for (int z = 0; z <= ElementCount; ++z) {
+    const size_t width = z == 6 ? 31 : 30;
     for (int line = 0; line < DescriptionLines; ++line) {
       const char* text = ElementDescription[z][line];
       const size_t length = strnlen(text, sizeof ElementDescription[z][line]);
-      EXPECT_LE(length, 31u) << "element " << z << " line " << line;
+      EXPECT_LE(length, width) << "element " << z << " line " << line;
       for (size_t i = 0; i < length; ++i)
         EXPECT_TRUE(text[i] >= ' ' && text[i] <= '~') << "element " << z << " line " << line << " column " << i;
     }

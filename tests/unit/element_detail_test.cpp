@@ -5,7 +5,9 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -121,6 +123,28 @@ class DetailPageTest : public ::testing::Test {
     for (int i = 0; i < page->count; ++i)
       n += page->texts[i].row == r && page->texts[i].column >= fromColumn && page->texts[i].column < toColumn;
     return n;
+  }
+
+  // The last column covered by the texts that start in row r from
+  // `fromColumn` up to `toColumn`; -1 when none starts there.
+  int lastColumn(int r, int fromColumn, int toColumn) const {
+    int last = -1;
+    for (int i = 0; i < page->count; ++i) {
+      const PlacedText& t = page->texts[i];
+      if (t.row == r && t.column >= fromColumn && t.column < toColumn)
+        last = std::max(last, t.column + static_cast<int>(std::strlen(t.text)) - 1);
+    }
+    return last;
+  }
+
+  // The rightmost text that starts in row r before `toColumn`, or nullptr.
+  const PlacedText* lastText(int r, int toColumn = DetailPageColumns) const {
+    const PlacedText* last = nullptr;
+    for (int i = 0; i < page->count; ++i) {
+      const PlacedText& t = page->texts[i];
+      if (t.row == r && t.column < toColumn && (last == nullptr || t.column > last->column)) last = &t;
+    }
+    return last;
   }
 };
 
@@ -362,6 +386,63 @@ TEST_F(DetailPageTest, EveryElementsPageShowsItsOwnRecordAndDescription) {
       const PlacedText& a = page->texts[i - 1];
       const PlacedText& b = page->texts[i];
       EXPECT_TRUE(a.row < b.row || (a.row == b.row && a.column < b.column)) << i;
+    }
+  }
+}
+
+// Every element's data against the layout: where each line ends, computed
+// from the composed page. An isotope line, "(a.m.u.)" last, ends left of the
+// description; a description line and the specific heat's unit end by the
+// screen's last column; a non-zero abundance never prints as zero. Then, for
+// every text, that it ends before the next one of its row starts.
+TEST_F(DetailPageTest, EveryElementsTextsFitTheirPlaces) {
+  constexpr int LastColumn = DetailPageColumns - 1;
+  constexpr int Carbon = 6;  // its historical paragraph keeps a line of 31 characters
+  for (int z = 1; z <= ElementCount; ++z) {
+    const ElementRecord& e = ElementTable[z];
+    composeDetailPage(*page, e, ElementDescription[z]);
+    SCOPED_TRACE(e.name);
+    for (int i = 0; i < e.isotopeCount; ++i) {
+      const int row = 12 + i;
+      EXPECT_LT(lastColumn(row, 0, DetailDescriptionColumn), DetailDescriptionColumn)
+          << e.isotopeAbundance[i] << " " << e.isotopeMass[i];
+      const PlacedText* unit = lastText(row, DetailDescriptionColumn);
+      ASSERT_NE(unit, nullptr) << "isotope " << i;
+      EXPECT_STREQ(unit->text, "(a.m.u.)");
+    }
+    for (int line = 0; line < DescriptionLines; ++line)
+      if (z != Carbon) {
+        EXPECT_LE(lastColumn(11 + line, DetailDescriptionColumn, DetailPageColumns), LastColumn)
+            << ElementDescription[z][line];
+      }
+    const PlacedText* heatUnit = lastText(6);
+    ASSERT_NE(heatUnit, nullptr);
+    EXPECT_STREQ(heatUnit->text, "cal/gm K");
+    EXPECT_LE(lastColumn(6, 0, DetailPageColumns), LastColumn) << e.specificHeat;
+    // The printed abundance is the text just before the "%".
+    const PlacedText* percent = lastText(7);
+    ASSERT_TRUE(percent != nullptr && percent != page->texts && std::strcmp(percent->text, "%") == 0);
+    const PlacedText& abundance = percent[-1];
+    EXPECT_EQ(abundance.row, 7);
+    if (e.naturalAbundance != 0.0) {
+      EXPECT_GT(std::strtod(abundance.text, nullptr), 0.0) << abundance.text << " for " << e.naturalAbundance;
+    }
+
+    for (int i = 0; i < page->count; ++i) {
+      const PlacedText& t = page->texts[i];
+      const int end = t.column + static_cast<int>(std::strlen(t.text)) - 1;
+      const bool lastInRow = i + 1 == page->count || page->texts[i + 1].row != t.row;
+      if (lastInRow) {
+        if (!(z == Carbon && t.column == DetailDescriptionColumn)) {
+          EXPECT_LE(end, LastColumn) << t.row << "," << t.column << " " << t.text;
+        }
+        continue;
+      }
+      const PlacedText& next = page->texts[i + 1];
+      // By design the "%" stands on the ninth character of an abundance of
+      // ten percent or more ("49.40000%").
+      if (&next == percent) continue;
+      EXPECT_LT(end, next.column) << t.row << "," << t.column << " " << t.text << " runs into " << next.text;
     }
   }
 }
