@@ -36,6 +36,12 @@ int readCharacter(const char* line, int i, int length, char (&shown)[5]) {
     std::snprintf(shown, sizeof shown, "%s", MiddleDot);
     return 1;
   }
+  const int subscript = subscriptDigit(line + i, length - i);
+  if (subscript >= 0) {  // shown as the digit it is, lowered with its run like any count
+    shown[0] = static_cast<char>('0' + subscript);
+    shown[1] = '\0';
+    return SubscriptDigitBytes;
+  }
   const int n = sequenceLength(c);
   if (n == 0 || i + n > length) return 1;
   for (int k = 1; k < n; ++k)
@@ -70,7 +76,7 @@ int layOutEcho(const char* line, PlacedText (&cells)[FormulaLineLength]) {
   for (int i = 0; i < length && n < FormulaLineLength;) {
     char shown[5];
     const int bytes = readCharacter(line, i, length, shown);
-    const bool digit = line[i] >= '0' && line[i] <= '9';
+    const bool digit = shown[0] >= '0' && shown[0] <= '9';
     if (digit && !previousWasDigit) runLowered = lastByteOfPrevious >= 0 && !isPartSeparator(line, lastByteOfPrevious);
     const int row = 1 + 2 * (n / EchoWidth) + (digit && runLowered ? 1 : 0);
     place(cells[n], row, EchoColumn + n % EchoWidth, shown);

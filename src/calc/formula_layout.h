@@ -11,9 +11,10 @@
 // row lower (a count) unless it starts the line or follows a part separator
 // (a part multiplier). Past column 79 the echo goes on at (3, 20), its counts
 // on row 4, so a full 79-character line is shown whole, clear of "Formula
-// Weight:" at column 45. A UTF-8 character is one character; the middle dot
-// in either spelling is shown as "·"; other Latin-1 letters as themselves;
-// anything that is not one printable column as "?".
+// Weight:" at column 45. A UTF-8 character is one character; a subscript
+// digit is shown as its digit and lowered like one (H₂O looks like H2O); the
+// middle dot in either spelling is shown as "·"; other Latin-1 letters as
+// themselves; anything that is not one printable column as "?".
 inline constexpr int EchoColumn = 20;
 inline constexpr int EchoWidth = 80 - EchoColumn;
 int layOutEcho(const char* line, PlacedText (&cells)[FormulaLineLength]);

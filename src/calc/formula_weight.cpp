@@ -145,6 +145,15 @@ bool isPartSeparator(const char* line, int i) {
   return before < 0x80 || before == 0xC2;
 }
 
+int subscriptDigit(const char* bytes, int available) {
+  if (available < SubscriptDigitBytes) return -1;
+  const auto last = static_cast<unsigned char>(bytes[2]);
+  if (static_cast<unsigned char>(bytes[0]) != 0xE2 || static_cast<unsigned char>(bytes[1]) != 0x82 || last < 0x80 ||
+      last > 0x89)
+    return -1;
+  return last - 0x80;
+}
+
 ParsedFormula parseFormula(const char* line) {
   ParsedFormula f{};
   f.parts[0] = {1, 0, -1};
@@ -153,8 +162,13 @@ ParsedFormula parseFormula(const char* line) {
   const int length = static_cast<int>(strnlen(line, FormulaLineLength));
   for (int i = length - 1; i >= 0; --i) {
     const auto c = static_cast<unsigned char>(line[i]);
+    const int first = i - (SubscriptDigitBytes - 1);  // of a subscript digit that ends here
+    const int subscript = first >= 0 ? subscriptDigit(line + first, SubscriptDigitBytes) : -1;
     if (isDigit(c)) {
       p.number.addDigit(c - '0');
+    } else if (subscript >= 0) {
+      p.number.addDigit(subscript);
+      i = first;
     } else if (isLower(c)) {
       p.secondLetter = static_cast<char>(c);
       p.number.restartPlace();
@@ -166,6 +180,10 @@ ParsedFormula parseFormula(const char* line) {
       p.closeGroup();
     } else if (isPartSeparator(line, i)) {
       p.endPart();
+    } else {
+      // Passed over, but the digits after it end here: a charge or a mark
+      // must not join the count before it.
+      p.number.clear();
     }
   }
   p.finish();

@@ -6,7 +6,10 @@
 // before its symbol, a lower-case letter before its capital and a group's
 // multiplier before the group. Blank, ".", "*" and the middle dot (UTF-8 or
 // Latin-1) separate parts, each with an optional leading multiplier
-// (CuSO4.5H2O weighs the same as CuSO4 5H2O).
+// (CuSO4.5H2O weighs the same as CuSO4 5H2O). The subscript digits ₀ to ₉,
+// as pasted from documents, are digits (H₂O is H2O). Any other character is
+// passed over but ends a number: the digits after it belong to nothing, and
+// never join those before it (SO4^2- weighs as SO4, not SO42).
 //
 // Counts are 64-bit and every product and sum is checked: a formula whose
 // numbers pass 64 bits is refused as a whole (tooLarge) rather than weighed
@@ -66,6 +69,12 @@ struct ParsedFormula {
 // middle dot is byte B7 standing alone (Latin-1) or after C2 (UTF-8); a B7
 // that ends another UTF-8 character ("÷" is C3 B7) is no separator.
 bool isPartSeparator(const char* line, int i);
+
+// The UTF-8 subscript digits, U+2080 to U+2089: E2 82 80 to E2 82 89.
+inline constexpr int SubscriptDigitBytes = 3;
+// The value of the subscript digit whose bytes start at `bytes`, of which
+// `available` may be read; -1 if there is none.
+int subscriptDigit(const char* bytes, int available);
 
 // Terms with their written counts, the groups and the parts; no multiplying.
 // Reads at most FormulaLineLength characters.

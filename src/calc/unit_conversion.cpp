@@ -2,6 +2,8 @@
 #include "calc/unit_conversion.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +11,10 @@
 
 namespace {
 
+// Absolute zero is 0 kelvin, -273.15 celsius and -459.67 fahrenheit.
 constexpr double ZeroCelsius = 273.15;
+constexpr double AbsoluteZeroFahrenheit = -459.67;
+constexpr double FreezingFahrenheit = 32;
 
 // Past this an exponent decides only between infinity and zero, whatever
 // the digits; capping it keeps the sum with the fraction length in range.
@@ -34,6 +39,42 @@ double decimalValue(const std::string& digits, long long exponent) {
   const std::string number = digits + power;
   return std::strtod(number.c_str(), nullptr);
 }
+
+// A difference of fahrenheit degrees in celsius degrees (the kelvin's
+// size), times 5/9, and back, times 9/5. Near the end of the range the
+// division goes first, so that no step passes it while the result does not.
+double celsiusDegrees(double degrees) { return std::abs(degrees) <= DBL_MAX / 5 ? degrees * 5 / 9 : degrees / 9 * 5; }
+double fahrenheitDegrees(double degrees) {
+  return std::abs(degrees) <= DBL_MAX / 9 ? degrees * 9 / 5 : degrees / 5 * 9;
+}
+
+double absoluteZeroIn(TemperatureScale scale) {
+  switch (scale) {
+    case TemperatureScale::Celsius: return -ZeroCelsius;
+    case TemperatureScale::Fahrenheit: return AbsoluteZeroFahrenheit;
+    default: return 0;
+  }
+}
+
+// Up to this many decimals a tie in the last one is rounded away from zero.
+constexpr int TieRoundingPrecision = 12;
+
+// The value as printed: with up to TieRoundingPrecision decimals, moved four
+// units in its last place away from zero. A result carries up to about two
+// and a half of them from the typed quantity, the factors and the two steps
+// of the conversion, so one that stands for a decimal tie (1 kilogram-meter
+// is 9.80665 joules) lies a hair to one side of it or the other; moved, it
+// rounds away from zero from either side (9.8067, as the definition rounds).
+// Only a value that close to a tie prints differently, and a double that
+// close cannot be told from the tie anyway.
+double valueToPrint(double value, int precision) {
+  if (precision > TieRoundingPrecision) return value;
+  const double moved = value * (1 + 4 * DBL_EPSILON);
+  return std::isfinite(moved) ? moved : value;
+}
+
+// Zero, or so small that a double holds it with fewer digits than usual.
+bool underflowed(double value) { return std::abs(value) < DBL_MIN; }
 
 }  // namespace
 
@@ -68,21 +109,31 @@ Quantity parseQuantity(const char* text) {
   for (; isDigit(*p); ++p) magnitude = std::min(magnitude * 10 + (*p - '0'), ExponentCap);
 
   const double value = decimalValue(digits, (exponentNegative ? -magnitude : magnitude) - precision);
+  const bool nonZero = digits.find_first_not_of('0') != std::string::npos;
   // A typed "-0" is shown as 0, not as -0.
-  return {value == 0 ? 0.0 : negative ? -value : value, precision};
+  return {value == 0 ? 0.0 : negative ? -value : value, precision, nonZero};
 }
 
 double convertByFactors(const UnitRecord& source, const UnitRecord& target, double quantity) {
-  return quantity / source.factor * target.factor;
+  return quantity * (target.factor / source.factor);
+}
+
+double kelvinOf(TemperatureScale scale, double quantity) {
+  switch (scale) {
+    case TemperatureScale::Celsius: return quantity + ZeroCelsius;
+    case TemperatureScale::Fahrenheit: return celsiusDegrees(quantity - AbsoluteZeroFahrenheit);
+    default: return quantity;
+  }
 }
 
 double convertTemperature(TemperatureScale source, TemperatureScale target, double quantity) {
-  double kelvin = quantity;
-  if (source == TemperatureScale::Celsius) kelvin = quantity + ZeroCelsius;
-  if (source == TemperatureScale::Fahrenheit) kelvin = (quantity - 32) * 5 / 9 + ZeroCelsius;
-
-  if (target == TemperatureScale::Celsius) return kelvin - ZeroCelsius;
-  if (target == TemperatureScale::Fahrenheit) return (kelvin - ZeroCelsius) * 9 / 5 + 32;
+  using enum TemperatureScale;
+  if (source == target) return quantity;
+  if (source == Celsius && target == Fahrenheit) return fahrenheitDegrees(quantity) + FreezingFahrenheit;
+  if (source == Fahrenheit && target == Celsius) return celsiusDegrees(quantity - FreezingFahrenheit);
+  const double kelvin = kelvinOf(source, quantity);
+  if (target == Celsius) return kelvin - ZeroCelsius;
+  if (target == Fahrenheit) return fahrenheitDegrees(kelvin) + AbsoluteZeroFahrenheit;
   return kelvin;
 }
 
@@ -96,12 +147,43 @@ bool formatResult(char* out, std::size_t size, int precision, const char* quanti
                   double value, const char* target) {
   if (size > 0) out[0] = '\0';
   if (precision < 0 || precision > MaxResultPrecision) return false;
+  const double printed = valueToPrint(value, precision);
   // One blank less after "=" from two decimals on.
   if (precision <= 1)
-    std::snprintf(out, size, "%s %s      =      %.*e %s", quantityText, source, precision, value, target);
+    std::snprintf(out, size, "%s %s      =      %.*e %s", quantityText, source, precision, printed, target);
   else
-    std::snprintf(out, size, "%s %s      =     %.*e %s", quantityText, source, precision, value, target);
+    std::snprintf(out, size, "%s %s      =     %.*e %s", quantityText, source, precision, printed, target);
   return true;
+}
+
+ConversionResult convertTyped(const ConversionDomain& domain, const UnitRecord& source, const UnitRecord& target,
+                              const Quantity& quantity) {
+  if (domain.kind == DomainKind::Temperature && kelvinOf(source.scale, quantity.value) < 0)
+    return {ConversionOutcome::BelowAbsoluteZero, 0};
+  const double value = convertQuantity(domain, source, target, quantity.value);
+  if (!std::isfinite(value)) return {ConversionOutcome::TooLarge, 0};
+  if (domain.kind != DomainKind::Temperature && quantity.nonZero && (underflowed(value) || underflowed(quantity.value)))
+    return {ConversionOutcome::TooSmall, 0};
+  return {ConversionOutcome::Value, value};
+}
+
+bool formatConversion(char* out, std::size_t size, const ConversionResult& result, int precision,
+                      const char* quantityText, const UnitRecord& source, const UnitRecord& target) {
+  switch (result.outcome) {
+    case ConversionOutcome::Value:
+      return formatResult(out, size, precision, quantityText, source.name, result.value, target.name);
+    case ConversionOutcome::BelowAbsoluteZero:
+      std::snprintf(out, size, "%s %s is below absolute zero (%g %s)", quantityText, source.name,
+                    absoluteZeroIn(source.scale), source.name);
+      return true;
+    case ConversionOutcome::TooLarge:
+      std::snprintf(out, size, "%s %s in %s is too large to show", quantityText, source.name, target.name);
+      return true;
+    case ConversionOutcome::TooSmall:
+      std::snprintf(out, size, "%s %s in %s is too small to show", quantityText, source.name, target.name);
+      return true;
+  }
+  return false;
 }
 
 MenuShape domainMenuShape(int domainCount) {

@@ -10,9 +10,12 @@
 
 // A typed quantity: its value and `precision`, the number of digits typed
 // after the decimal point, which is also the number of decimals shown.
+// `nonZero` says a digit other than 0 was typed, so a value of 0 is one that
+// was too small for a double.
 struct Quantity {
   double value;
   int precision;
+  bool nonZero;
 };
 
 // Reads a quantity: blanks, an optional sign, the integer part (blanks
@@ -26,23 +29,54 @@ struct Quantity {
 // the range of a double is an infinity.
 Quantity parseQuantity(const char* text);
 
-// quantity / factor(source) * factor(target).
+// quantity / factor(source) * factor(target), taken as quantity times the
+// ratio of the two factors: that ratio is always in range, so the result
+// passes the range of a double only when the true result does.
 double convertByFactors(const UnitRecord& source, const UnitRecord& target, double quantity);
 
-// Between the temperature scales, through kelvin.
+// A temperature of `scale` in kelvin.
+double kelvinOf(TemperatureScale scale, double quantity);
+
+// Between the temperature scales, each pair by its own formula: a quantity
+// kept in its scale is returned unchanged, and celsius and fahrenheit do not
+// pass through kelvin, so no digits are lost on the way.
 double convertTemperature(TemperatureScale source, TemperatureScale target, double quantity);
 
 // Temperature by formula, every other domain by its factors.
 double convertQuantity(const ConversionDomain& domain, const UnitRecord& source, const UnitRecord& target,
                        double quantity);
 
+// What a conversion gives: a value to show, or why there is none. A
+// temperature below absolute zero has no value in any scale. A value beyond
+// the range of a double, or a typed quantity that was, is too large. In the
+// factor domains a non-zero quantity whose result (or whose own value) is 0
+// or below the smallest normal double has lost digits: too small.
+enum class ConversionOutcome { Value, BelowAbsoluteZero, TooLarge, TooSmall };
+struct ConversionResult {
+  ConversionOutcome outcome;
+  double value;  // meaningful for ConversionOutcome::Value
+};
+ConversionResult convertTyped(const ConversionDomain& domain, const UnitRecord& source, const UnitRecord& target,
+                              const Quantity& quantity);
+
 // The result line for `precision` decimals: the quantity as typed, the source
-// unit, "=", the value in exponent notation, the target unit. Returns false,
-// leaving `out` empty, for a precision above MaxResultPrecision: no line is
-// shown then. The text is cut to fit `size`.
+// unit, "=", the value in exponent notation, the target unit. Up to twelve
+// decimals a tie in the last printed digit rounds away from zero, even when
+// the double stands a few units in its last place short of the tie (980665
+// dynes show as 9.8067e+05 with four decimals). Returns false, leaving `out`
+// empty, for a precision above MaxResultPrecision: no line is shown then. The
+// text is cut to fit `size`.
 inline constexpr int MaxResultPrecision = 17;
 bool formatResult(char* out, std::size_t size, int precision, const char* quantityText, const char* source,
                   double value, const char* target);
+
+// The line shown for a conversion: the result line for a value (none above
+// MaxResultPrecision, as formatResult), else a one-line message, whatever
+// the precision: "-300 celcius is below absolute zero (-273.15 celcius)",
+// "1E300 meters in picometers is too large to show", "... too small to
+// show". Returns false, leaving `out` empty, when no line is shown.
+bool formatConversion(char* out, std::size_t size, const ConversionResult& result, int precision,
+                      const char* quantityText, const UnitRecord& source, const UnitRecord& target);
 
 // The domain menu: two columns of ten, every other row from row 3, at
 // columns 2 and 42.

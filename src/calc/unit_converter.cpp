@@ -3,7 +3,8 @@
 // Shows: the domain menu (two columns, the current entry bold and reverse),
 // then "Enter Quantity" with the typed line echoed, the source unit list at
 // column 10 and the target list at column 42 from row 7, and the result line
-// in reverse video at (5, 5).
+// in reverse video at (5, 5), or in its place, in normal video, why there is
+// no result (below absolute zero, too large or too small to show).
 // Keys: menu: h j k l and the arrows move, Return, space or Do choose, any
 // other key leaves. Unit lists: j k and the arrows move, Return or Do pick,
 // space leaves, anything else beeps. After a result: j picks a further
@@ -97,20 +98,22 @@ const UnitRecord* pickUnit(int column, int firstRow, std::span<const UnitRecord>
 
 // ----- result
 
+// A value in reverse video; a message that stands in its place (below
+// absolute zero, too large or too small to show) in normal video.
 void showResult(const ConversionDomain& domain, const TypedQuantity& typed, const UnitRecord& source,
                 const UnitRecord& target) {
-  const double value = convertQuantity(domain, source, target, typed.quantity.value);
+  const ConversionResult result = convertTyped(domain, source, target, typed.quantity);
   // Room for the longest line: 19 typed, two names of 31, the value, the rest.
   char line[160];
-  const bool shown =
-      formatResult(line, sizeof line, typed.quantity.precision, typed.text, source.name, value, target.name);
+  const bool shown = formatConversion(line, sizeof line, result, typed.quantity.precision, typed.text, source, target);
   // Blank the whole of the result row and the row a long line wraps into.
   drawBlanks(ResultRow, ResultColumn, COLS - ResultColumn);
   drawBlanks(ResultRow + 1, 0, COLS);
   if (!shown) return;
-  setReverse(1);
+  const bool value = result.outcome == ConversionOutcome::Value;
+  if (value) setReverse(1);
   drawText(ResultRow, ResultColumn, line);
-  setReverse(0);
+  if (value) setReverse(0);
 }
 
 void convertDomain(const ConversionDomain& domain) {

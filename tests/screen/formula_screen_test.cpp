@@ -118,6 +118,35 @@ TEST(FormulaScreen, HydrateWithAMiddleDot) {
   EXPECT_EQ(s.text(6, 20, 12), "      9 10  ");
 }
 
+TEST(FormulaScreen, SubscriptDigitsCountAndChargesDoNotJoinCounts) {
+  {
+    FormulaSession s;
+    s.press("H\u2082O");  // as pasted from a document
+    EXPECT_EQ(s.text(20, 20, 3), "H\u2082O") << "typed as it came\n" << s.screenDump();
+    EXPECT_EQ(s.cell(20, 21).text, "\u2082");
+    s.press(Enter);
+    EXPECT_TRUE(rowsMatch(s, {
+                                 BlankRow,
+                                 placed({{1, "Molecular Formula:"}, {20, "H O"}}),
+                                 placed({{21, "2"}}),
+                                 placed({{45, "Formula Weight:  18.0152 a.m.u."}}),
+                                 BlankRow,
+                                 placed({{1, "Empirical Formula:"}, {20, "H O"}}),
+                                 placed({{21, "2"}}),
+                             }));
+    EXPECT_EQ(s.text(10), placed({{2, "11.19 % H by weight"}}));
+  }
+  {
+    FormulaSession s;
+    s.press("SO4^2-\r");
+    EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:    96.06 a.m.u."}})) << s.screenDump();
+    EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}, {20, "S O"}}));
+    EXPECT_EQ(s.text(6), placed({{23, "4"}}));
+    EXPECT_EQ(s.text(10), placed({{2, "33.38 % S by weight"}}));
+    EXPECT_EQ(s.text(11), placed({{2, "66.62 % O by weight"}}));
+  }
+}
+
 TEST(FormulaScreen, RefusesCountsPast64Bits) {
   FormulaSession s;
   s.press("H99999999999999999999\r");

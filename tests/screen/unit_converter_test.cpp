@@ -224,14 +224,60 @@ TEST(UnitConverter, FurtherTargetsForTheSameQuantity) {
 TEST(UnitConverter, LongResultWrapsAndTheNextOneLeavesNothingOfIt) {
   ConverterSession s;
   s.convert(9, "1.00000000000000000", 0, 8);
-  const std::string longer = "1.00000000000000000 faradays/second      =     9.64899838572256952e+19 femtoamperes";
+  const std::string longer = "1.00000000000000000 faradays/second      =     9.64853321233100145e+19 femtoamperes";
   EXPECT_EQ(s.resultRows(), padded(longer, 155)) << s.screenDump();
   EXPECT_TRUE(s.cell(6, 0).reverse);
   s.press("j");
   s.pick(2);
-  const std::string shorter = "1.00000000000000000 faradays/second      =     9.64899838572256995e+04 amperes";
+  const std::string shorter = "1.00000000000000000 faradays/second      =     9.64853321233100141e+04 amperes";
   EXPECT_EQ(s.resultRows(), padded(shorter, 155)) << s.screenDump();
   EXPECT_FALSE(s.cell(6, 3).reverse);
+}
+
+TEST(UnitConverter, EnergyUnitsFromTheirDefinitions) {
+  ConverterSession s;
+  s.press("l");  // Force, then down to "Work, Energy, Heat"
+  s.pick(2);
+  ASSERT_EQ(s.text(1, 0, 14), "Enter Quantity") << s.screenDump();
+  s.press(std::string("1.0000") + Enter);
+  s.pick(9);  // kilowatt-hours
+  s.pick(4);  // joules
+  EXPECT_EQ(s.result(), padded("1.0000 kilowatt-hours      =     3.6000e+06 joules", 75)) << s.screenDump();
+  s.press("j");
+  s.pick(6);  // 3.6e6 / 4.184
+  EXPECT_EQ(s.result(), padded("1.0000 kilowatt-hours      =     8.6042e+05 calories", 75)) << s.screenDump();
+  s.press("j");
+  s.pick(7);  // 3.6e6 / 1055.05585262
+  EXPECT_EQ(s.result(), padded("1.0000 kilowatt-hours      =     3.4121e+03 b.t.u.", 75)) << s.screenDump();
+}
+
+TEST(UnitConverter, NoResultThatCannotBeRight) {
+  {
+    ConverterSession s;
+    s.convert(4, "-300", 0, 1);  // celcius to kelvin
+    EXPECT_EQ(s.result(), padded("-300 celcius is below absolute zero (-273.15 celcius)", 75)) << s.screenDump();
+    EXPECT_FALSE(s.cell(5, 5).reverse) << "a message, not a result";
+    EXPECT_EQ(s.text(23, 3, 74), ConverterSession::ResultHint);
+    s.press("j");
+    s.pick(2);  // fahrenheit: no temperature in any scale
+    EXPECT_EQ(s.result(), padded("-300 celcius is below absolute zero (-273.15 celcius)", 75)) << s.screenDump();
+  }
+  {
+    ConverterSession s;
+    s.convert(0, "1E300", 2, 10);  // meters to picometers
+    EXPECT_EQ(s.resultRows(), padded("1E300 meters in picometers is too large to show", 155)) << s.screenDump();
+    EXPECT_FALSE(s.cell(5, 5).reverse);
+    s.press("j");
+    s.pick(0);  // miles: a result again, in reverse video
+    EXPECT_EQ(s.resultRows(), padded("1E300 meters      =      6e+296 miles", 155)) << s.screenDump();
+    EXPECT_TRUE(s.cell(5, 5).reverse);
+  }
+  {
+    ConverterSession s;
+    s.convert(0, "1E-300", 10, 0);  // picometers to miles
+    EXPECT_EQ(s.resultRows(), padded("1E-300 picometers in miles is too small to show", 155)) << s.screenDump();
+    EXPECT_FALSE(s.cell(5, 5).reverse);
+  }
 }
 
 TEST(UnitListKeys, BeepAtTheEndsAndAtOtherKeys) {

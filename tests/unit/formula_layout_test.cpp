@@ -75,6 +75,17 @@ TEST(FormulaLayout, EchoShowsOtherCharactersInOneColumn) {
   EXPECT_EQ(cells, expected);
 }
 
+TEST(FormulaLayout, EchoShowsSubscriptDigitsAsCounts) {
+  // One column each, shown as the digit and lowered with its run.
+  EXPECT_EQ(echo("H\u2082O"), (std::vector<Place>{{1, 20, "H"}, {2, 21, "2"}, {1, 22, "O"}}));
+  EXPECT_EQ(echo("C\u2081\u2082H2\u2082"),
+            (std::vector<Place>{{1, 20, "C"}, {2, 21, "1"}, {2, 22, "2"}, {1, 23, "H"}, {2, 24, "2"}, {2, 25, "2"}}));
+  // A part multiplier stays on the line, as with plain digits.
+  EXPECT_EQ(echo("CuSO4 \u2085H2O")[6], (Place{1, 26, "5"}));
+  // Cut short at the end of the line: not a digit.
+  EXPECT_EQ(echo("H\xE2\x82"), (std::vector<Place>{{1, 20, "H"}, {1, 21, "?"}, {1, 22, "?"}}));
+}
+
 TEST(FormulaLayout, LongEchoGoesOnAtRowThree) {
   const std::string line = std::string(77, 'H') + "12";
   const std::vector<Place> cells = echo(line);

@@ -61,6 +61,19 @@ const FormulaCase FormulaCases[] = {
   {"26 nested multipliers of 2",     [] { std::string s(26, '('); s += "H"; for (int i = 0; i < 26; ++i) s += ")2"; return s; }(),
                                      {{"H", 1 << 26}},                                                  4},
   {"largest count",                  "H9223372036854775807", {{"H", 9223372036854775807}},              4},
+  // A character passed over ends a number: digits on its two sides never join.
+  {"charge after a count",           "SO4^2-",              {{"S", 1}, {"O", 4}},                       2},
+  {"charge of a complex",            "[Cu(H2O)6]2+",        {{"Cu", 1}, {"H", 12}, {"O", 6}},           3},
+  {"digits after a bracket",         "[Fe(CN)6]2",          {{"Fe", 1}, {"C", 6}, {"N", 6}},            3},
+  {"mass number before a symbol",    "^13CO2",              {{"C", 1}, {"O", 2}},                       3},
+  {"comma before a multiplier",      "CuSO4,5H2O",          {{"Cu", 1}, {"S", 1}, {"O", 5}, {"H", 2}},  2},
+  // Subscript digits, as pasted, are digits.
+  {"subscript count",                "H\u2082O",            {{"H", 2}, {"O", 1}},                       4},
+  {"subscript two-digit counts",     "C\u2081\u2082H\u2082\u2082O\u2081\u2081", {{"C", 12}, {"H", 22}, {"O", 11}}, 3},
+  {"every subscript digit",          "H\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089", {{"H", 123456789}}, 4},
+  {"subscripts and digits mixed",    "Ca\u2083(PO4)2",      {{"Ca", 3}, {"P", 2}, {"O", 8}},            2},
+  {"subscript group multiplier",     "Fe(CN)\u2086",        {{"Fe", 1}, {"C", 6}, {"N", 6}},            3},
+  {"subscript cut at the line's end", "H2O\xE2\x82",        {{"H", 2}, {"O", 1}},                       4},
   {"nine to the 19th by nesting",    [] { std::string s(18, '('); s += "H9"; for (int i = 0; i < 18; ++i) s += ")9"; return s; }(),
                                      {{"H", 1350851717672992089}},                                      4},
 };
@@ -203,6 +216,19 @@ TEST(FormulaWeight, MiddleDotOnlyWhenItIsOne) {
   EXPECT_FALSE(isPartSeparator("a[b", 1));
 }
 
+TEST(FormulaWeight, SubscriptDigitsAreTheTenFromU2080) {
+  for (int d = 0; d <= 9; ++d) {
+    const char bytes[] = {'\xE2', '\x82', static_cast<char>(0x80 + d)};
+    EXPECT_EQ(subscriptDigit(bytes, 3), d);
+    EXPECT_EQ(subscriptDigit(bytes, 2), -1) << "cut short";
+  }
+  EXPECT_EQ(subscriptDigit("\xE2\x82\x8A", 3), -1);  // subscript plus
+  EXPECT_EQ(subscriptDigit("\xE2\x81\xB4", 3), -1);  // superscript four
+  EXPECT_EQ(subscriptDigit("\xC2\xB2x", 3), -1);     // superscript two
+  EXPECT_EQ(subscriptDigit("\xE2\x82\xAC", 3), -1);  // the euro sign
+  EXPECT_EQ(subscriptDigit("222", 3), -1);
+}
+
 TEST(FormulaWeight, PrecisionComesFromTheWeightTexts) {
   EXPECT_EQ(weightDecimals("15.9994"), 4);
   EXPECT_EQ(weightDecimals("4.00260"), 5);
@@ -228,6 +254,8 @@ std::string weightText(const char* line) {
 TEST(FormulaWeight, PrintsTheWeightWithItsPrecision) {
   EXPECT_EQ(weightText("H2O"), "  18.0152 a.m.u.");          // 2 x 1.0079 + 15.9994
   EXPECT_EQ(weightText("C(C(CH3)3)4"), "  240.471 a.m.u.");  // 240.4714
+  EXPECT_EQ(weightText("SO4^2-"), "    96.06 a.m.u.");       // 32.06 + 4 x 15.9994, not SO42
+  EXPECT_EQ(weightText("H\u2082O"), "  18.0152 a.m.u.");
   EXPECT_EQ(weightText("F2"), "37.996806 a.m.u.");
   EXPECT_EQ(weightText("F"), "18.998403 a.m.u.");
   EXPECT_EQ(weightText("Rf"), "      266 a.m.u.");

@@ -2,6 +2,7 @@
 // result line.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -123,28 +124,55 @@ struct ConversionCase {
   double tolerance;  // relative; 0 for exactly
 };
 
+// A few units in the last place: two roundings of the factors, two of the
+// conversion.
+constexpr double Ulps = 1e-15;
+
 // clang-format off
 const ConversionCase ConversionCases[] = {
-  {"Distance",            5,     "kilometers",   "miles",         3.10685595,      1e-9},
-  {"Distance",            1e12,  "meters",       "picometers",    1e24,            0},
-  {"Distance",            1,     "miles",        "meters",        1609.344,        1e-7},
-  {"Distance",            12,    "inches",       "feet",          1,               1e-7},
-  {"Temperature",         -40,   "celcius",      "fahrenheit",    -40,             1e-12},
-  {"Temperature",         0,     "celcius",      "kelvin",        273.15,          0},
-  {"Temperature",         273.15,"kelvin",       "celcius",       0,               0},
-  {"Temperature",         212,   "fahrenheit",   "celcius",       100,             1e-12},
-  {"Temperature",         0,     "kelvin",       "fahrenheit",    -459.67,         1e-12},
-  {"Temperature",         37,    "celcius",      "celcius",       37,              1e-12},
-  {"Time",                1,     "hours",        "seconds",       3600,            1e-7},
-  {"Time",                90,    "minutes",      "hours",         1.5,             1e-7},
-  {"Time",                1,     "days",         "hours",         24,              1e-7},
-  {"Velocity",            100,   "kilometers/hour", "miles/hour", 62.137119,       1e-7},
-  {"Velocity",            1,     "miles/hour",   "feet/second",   1.4666667,       1e-7},
-  {"Work, Energy, Heat",  1,     "joules",       "ergs",          1e7,             0},
-  {"Work, Energy, Heat",  5,     "ergs",         "dyne-centimeters", 5,            0},
-  {"Mass or Weight",      1,     "pounds (avdp)", "grams",        453.59237,       1e-7},
-  {"Pressure",            1,     "atms",         "torr",          760,             1e-7},
-  {"Volume",              1,     "gallons",      "liters",        3.7854118,       1e-7},
+  {"Distance",            5,     "kilometers",   "miles",         5000 / 1609.344,      Ulps},
+  {"Distance",            1e12,  "meters",       "picometers",    1e24,                 0},
+  {"Distance",            1,     "miles",        "meters",        1609.344,             Ulps},
+  {"Distance",            12,    "inches",       "feet",          1,                    Ulps},
+  {"Temperature",         -40,   "celcius",      "fahrenheit",    -40,                  0},
+  {"Temperature",         0,     "celcius",      "kelvin",        273.15,               0},
+  {"Temperature",         273.15,"kelvin",       "celcius",       0,                    0},
+  {"Temperature",         212,   "fahrenheit",   "celcius",       100,                  0},
+  {"Temperature",         0,     "kelvin",       "fahrenheit",    -459.67,              0},
+  {"Temperature",         37,    "celcius",      "celcius",       37,                   0},
+  {"Temperature",         0.1,   "celcius",      "celcius",       0.1,                  0},   // not through kelvin
+  {"Temperature",         1e-20, "celcius",      "fahrenheit",    32,                   0},
+  {"Temperature",         -459.67, "fahrenheit", "kelvin",        0,                    0},   // not a hair below
+  {"Temperature",         -273.15, "celcius",    "kelvin",        0,                    0},
+  {"Temperature",         98.6,  "fahrenheit",   "celcius",       37,                   Ulps},
+  {"Time",                1,     "hours",        "seconds",       3600,                 Ulps},
+  {"Time",                90,    "minutes",      "hours",         1.5,                  Ulps},
+  {"Time",                1,     "days",         "hours",         24,                   Ulps},
+  {"Time",                1,     "years",        "days",          365,                  Ulps},
+  {"Time",                1,     "months",       "seconds",       365 * 86400 / 12.0,   Ulps},
+  {"Velocity",            100,   "kilometers/hour", "miles/hour", 100000 / 1609.344,    Ulps},
+  {"Velocity",            1,     "miles/hour",   "feet/second",   5280 / 3600.0,        Ulps},
+  {"Work, Energy, Heat",  1,     "joules",       "ergs",          1e7,                  0},
+  {"Work, Energy, Heat",  5,     "ergs",         "dyne-centimeters", 5,                 0},
+  {"Work, Energy, Heat",  1,     "kilowatt-hours", "joules",      3.6e6,                Ulps},
+  {"Work, Energy, Heat",  1,     "calories",     "joules",        4.184,                Ulps},
+  {"Work, Energy, Heat",  1,     "b.t.u.",       "joules",        1055.05585262,        Ulps},
+  {"Work, Energy, Heat",  1,     "b.t.u.",       "calories",      1055.05585262 / 4.184, Ulps},
+  {"Work, Energy, Heat",  1,     "electron-volts", "joules",      1.602176634e-19,      Ulps},
+  {"Power",               1,     "B.t.u./sec",   "Watts",         1055.05585262,        Ulps},
+  {"Power",               1,     "B.t.u./hour",  "Watts",         1055.05585262 / 3600, Ulps},
+  {"Power",               1,     "calories, grams/hour", "Watts", 4.184 / 3600,         Ulps},
+  {"Power",               1,     "liter-atm/hour", "Watts",       101.325 / 3600,       Ulps},
+  {"Mass or Weight",      1,     "pounds (avdp)", "grams",        453.59237,            Ulps},
+  {"Mass or Weight",      1,     "kilograms",    "atomic mass units", 1 / 1.66053906660e-27, Ulps},
+  {"Pressure",            1,     "atms",         "torr",          760,                  Ulps},
+  {"Pressure",            1,     "atms",         "Pascals",       101325,               Ulps},
+  {"Pressure",            1,     "mm of Hg at 0C", "Pascals",     133.322387415,        Ulps},
+  {"Volume",              1,     "gallons",      "liters",        3.785411784,          Ulps},
+  {"Electric Current",    1,     "faradays/second", "amperes",    96485.33212331001,    Ulps},
+  {"Quantity of Electricity", 1, "ampere-hours", "coulumbs",      3600,                 Ulps},
+  {"Quantity of Electricity", 1, "faradays",     "coulumbs",      96485.33212331001,    Ulps},
+  {"Quantity of Electricity", 1, "electric charge", "coulumbs",   1.602176634e-19,      Ulps},
 };
 // clang-format on
 
@@ -154,7 +182,7 @@ TEST(Convert, GivesTheRightFigures) {
     if (c.tolerance == 0) {
       EXPECT_EQ(got, c.expected) << c.quantity << ' ' << c.source << " to " << c.target;
     } else {
-      EXPECT_NEAR(got, c.expected, std::abs(c.expected) * c.tolerance + 1e-12)
+      EXPECT_NEAR(got, c.expected, std::abs(c.expected) * c.tolerance)
           << c.quantity << ' ' << c.source << " to " << c.target;
     }
   }
@@ -170,12 +198,103 @@ TEST(Convert, ByTheFactorsOfTheTwoUnitsGiven) {
   EXPECT_EQ(convertQuantity(renamed, celsius, kelvin, 0), 273.15);
 }
 
-TEST(Convert, OverflowIsInfinityNotGarbage) {
-  const double huge = parseQuantity("1E300").value;
-  EXPECT_EQ(convert("Distance", huge, "meters", "picometers"), Infinity);
-  char line[80];
-  ASSERT_TRUE(formatResult(line, sizeof line, 0, "1E300", "meters", Infinity, "picometers"));
-  EXPECT_STREQ(line, "1E300 meters      =      inf picometers");
+// ----- results that cannot be right are not shown as results
+
+struct OutcomeCase {
+  const char* domain;
+  const char* text;  // as typed; its decimals are the precision
+  const char* source;
+  const char* target;
+  ConversionOutcome outcome;
+  const char* line;  // what the result row shows
+};
+
+// clang-format off
+const OutcomeCase OutcomeCases[] = {
+  // Below absolute zero, whatever the target; the message names the zero in the scale typed.
+  {"Temperature",    "-40",      "kelvin",     "celcius",    ConversionOutcome::BelowAbsoluteZero,
+   "-40 kelvin is below absolute zero (0 kelvin)"},
+  {"Temperature",    "-300",     "celcius",    "kelvin",     ConversionOutcome::BelowAbsoluteZero,
+   "-300 celcius is below absolute zero (-273.15 celcius)"},
+  {"Temperature",    "-459.68",  "fahrenheit", "fahrenheit", ConversionOutcome::BelowAbsoluteZero,
+   "-459.68 fahrenheit is below absolute zero (-459.67 fahrenheit)"},
+  {"Temperature",    "-1E-300",  "kelvin",     "kelvin",     ConversionOutcome::BelowAbsoluteZero,
+   "-1E-300 kelvin is below absolute zero (0 kelvin)"},
+  {"Temperature",    "-1E400",   "celcius",    "fahrenheit", ConversionOutcome::BelowAbsoluteZero,
+   "-1E400 celcius is below absolute zero (-273.15 celcius)"},
+  // Absolute zero itself is a temperature, and so is a zero from a non-zero one.
+  {"Temperature",    "-273.15",  "celcius",    "kelvin",     ConversionOutcome::Value,
+   "-273.15 celcius      =     0.00e+00 kelvin"},
+  {"Temperature",    "-459.67",  "fahrenheit", "kelvin",     ConversionOutcome::Value,
+   "-459.67 fahrenheit      =     0.00e+00 kelvin"},
+  {"Temperature",    "273.15",   "kelvin",     "celcius",    ConversionOutcome::Value,
+   "273.15 kelvin      =     0.00e+00 celcius"},
+  {"Temperature",    "1E-400",   "kelvin",     "celcius",    ConversionOutcome::Value,
+   "1E-400 kelvin      =      -3e+02 celcius"},
+  // Past the range of a double, or typed past it.
+  {"Distance",       "1E300",    "meters",     "picometers", ConversionOutcome::TooLarge,
+   "1E300 meters in picometers is too large to show"},
+  {"Distance",       "1E400",    "meters",     "meters",     ConversionOutcome::TooLarge,
+   "1E400 meters in meters is too large to show"},
+  {"Temperature",    "1.7E308",  "celcius",    "fahrenheit", ConversionOutcome::TooLarge,
+   "1.7E308 celcius in fahrenheit is too large to show"},
+  {"Temperature",    "1E400",    "kelvin",     "kelvin",     ConversionOutcome::TooLarge,
+   "1E400 kelvin in kelvin is too large to show"},
+  // Near the end of the range, but no step on the way passes it.
+  {"Frequency",      "1.7E308",  "gigahertz",  "gigahertz",  ConversionOutcome::Value,
+   "1.7E308 gigahertz      =      1.7e+308 gigahertz"},
+  {"Temperature",    "1.7E308",  "fahrenheit", "kelvin",     ConversionOutcome::Value,
+   "1.7E308 fahrenheit      =      9.4e+307 kelvin"},
+  {"Temperature",    "1.7E308",  "kelvin",     "celcius",    ConversionOutcome::Value,
+   "1.7E308 kelvin      =      1.7e+308 celcius"},
+  // Down to zero, or to a double too small to hold every digit.
+  {"Distance",       "1E-300",   "picometers", "miles",      ConversionOutcome::TooSmall,
+   "1E-300 picometers in miles is too small to show"},
+  {"Distance",       "1E-400",   "meters",     "meters",     ConversionOutcome::TooSmall,
+   "1E-400 meters in meters is too small to show"},
+  {"Distance",       "1E-310",   "meters",     "meters",     ConversionOutcome::TooSmall,
+   "1E-310 meters in meters is too small to show"},
+  {"Distance",       "1E-300",   "meters",     "picometers", ConversionOutcome::Value,
+   "1E-300 meters      =      1e-288 picometers"},
+  {"Mass or Weight", "1E-300",   "atomic mass units", "atomic mass units", ConversionOutcome::Value,
+   "1E-300 atomic mass units      =      1e-300 atomic mass units"},
+  // Zero typed is zero shown.
+  {"Distance",       "0",        "meters",     "miles",      ConversionOutcome::Value,
+   "0 meters      =      0e+00 miles"},
+  {"Distance",       "-0.000",   "picometers", "miles",      ConversionOutcome::Value,
+   "-0.000 picometers      =     0.000e+00 miles"},
+};
+// clang-format on
+
+TEST(ConvertTyped, ShowsNoResultThatCannotBeRight) {
+  for (const OutcomeCase& c : OutcomeCases) {
+    SCOPED_TRACE(std::string(c.text) + " " + c.source + " to " + c.target);
+    const ConversionDomain& domain = domainNamed(c.domain);
+    const UnitRecord& source = unitNamed(domain, c.source);
+    const UnitRecord& target = unitNamed(domain, c.target);
+    const Quantity quantity = parseQuantity(c.text);
+    const ConversionResult result = convertTyped(domain, source, target, quantity);
+    EXPECT_EQ(result.outcome, c.outcome);
+    char line[160];
+    ASSERT_TRUE(formatConversion(line, sizeof line, result, quantity.precision, c.text, source, target));
+    EXPECT_STREQ(line, c.line);
+  }
+}
+
+TEST(ConvertTyped, AMessageWhateverThePrecisionAValueOnlyUpTo17Decimals) {
+  const ConversionDomain& distance = domainNamed("Distance");
+  const UnitRecord& meters = unitNamed(distance, "meters");
+  char line[160] = "untouched";
+  EXPECT_TRUE(formatConversion(line, sizeof line, {ConversionOutcome::TooLarge, 0}, 18, "x", meters, meters));
+  EXPECT_STREQ(line, "x meters in meters is too large to show");
+  EXPECT_FALSE(formatConversion(line, sizeof line, {ConversionOutcome::Value, 1}, 18, "x", meters, meters));
+  EXPECT_STREQ(line, "");
+}
+
+TEST(ParseQuantity, SaysWhetherADigitOtherThanZeroWasTyped) {
+  for (const char* text : {"1E-400", "0.001", "-5", "0 0 7", "1e0"}) EXPECT_TRUE(parseQuantity(text).nonZero) << text;
+  for (const char* text : {"0", "-0.000", "0E5", "", "abc", "E7", "0 00"})
+    EXPECT_FALSE(parseQuantity(text).nonZero) << text;
 }
 
 TEST(UnitTables, EveryFactorDomainHasItsBaseUnitAndEveryTemperatureItsScale) {
@@ -219,6 +338,18 @@ const FormatCase FormatCases[] = {
   {2,  "0.00",  "celcius",    273.15,        "kelvin",     "0.00 celcius      =     2.73e+02 kelvin"},
   {17, "0.33333333333333333", "meters", 1.0 / 3, "meters",
        "0.33333333333333333 meters      =     3.33333333333333315e-01 meters"},
+  // A decimal tie rounds away from zero, from a hair either side of it too.
+  {4,  "1.0000", "atms",      101325,        "Pascals",    "1.0000 atms      =     1.0133e+05 Pascals"},
+  {4,  "1.0000", "kilogram-meters", 9.80665 * (1 - 2 * DBL_EPSILON), "joules",
+       "1.0000 kilogram-meters      =     9.8067e+00 joules"},
+  {4,  "-1.0000", "x",        -9.80665 * (1 - 2 * DBL_EPSILON), "y", "-1.0000 x      =     -9.8067e+00 y"},
+  {0,  "2.5",   "meters",     2.5,           "meters",     "2.5 meters      =      3e+00 meters"},
+  {12, "x",     "meters",     0.12345678901235, "meters",  "x meters      =     1.234567890124e-01 meters"},
+  // Not a tie: just below one still rounds down.
+  {4,  "x",     "meters",     1.234549999,   "meters",     "x meters      =     1.2345e+00 meters"},
+  // From 13 decimals on, printed as the double is.
+  {13, "x",     "meters",     0.25,          "meters",     "x meters      =     2.5000000000000e-01 meters"},
+  {16, "x",     "meters",     9.80665,       "meters",     "x meters      =     9.8066499999999994e+00 meters"},
   {18, ".123456789012345678", "meters", 0.123456789012345678, "meters", nullptr},
   {40, "x",     "meters",     1,             "meters",     nullptr},
 };
