@@ -134,6 +134,28 @@ int writeFixed(ScaledMass value, int decimals, char* out) {
   return n;
 }
 
+// A mass too wide for its field, in exponent form with as many significant
+// digits as the field holds, rounded half up from the exact millionths:
+// 1.007900e+08.
+void writeExponent(ScaledMass millionths, char* out) {
+  constexpr int Significant = FormulaWeightWidth - 5;  // the rest is "." and "e+NN"
+  char digits[48];
+  const int count = writeDigits(millionths, digits);
+  ScaledMass scale = 1;
+  for (int i = Significant; i < count; ++i) scale *= 10;
+  ScaledMass kept = roundedTo(millionths, scale);
+  int exponent = count - 1 - MassDecimals;
+  ScaledMass limit = 1;
+  for (int i = 0; i < Significant; ++i) limit *= 10;
+  if (kept >= limit) {  // 99999999.5 rounds up to one more digit
+    kept /= 10;
+    ++exponent;
+  }
+  char keptDigits[16];
+  writeDigits(kept, keptDigits);
+  std::snprintf(out, 32, "%c.%.*se%+03d", keptDigits[0], Significant - 1, keptDigits + 1, exponent);
+}
+
 }  // namespace
 
 bool isPartSeparator(const char* line, int i) {
@@ -282,8 +304,9 @@ void formatFormulaWeight(const FormulaMass& mass, char* out, int size) {
   ScaledMass unit = 1;
   for (int i = decimals; i < MassDecimals; ++i) unit *= 10;
   char figure[64];
-  writeFixed(roundedTo(mass.total, unit), decimals, figure);
-  std::snprintf(out, static_cast<std::size_t>(size), "%9s a.m.u.", figure);
+  if (writeFixed(roundedTo(mass.total, unit), decimals, figure) > FormulaWeightWidth) writeExponent(mass.total, figure);
+  // Right-aligned in nine columns, and never touching the caption before it.
+  std::snprintf(out, static_cast<std::size_t>(size), std::strlen(figure) <= 9 ? "%9s a.m.u." : " %s a.m.u.", figure);
 }
 
 void formatPercentLine(const PercentLine& line, char* out, int size) {

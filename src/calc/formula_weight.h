@@ -124,7 +124,11 @@ struct FormulaResult {
 void weighFormula(const char* line, FormulaResult& result);
 
 // "%9.<precision>f a.m.u." of the exact mass, rounded half up; precision 0 to
-// MassDecimals. `out` holds at least 64 bytes.
+// MassDecimals. A figure wider than FormulaWeightWidth, which would run off
+// its row, is written in exponent form with seven significant digits
+// instead; a figure wider than nine characters gets one blank before it.
+// `out` holds at least 64 bytes.
+inline constexpr int FormulaWeightWidth = 12;  // columns 61 to 79 less " a.m.u.": a blank after the caption
 void formatFormulaWeight(const FormulaMass& mass, char* out, int size);
 // "%2.2f %% %s by weight" of a percentage line.
 void formatPercentLine(const PercentLine& line, char* out, int size);

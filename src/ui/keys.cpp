@@ -14,26 +14,12 @@ KeyEvent single(int byte) {
   return {KeyKind::Char, byte};
 }
 
-// The bytes after an Escape, one at a time: those in `bytes`, then, if
-// `readOn`, the keys typed next; Missing when there are no more.
+// The bytes after an Escape, one at a time; Missing after the last.
 struct SequenceBytes {
-  RawKey bytes;
-  int position;
-  bool readOn;
+  std::span<const unsigned char> bytes;
+  std::size_t position;
 
-  int next() {
-    if (position < bytes.sequenceLength) return bytes.sequence[position++];
-    if (!readOn) return Missing;
-    // A key typed after a sequence that stopped short: its bytes go on the
-    // sequence, an Escape's included.
-    const RawKey typed = readRawKeyKeepingTypeAhead();
-    bytes.sequence[0] = static_cast<unsigned char>(typed.first);
-    for (int i = 0; i < typed.sequenceLength && i + 1 < SequenceCapacity; ++i)
-      bytes.sequence[i + 1] = typed.sequence[i];
-    bytes.sequenceLength = typed.sequenceLength + 1 < SequenceCapacity ? typed.sequenceLength + 1 : SequenceCapacity;
-    position = 1;
-    return bytes.sequence[0];
-  }
+  int next() { return position < bytes.size() ? bytes[position++] : Missing; }
 };
 
 KeyEvent decodeSequence(SequenceBytes& bytes) {
@@ -58,23 +44,13 @@ KeyEvent decodeSequence(SequenceBytes& bytes) {
 
 KeyEvent decodeKey(int first, std::span<const unsigned char> sequence) {
   if (first != KeyEscape) return single(first);
-  SequenceBytes bytes{};
-  bytes.bytes.sequenceLength =
-      static_cast<int>(sequence.size() < SequenceCapacity ? sequence.size() : SequenceCapacity);
-  for (int i = 0; i < bytes.bytes.sequenceLength; ++i) bytes.bytes.sequence[i] = sequence[static_cast<std::size_t>(i)];
-  bytes.readOn = false;
+  SequenceBytes bytes{sequence, 0};
   return decodeSequence(bytes);
 }
 
 KeyEvent readKey() {
   const RawKey raw = readRawKey();
-  if (raw.first != KeyEscape) return single(raw.first);
-  SequenceBytes bytes{raw, 0, !raw.complete};
-  const KeyEvent key = decodeSequence(bytes);
-  // The rest of a sequence that came apart was read keeping what was typed
-  // after it; the key is whole now, so the rest goes as after any key.
-  if (bytes.readOn) discardPendingInput();
-  return key;
+  return decodeKey(raw.first, std::span(raw.sequence, static_cast<std::size_t>(raw.sequenceLength)));
 }
 
 Direction directionOf(const KeyEvent& key) {

@@ -9,11 +9,10 @@
 // Escape there counts as an unknown sequence); the fourth byte is dropped.
 // Anything else is an unknown sequence.
 //
-// The bytes are those that came with the Escape. A sequence that came whole
-// is decoded from its own bytes and nothing after its final byte is read, so
-// the next key stays a key. Only when the bytes stopped short of a final
-// byte (a sequence typed key by key, or a lone Escape) are the missing bytes
-// read as the next keys typed.
+// The bytes are those that came with the Escape, each within a short wait
+// of the one before; nothing after a sequence's final byte is read, so the
+// next key stays a key. A lone Escape, or a sequence cut short, is an
+// unknown sequence and takes no key typed after it.
 #pragma once
 
 #include <span>
@@ -41,8 +40,8 @@ struct KeyEvent {
   friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 
-// The event for a first byte and the bytes after it, as when a sequence
-// came whole: a byte the rules ask for beyond `sequence` is missing.
+// The event for a first byte and the bytes that came after it: a byte the
+// rules ask for beyond `sequence` is missing.
 KeyEvent decodeKey(int first, std::span<const unsigned char> sequence);
 
 // Waits for one key and decodes it; typed-ahead keys are thrown away.

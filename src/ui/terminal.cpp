@@ -44,8 +44,9 @@ ExitHook exitHooks[ExitHookCapacity];
 int exitHookCount = 0;
 
 // A lone Escape is followed by nothing; the rest of a real sequence arrives
-// in the same write, so a short wait is enough to tell them apart.
-constexpr int SequenceByteTimeoutMs = 100;
+// in the same write, or, over a slow link, soon after. A quarter of a second
+// per byte tells them apart without making Escape feel slow.
+constexpr int SequenceByteTimeoutMs = 250;
 
 void onSignal(int signal) { caughtSignal = signal; }
 void onWindowResize(int) { windowResized = 1; }
@@ -173,10 +174,7 @@ void collectEscapeSequence(RawKey& raw) {
     // The linux console's F1 to F5 are ESC [ [ A to E: the second "[" is no
     // final byte there.
     const bool linuxFunctionKey = raw.sequenceLength == 2 && raw.sequence[0] == '[' && key == '[';
-    if (key >= 0x40 && key <= 0x7e && !linuxFunctionKey) {
-      raw.complete = true;
-      return;
-    }
+    if (key >= 0x40 && key <= 0x7e && !linuxFunctionKey) return;
   }
 }
 
@@ -286,15 +284,10 @@ void quitProgram(int status) {
   std::exit(status);
 }
 
-RawKey readRawKeyKeepingTypeAhead() {
+RawKey readRawKey() {
   RawKey raw{};
   raw.first = waitForKey() & 0xff;
   if (raw.first == KeyEscape) collectEscapeSequence(raw);
-  return raw;
-}
-
-RawKey readRawKey() {
-  const RawKey raw = readRawKeyKeepingTypeAhead();
   discardPendingInput();
   return raw;
 }

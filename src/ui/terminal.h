@@ -31,14 +31,8 @@ struct RawKey {
   int first;  // 0 to 255
   unsigned char sequence[SequenceCapacity];
   int sequenceLength;
-  // The sequence ended on its final byte. A lone Escape, or one whose bytes
-  // stopped coming before the end (typed by hand), is not complete.
-  bool complete;
 };
 RawKey readRawKey();
-// The same without throwing typed-ahead keys away: for the rest of a
-// sequence whose bytes came apart.
-RawKey readRawKeyKeepingTypeAhead();
 
 // Reads one line of at most `length` bytes at the cursor, echoed as it is
 // typed; Enter ends it, the erase key takes back a character, Ctrl-U the

@@ -199,17 +199,13 @@ TEST(ElementDetail, KeysThatLeaveAndKeysThatMove) {
       {Space, true, "Hydrogen"},      {"Q", true, "Hydrogen"},     {"1", true, "Hydrogen"},
       {"x", true, "Hydrogen"},        {HelpKey, true, "Hydrogen"}, {DoKey, true, "Hydrogen"},
       {BackTab, true, "Hydrogen"},    {F10, true, "Hydrogen"},     {"9", false, "Helium"},
-      {"L", false, "Helium"},         {Right, false, "Helium"},    {"\x1b[2l", false, "Helium"},
+      {"L", false, "Helium"},         {Right, false, "Helium"},    {"\x1b[2l~", false, "Helium"},
       {"j", false, "Lithium"},        {Down, false, "Lithium"},
   };
   // clang-format on
   for (const Case& c : cases) {
     DetailSession s;
-    // ESC [ 2 l ~ typed key by key, as no terminal sends it whole.
-    if (std::string(c.key) == "\x1b[2l")
-      s.type({Escape, "[", "2", "l", "~"});
-    else
-      s.press(c.key);
+    s.press(c.key);
     SCOPED_TRACE(std::string("key ") + (c.key[0] == '\x1b' ? c.key + 1 : c.key));
     EXPECT_EQ(s.onTable(), c.leaves) << s.screenDump();
     if (c.leaves) {

@@ -156,6 +156,16 @@ TEST(FormulaScreen, RefusesCountsPast64Bits) {
   EXPECT_EQ(s.text(16, 13, 45), FormulaSession::ResultPrompt);
 }
 
+// A weight too wide for its row is written in exponent form and stays on
+// its row.
+TEST(FormulaScreen, AVeryLargeWeightFitsItsRow) {
+  FormulaSession s;
+  s.press("U9223372036854775807\r");
+  EXPECT_EQ(s.text(3), placed({{45, "Formula Weight: 2.195430e+21 a.m.u."}})) << s.screenDump();
+  EXPECT_EQ(s.text(4), BlankRow);
+  EXPECT_EQ(s.text(10), placed({{2, "100.00 % U by weight"}}));
+}
+
 TEST(FormulaScreen, EmptyLineReturnsToTheTable) {
   FormulaSession s;
   ASSERT_TRUE(s.onRules()) << s.screenDump();

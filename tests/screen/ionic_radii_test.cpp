@@ -78,8 +78,8 @@ TEST(IonicRadii, FollowsTheCursorAndLeavesOnTheLastElement) {
     EXPECT_EQ(s.trimmedText(1), RadiiSession::Title);
     EXPECT_EQ(s.trimmedText(2), RadiiSession::Citation);
   }
-  // ESC [ 2 j ~ typed key by key: the j acts as if typed alone.
-  s.type({Escape, "[", "2", "j", "~"});
+  // ESC [ 2 j ~, an interrupted Help sequence: the j acts as if typed alone.
+  s.press("\x1b[2j~");
   EXPECT_EQ(s.nameRow(), RadiiSession::nameRowFor("Neon")) << s.screenDump();
   EXPECT_EQ(s.bells(), 0);
   s.press("r");  // not a movement here: back to the table

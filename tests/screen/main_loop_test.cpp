@@ -119,7 +119,9 @@ TEST(MainLoop, ASequenceNeverTakesTheKeyAfterIt) {
     s.press("l");
     EXPECT_EQ(s.text(5, 30, 6), "Helium") << s.screenDump();
   }
-  // Typed piece by piece, a sequence is still read key by key to its end.
+  // A lone Escape names nothing and takes no key: typed piece by piece, the
+  // bytes after it are keys of their own (the l moves, the rest name
+  // nothing).
   TableSession s;
   s.type({Escape, "[", "2", "l", "~"});
   EXPECT_EQ(s.text(5, 30, 6), "Helium") << s.screenDump();

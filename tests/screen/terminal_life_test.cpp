@@ -248,6 +248,16 @@ TEST(EscapeSequences, AnArrowSplitByADelayStaysWhole) {
   EXPECT_EQ(s.trimmedText(5, 30, 15), "Lithium") << s.screenDump();
 }
 
+// Escape pressed on its own leaves the detail page at once, and what is
+// typed after it counts on the table.
+TEST(EscapeSequences, ALoneEscapeTakesNoKeyAfterIt) {
+  DetailSession s;
+  s.press(Escape);
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+  s.press("l");
+  EXPECT_EQ(s.trimmedText(5, 30, 15), "Helium") << s.screenDump();
+}
+
 TEST(EscapeSequences, OnTheDetailPageEachIsConsumedWhole) {
   for (const SequenceCase& c : SequenceCases) {
     SCOPED_TRACE(c.key);

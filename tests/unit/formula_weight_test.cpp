@@ -262,14 +262,25 @@ TEST(FormulaWeight, PrintsTheWeightWithItsPrecision) {
   EXPECT_EQ(weightText("CuSO4\xC2\xB7"
                        "5H2O"),
             "   249.68 a.m.u.");  // 249.6796
-  // Exact to the last digit where a double is not.
-  EXPECT_EQ(weightText("H9223372036854775807"), "9296236675945928535.8753 a.m.u.");
+  // Too wide for the row: seven significant digits, rounded from the exact
+  // sum (9296236675945928535.8753, 100789998.9921, 10078998.9921 and
+  // 2195430022560505430564.403), where a double is not exact.
+  EXPECT_EQ(weightText("H9223372036854775807"), " 9.296237e+18 a.m.u.");
+  EXPECT_EQ(weightText("H99999999"), " 1.007900e+08 a.m.u.");
+  EXPECT_EQ(weightText("H9999999"), " 1.007900e+07 a.m.u.");
+  EXPECT_EQ(weightText("U9223372036854775807"), " 2.195430e+21 a.m.u.");
+  // The widest figures that still fit stay as they are, a blank before them.
+  EXPECT_EQ(weightText("H999999"), " 1007898.9921 a.m.u.");
+  EXPECT_EQ(weightText("H99999"), " 100788.9921 a.m.u.");
   // Halves round up.
   char text[64];
   formatFormulaWeight({16042500, 3}, text, sizeof text);
   EXPECT_STREQ(text, "   16.043 a.m.u.");
   formatFormulaWeight({16042499, 3}, text, sizeof text);
   EXPECT_STREQ(text, "   16.042 a.m.u.");
+  // 99999995000.0000 rounds up into an eighth digit: one more in the exponent.
+  formatFormulaWeight({ScaledMass{99999995000} * MassScale, 4}, text, sizeof text);
+  EXPECT_STREQ(text, " 1.000000e+11 a.m.u.");
 }
 
 TEST(FormulaWeight, PercentLines) {
