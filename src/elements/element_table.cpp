@@ -12,10 +12,17 @@
 #include "elements/element_properties.h"
 #include "elements/element_record.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 namespace {
+
+// Stops the build: a call of a function that is not constexpr ends the
+// constant evaluation of a table, and the compiler's message shows the call
+// with its reason. Nothing calls it at run time; the program is built
+// without exceptions, so a throw cannot serve.
+[[noreturn]] void stopTableBuild(const char* /* reason */) { std::abort(); }
 
 constexpr int textLength(const char* s) {
   int n = 0;
@@ -26,7 +33,7 @@ constexpr int textLength(const char* s) {
 template <std::size_t N>
 constexpr void copyText(char (&field)[N], const char* text) {
   const int n = textLength(text);
-  if (n >= static_cast<int>(N)) throw "text longer than its field";
+  if (n >= static_cast<int>(N)) stopTableBuild("text longer than its field");
   for (int i = 0; i < n; ++i) field[i] = text[i];
   field[n] = '\0';
 }
@@ -40,13 +47,13 @@ constexpr double decimalValue(const char* text) {
   if (*text == '\0') return 0.0;
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p == '.') {
-      if (afterPoint) throw "two decimal points";
+      if (afterPoint) stopTableBuild("two decimal points");
       afterPoint = true;
     } else if (*p >= '0' && *p <= '9') {
       mantissa = mantissa * 10.0 + (*p - '0');
       if (afterPoint) scale *= 10.0;
     } else {
-      throw "not a decimal number";
+      stopTableBuild("not a decimal number");
     }
   }
   return mantissa / scale;
@@ -60,16 +67,16 @@ constexpr bool sameText(const char* a, const char* b) {
 constexpr NaturalState naturalStateOf(const char* text) {
   for (NaturalState state : {NaturalState::Solid, NaturalState::Liquid, NaturalState::Gas})
     if (sameText(text, naturalStateName(state))) return state;
-  throw "not a natural state";
+  stopTableBuild("not a natural state");
 }
 
 // Grouped rows must name an element, come in ascending atomic number and fill
 // at most GroupSlots entries of one element; returns the slot for this row.
 constexpr int nextSlot(int z, int& previousZ, int32_t& count) {
-  if (z < 1 || z > ElementCount) throw "row names no element";
-  if (z < previousZ) throw "rows out of atomic-number order";
+  if (z < 1 || z > ElementCount) stopTableBuild("row names no element");
+  if (z < previousZ) stopTableBuild("rows out of atomic-number order");
   previousZ = z;
-  if (count >= GroupSlots) throw "more rows than an element holds";
+  if (count >= GroupSlots) stopTableBuild("more rows than an element holds");
   return count++;
 }
 
