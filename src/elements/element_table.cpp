@@ -2,7 +2,7 @@
 //
 // The compiler assembles the records: a text that does not fit its field, a
 // weight that is not a number, or rows out of order stop the build instead of
-// reaching a user.
+// reaching a user. It also builds the index that finds a record by symbol.
 #include "elements/element_configurations.h"
 #include "elements/element_electronegativities.h"
 #include "elements/element_identities.h"
@@ -12,8 +12,8 @@
 #include "elements/element_properties.h"
 #include "elements/element_record.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -176,8 +176,45 @@ constexpr Table loadElementTable() {
 
 constinit const std::array<ElementRecord, ElementCount + 1> ElementTable = loadElementTable();
 
+namespace {
+
+// Symbols are a capital alone or a capital and a small letter: 26 rows of
+// 27 slots, slot 0 of a row for the capital alone. -1 for any other text.
+constexpr int SymbolSlots = 26 * 27;
+constexpr int symbolSlot(const char* symbol) {
+  const char capital = symbol[0];
+  if (capital < 'A' || capital > 'Z') return -1;
+  const char small = symbol[1];
+  if (small == '\0') return (capital - 'A') * 27;
+  if (small < 'a' || small > 'z' || symbol[2] != '\0') return -1;
+  return (capital - 'A') * 27 + 1 + (small - 'a');
+}
+
+struct SymbolIndex {
+  uint8_t atomicNumber[SymbolSlots];  // 0: no element
+};
+static_assert(ElementCount <= UINT8_MAX);
+
+constexpr SymbolIndex indexSymbols() {
+  SymbolIndex index{};
+  for (int z = 1; z <= ElementCount; ++z) {
+    const int slot = symbolSlot(ElementIdentities[z].symbol);
+    if (slot < 0) stopTableBuild("a symbol is not a capital with at most one small letter");
+    if (index.atomicNumber[slot] != 0) stopTableBuild("two elements share a symbol");
+    index.atomicNumber[slot] = static_cast<uint8_t>(z);
+  }
+  return index;
+}
+
+// A lookup is one or two comparisons and one read, where a scan of the
+// records compared up to 109 texts.
+constexpr SymbolIndex ElementsBySymbol = indexSymbols();
+
+}  // namespace
+
 const ElementRecord* findElementBySymbol(const char* symbol) {
-  for (int z = 1; z <= ElementCount; ++z)
-    if (std::strcmp(ElementTable[z].symbol, symbol) == 0) return &ElementTable[z];
-  return nullptr;
+  const int slot = symbolSlot(symbol);
+  if (slot < 0) return nullptr;
+  const int z = ElementsBySymbol.atomicNumber[slot];
+  return z != 0 ? &ElementTable[z] : nullptr;
 }
