@@ -20,7 +20,7 @@ FORMAT_PACKAGES := clang-format
 GENERATED_FILES := src/shell/licence_text.cpp src/elements/element_descriptions.cpp \
                    $(addprefix src/elements/element_,$(addsuffix .h,configurations electronegativities \
                      ionic_radii isotopes oxidation_states properties))
-FORMAT_FILES    = $(filter-out $(GENERATED_FILES),$(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort))
+FORMAT_FILES    = $(filter-out $(GENERATED_FILES),$(shell find src tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c' | sort))
 
 .PHONY: all deps deps-clang deps-generators deps-format build run test test-clang test-sanitize \
         check-generated format-check bench clean
@@ -101,8 +101,11 @@ check-generated: deps-generators
 format-check: deps-format
 	clang-format --dry-run --Werror $(FORMAT_FILES)
 
+# Start-up, keys and memory beside a bare C ncurses program, then the
+# formula weigher. Counts instructions too where valgrind is installed.
 bench: build
 	./$(BUILD_DIR)/bench/quillane_bench
+	./$(BUILD_DIR)/bench/formula_bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(GENERATED_DIR)
