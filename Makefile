@@ -1,12 +1,17 @@
 # Set-up, build, run and test in one place. `make run` and `make test` install
-# what is missing on a fresh Debian machine first (as root), then build.
+# what is missing on a fresh Debian machine first (as root), then build:
+# `make run` only the program, `make test` the tests as well.
 
 BUILD_DIR      ?= build
 SANITIZE_DIR   ?= build-sanitize
 CLANG_DIR      ?= build-clang
 GENERATED_DIR  ?= build-generated
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
-DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libvterm-dev libgtest-dev
+# What building and running the program need.
+DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base
+# What the tests and benchmarks add: GoogleTest, libvterm for the screen
+# tests, readelf (binutils) for the check of the program's libraries.
+TEST_PACKAGES  := libgtest-dev libvterm-dev binutils
 # The second compiler: the build must stay clean with both.
 CLANG_PACKAGES := clang
 # What the generators in tools/ read; the program never needs them.
@@ -20,10 +25,15 @@ FORMAT_PACKAGES := clang-format
 GENERATED_FILES := src/shell/licence_text.cpp src/elements/element_descriptions.cpp \
                    $(addprefix src/elements/element_,$(addsuffix .h,configurations electronegativities \
                      ionic_radii isotopes oxidation_states properties))
-FORMAT_FILES    = $(filter-out $(GENERATED_FILES),$(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort))
+FORMAT_FILES    = $(filter-out $(GENERATED_FILES),$(shell find src tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c' | sort))
+# Configuring says only what needs attention, and building names no file
+# that compiles cleanly: a warning or an error is then all there is to read.
+CMAKE_QUIET    := --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF
+CMAKE_BUILD    := cmake --build
+BUILD_QUIET    := -- --no-print-directory
 
-.PHONY: all deps deps-clang deps-generators deps-format build run test test-clang test-sanitize \
-        check-generated format-check bench clean
+.PHONY: all deps deps-test deps-clang deps-generators deps-format build build-tests run test test-clang \
+        test-sanitize check-generated format-check bench clean
 
 all: build
 
@@ -49,6 +59,9 @@ endef
 deps:
 	$(call install-missing,$(DEB_PACKAGES))
 
+deps-test:
+	$(call install-missing,$(TEST_PACKAGES))
+
 deps-clang:
 	$(call install-missing,$(CLANG_PACKAGES))
 
@@ -59,28 +72,40 @@ deps-format:
 	$(call install-missing,$(FORMAT_PACKAGES))
 
 $(BUILD_DIR)/Makefile:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@echo "Configuring $(BUILD_DIR)"
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_QUIET)
 
+# The program alone: the tests are not compiled, whether or not the build
+# directory has them switched on.
 build: deps $(BUILD_DIR)/Makefile
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	@echo "Building $(BUILD_DIR)/quillane"
+	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane -j $(JOBS) $(BUILD_QUIET)
 
 run: build
 	./$(BUILD_DIR)/quillane
 
-test: build
+# Everything: the program, the tests and the benchmarks. The build directory
+# is switched to tests on once; `make run` keeps building only the program.
+build-tests: deps deps-test $(BUILD_DIR)/Makefile
+	@grep -q '^QUILLANE_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD_DIR) -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+	@echo "Building $(BUILD_DIR): the program, the tests and the benchmarks"
+	@$(CMAKE_BUILD) $(BUILD_DIR) -j $(JOBS) $(BUILD_QUIET)
+
+test: build-tests
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite built with clang. A build directory keeps the compiler it
 # was first configured with, so this one is never shared with g++.
-test-clang: deps deps-clang
-	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(CLANG_DIR) -j $(JOBS)
+test-clang: deps deps-test deps-clang
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+	$(CMAKE_BUILD) $(CLANG_DIR) -j $(JOBS) $(BUILD_QUIET)
 	cd $(CLANG_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+test-sanitize: deps deps-test
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+	$(CMAKE_BUILD) $(SANITIZE_DIR) -j $(JOBS) $(BUILD_QUIET)
 	cd $(SANITIZE_DIR) && QUILLANE_SANITIZED=1 ctest --output-on-failure -j $(JOBS)
 
 # Every generated source regenerated in memory and compared with the committed
@@ -101,8 +126,14 @@ check-generated: deps-generators
 format-check: deps-format
 	clang-format --dry-run --Werror $(FORMAT_FILES)
 
-bench: build
+# Start-up, keys and memory beside a bare C ncurses program, then the
+# formula weigher. Counts instructions too where valgrind is installed.
+bench: deps deps-test $(BUILD_DIR)/Makefile
+	@grep -q '^QUILLANE_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD_DIR) -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench -j $(JOBS) $(BUILD_QUIET)
 	./$(BUILD_DIR)/bench/quillane_bench
+	./$(BUILD_DIR)/bench/formula_bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(GENERATED_DIR)

@@ -1,10 +1,23 @@
-// Benchmark (not a test): drives quillane through the same pseudo-terminal as
-// the screen tests and prints start-up time beside a bare ncurses program,
-// key-to-redraw time, bytes written per cursor move, and peak memory.
+// Benchmark (not a test): start-up of quillane beside a bare ncurses program
+// in C, then quillane's keys on the table and the detail page. Both programs
+// run through the same pseudo-terminal as the screen tests.
+//
+// Start-up: each run ends once the first screen stands and the program waits
+// for a key: SIGTERM, and both clear the screen, restore the terminal and
+// exit. The headline is the CPU time that wait4 reports for the whole run
+// (user and system), which a busy machine moves far less than the wall time;
+// the runs of the two programs alternate in random order, so that a
+// disturbance falls on both alike. Instructions are counted under callgrind
+// where valgrind is installed.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,80 +27,209 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int StartRuns = 40;    // of each program
+constexpr int WarmUpRuns = 3;    // of each, not counted: caches and page cache settle
+constexpr int WalkRounds = 5;    // of the cursor walk
+constexpr int ToggleRounds = 4;  // each toggle key twice a round
+constexpr int DetailRounds = 2;  // of the walk on the detail page
+
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+double milliseconds(const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; }
 
-long peakMemoryKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
-
-struct StartTimes {
-  double firstScreen;  // the first complete screen (the welcome screen, if any)
-  double table;        // the table screen, past the welcome screen
+struct Spread {
+  double median, min, max;
 };
 
-// Start until the first screen is complete and the program waits for a key,
-// then on to the table screen.
-StartTimes startUp(const SessionOptions& options, bool isQuillane) {
+Spread spreadOf(std::vector<double> values) {
+  if (values.empty()) return {0, 0, 0};
+  std::sort(values.begin(), values.end());
+  return {values[values.size() / 2], values.front(), values.back()};
+}
+
+std::string shown(const Spread& s, int decimals) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.*f (min %.*f, max %.*f)", decimals, s.median, decimals, s.min, decimals, s.max);
+  return text;
+}
+
+// CPU time the process has used so far, from the scheduler, in ms; -1 where
+// the kernel does not say.
+double cpuSoFar(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/schedstat");
+  unsigned long long nanoseconds = 0;
+  if (!(file >> nanoseconds)) return -1;
+  return static_cast<double>(nanoseconds) / 1e6;
+}
+
+struct StartRun {
+  double cpu;   // ms, user and system, exec to exit
+  double wall;  // ms, from starting the session to the first screen standing
+  long peakKb;  // ru_maxrss
+  long faults;  // minor page faults: pages mapped in
+};
+
+StartRun startOnce(const SessionOptions& options) {
   const auto start = Clock::now();
   ScreenSession session(options);
-  session.waitIdle();
-  StartTimes times{millisecondsSince(start), 0.0};
-  if (isQuillane && session.text(0, 17, 39) != "Quillane Periodic Table of the Elements") session.press(" ");
-  times.table = millisecondsSince(start);
-  session.send("q");
-  session.waitExit();
-  return times;
+  if (!session.waitIdle()) {
+    std::fprintf(stderr, "bench: %s never waited for a key\n", options.binary.c_str());
+    std::exit(1);
+  }
+  const double wall = millisecondsSince(start);
+  session.terminate();
+  if (session.waitExit() < 0) {
+    std::fprintf(stderr, "bench: %s did not end on SIGTERM\n", options.binary.c_str());
+    std::exit(1);
+  }
+  const rusage& used = session.usage();
+  return {milliseconds(used.ru_utime) + milliseconds(used.ru_stime), wall, used.ru_maxrss, used.ru_minflt};
+}
+
+struct StartFigures {
+  std::vector<double> cpu, wall, peakKb, faults;
+  void add(const StartRun& run) {
+    cpu.push_back(run.cpu);
+    wall.push_back(run.wall);
+    peakKb.push_back(static_cast<double>(run.peakKb));
+    faults.push_back(static_cast<double>(run.faults));
+  }
+};
+
+std::string valgrindPath() {
+  const char* path = std::getenv("PATH");
+  std::string entries = path ? path : "";
+  std::size_t at = 0;
+  while (at <= entries.size()) {
+    std::size_t end = entries.find(':', at);
+    if (end == std::string::npos) end = entries.size();
+    const std::string candidate = (end > at ? entries.substr(at, end - at) : ".") + "/valgrind";
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    at = end + 1;
+  }
+  return "";
+}
+
+// Instructions of one start-up under callgrind, or -1.
+long long instructions(const std::string& valgrind, const std::string& binary) {
+  SessionOptions options;
+  options.binary = valgrind;
+  options.argv0 = "valgrind";
+  options.args = {"--tool=callgrind", "--callgrind-out-file=/dev/null", binary};
+  const double previousScale = ScreenSession::timeScale();
+  ScreenSession::setTimeScale(previousScale * 20);  // the simulated CPU is slow
+  ScreenSession session(options);
+  long long count = -1;
+  if (session.waitIdle()) {
+    session.terminate();
+    session.waitExit();
+    const std::string report = session.errorOutput();
+    const std::size_t at = report.find("Collected : ");
+    if (at != std::string::npos) count = std::atoll(report.c_str() + at + 12);
+  }
+  ScreenSession::setTimeScale(previousScale);
+  return count;
+}
+
+struct KeyFigures {
+  std::vector<double> bytes, wall, cpu;
+  void press(ScreenSession& session, const std::string& key) {
+    const long before = session.bytesReceived();
+    const double cpuBefore = cpuSoFar(session.pid());
+    const auto start = Clock::now();
+    session.press(key);
+    wall.push_back(millisecondsSince(start));
+    if (cpuBefore >= 0) cpu.push_back(cpuSoFar(session.pid()) - cpuBefore);
+    bytes.push_back(static_cast<double>(session.bytesReceived() - before));
+  }
+};
+
+void printKeys(const char* what, const KeyFigures& k) {
+  std::printf("  %-16s %4zu keys: bytes %s; key to finished redraw %s ms, CPU %s ms\n", what, k.bytes.size(),
+              shown(spreadOf(k.bytes), 0).c_str(), shown(spreadOf(k.wall), 3).c_str(),
+              shown(spreadOf(k.cpu), 3).c_str());
+}
+
+bool onTable(const ScreenSession& session) {
+  return session.text(0, 17, 39) == "Quillane Periodic Table of the Elements";
 }
 
 }  // namespace
 
 int main() {
-  constexpr int Runs = 30;
+  SessionOptions quillane;
+  quillane.binary = QUILLANE_BINARY;
   SessionOptions bare;
   bare.binary = BARE_SCREEN_BINARY;
-  std::vector<double> quillaneFirst, quillaneTable, bareStart;
-  for (int i = 0; i < Runs; ++i) {
-    const StartTimes q = startUp({}, true);
-    quillaneFirst.push_back(q.firstScreen);
-    quillaneTable.push_back(q.table);
-    bareStart.push_back(startUp(bare, false).firstScreen);
-  }
-  std::printf("start-up to first complete screen: quillane %.2f ms, bare ncurses %.2f ms (medians of %d), ratio %.2f\n",
-              median(quillaneFirst), median(bareStart), Runs, median(quillaneFirst) / median(bareStart));
-  std::printf("start-up to the table screen (past any welcome screen): %.2f ms\n", median(quillaneTable));
 
-  ScreenSession session;
-  session.waitIdle();
-  // Past the welcome screen, if there is one, onto the table.
-  if (session.text(0, 17, 39) != "Quillane Periodic Table of the Elements") session.press(" ");
-  std::vector<double> keyTimes;
-  std::vector<long> keyBytes;
-  const char* walk = "llllllljjjjjhhhhhkkkkk";
-  for (int round = 0; round < 5; ++round)
-    for (const char* k = walk; *k; ++k) {
-      const long before = session.bytesReceived();
-      const auto start = Clock::now();
-      session.press(std::string(1, *k));
-      keyTimes.push_back(millisecondsSince(start));
-      keyBytes.push_back(session.bytesReceived() - before);
+  for (int i = 0; i < WarmUpRuns; ++i) {
+    startOnce(quillane);
+    startOnce(bare);
+  }
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  StartFigures q, b;
+  for (int i = 0; i < StartRuns; ++i) {
+    if (random() % 2) {
+      q.add(startOnce(quillane));
+      b.add(startOnce(bare));
+    } else {
+      b.add(startOnce(bare));
+      q.add(startOnce(quillane));
     }
-  std::printf("key press to finished redraw: median %.3f ms over %zu moves\n", median(keyTimes), keyTimes.size());
-  std::printf("bytes written per cursor move: median %.0f, max %ld\n",
-              median(std::vector<double>(keyBytes.begin(), keyBytes.end())),
-              *std::max_element(keyBytes.begin(), keyBytes.end()));
-  std::printf("peak memory (VmHWM): %ld kB\n", peakMemoryKb(session.pid()));
+  }
+  const Spread qCpu = spreadOf(q.cpu), bCpu = spreadOf(b.cpu);
+  const Spread qWall = spreadOf(q.wall), bWall = spreadOf(b.wall);
+  const Spread qPeak = spreadOf(q.peakKb), bPeak = spreadOf(b.peakKb);
+  std::printf("Start-up to the first complete screen, %d runs of each in random alternation (seed %u):\n", StartRuns,
+              seed);
+  std::printf("  %-22s %-34s %s\n", "", "quillane", "bare C ncurses");
+  std::printf("  %-22s %-34s %s\n", "CPU time (ms)", shown(qCpu, 3).c_str(), shown(bCpu, 3).c_str());
+  std::printf("  %-22s %-34s %s\n", "wall time (ms)", shown(qWall, 2).c_str(), shown(bWall, 2).c_str());
+  std::printf("  %-22s %-34s %s\n", "peak memory (kB)", shown(qPeak, 0).c_str(), shown(bPeak, 0).c_str());
+  std::printf("  %-22s %-34s %s\n", "pages mapped in", shown(spreadOf(q.faults), 0).c_str(),
+              shown(spreadOf(b.faults), 0).c_str());
+
+  long long qInstructions = -1, bInstructions = -1;
+  const std::string valgrind = valgrindPath();
+  if (valgrind.empty()) {
+    std::printf("  %-22s not counted: valgrind is not installed\n", "instructions");
+  } else {
+    qInstructions = instructions(valgrind, quillane.binary);
+    bInstructions = instructions(valgrind, bare.binary);
+    std::printf("  %-22s %-34lld %lld\n", "instructions", qInstructions, bInstructions);
+  }
+
+  // Keys: past the welcome screen onto the table, then the cursor, the
+  // toggles and a walk on the detail page.
+  ScreenSession session(quillane);
+  session.waitIdle();
+  if (!onTable(session)) session.press(" ");
+  KeyFigures moves, toggles, detail;
+  const std::string walk = "llllllljjjjjhhhhhkkkkk";
+  for (int round = 0; round < WalkRounds; ++round)
+    for (char key : walk) moves.press(session, std::string(1, key));
+  for (int round = 0; round < ToggleRounds; ++round)
+    for (char key : std::string("wwxxyyzz")) toggles.press(session, std::string(1, key));
+  session.press("\r");
+  for (int round = 0; round < DetailRounds; ++round)
+    for (char key : std::string("lllljjjhhhhkkk")) detail.press(session, std::string(1, key));
+  session.press("q");  // back to the table
   session.send("q");
   session.waitExit();
+  std::printf("Keys in quillane (median, min, max):\n");
+  printKeys("cursor move", moves);
+  printKeys("toggle", toggles);
+  printKeys("detail-page move", detail);
+  std::printf("  peak memory after the keys: %ld kB\n", session.usage().ru_maxrss);
+
+  std::printf("Ratios quillane / bare C ncurses (medians):\n");
+  std::printf("  start-up CPU time  %.2f\n", qCpu.median / bCpu.median);
+  std::printf("  start-up wall time %.2f\n", qWall.median / bWall.median);
+  std::printf("  peak memory        %.2f\n", qPeak.median / bPeak.median);
+  if (qInstructions > 0 && bInstructions > 0)
+    std::printf("  instructions       %.2f\n", static_cast<double>(qInstructions) / static_cast<double>(bInstructions));
   return 0;
 }

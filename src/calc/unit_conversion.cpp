@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -29,16 +28,44 @@ const char* skipBlanks(const char* p) {
   return p;
 }
 
-// The digits and the power of ten go to strtod as one number, "<digits>e<n>",
-// so that the value is rounded once, with no integer that can wrap, and
-// without the decimal point that a locale could change.
-double decimalValue(const std::string& digits, long long exponent) {
-  if (digits.empty()) return 0;
-  char power[32];
-  std::snprintf(power, sizeof power, "e%lld", exponent);
-  const std::string number = digits + power;
-  return std::strtod(number.c_str(), nullptr);
-}
+// The digits typed, without leading zeros, for strtod. Past KeptDigits only
+// whether a non-zero digit followed still matters: no decimal needs more than
+// 769 significant digits to round to the nearest double, and one final 1
+// stands for the non-zero rest, so a number just past a halfway point still
+// rounds up. Fixed room: any length is read without the heap.
+constexpr int KeptDigits = 800;
+
+struct TypedDigits {
+  char text[KeptDigits + 1 + 32];  // the digits kept, the 1, "e<exponent>", the terminator
+  int kept = 0;
+  long long dropped = 0;  // digits past the kept ones: each one more power of ten
+  bool nonZeroDropped = false;
+
+  void add(char digit) {
+    if (kept == 0 && digit == '0') return;
+    if (kept < KeptDigits) {
+      text[kept++] = digit;
+    } else {
+      ++dropped;
+      if (digit != '0') nonZeroDropped = true;
+    }
+  }
+
+  // The digits times 10^exponent, rounded once: the digits and the power of
+  // ten go to strtod as one number, "<digits>e<n>", with no integer that can
+  // wrap and without the decimal point that a locale could change.
+  double value(long long exponent) {
+    if (kept == 0) return 0;
+    int length = kept;
+    exponent += dropped;
+    if (nonZeroDropped) {
+      text[length++] = '1';
+      --exponent;
+    }
+    std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), "e%lld", exponent);
+    return std::strtod(text, nullptr);
+  }
+};
 
 // A difference of fahrenheit degrees in celsius degrees (the kelvin's
 // size), times 5/9, and back, times 9/5. Near the end of the range the
@@ -79,7 +106,7 @@ bool underflowed(double value) { return std::abs(value) < DBL_MIN; }
 }  // namespace
 
 Quantity parseQuantity(const char* text) {
-  std::string digits;
+  TypedDigits digits;
   int precision = 0;
   const char* p = skipBlanks(text);
 
@@ -89,10 +116,10 @@ Quantity parseQuantity(const char* text) {
     p = skipBlanks(p + 1);
   }
   for (; isDigit(*p) || isBlank(*p); ++p)
-    if (isDigit(*p)) digits += *p;
+    if (isDigit(*p)) digits.add(*p);
   if (*p == '.') {
     for (++p; isDigit(*p); ++p) {
-      digits += *p;
+      digits.add(*p);
       ++precision;
     }
   }
@@ -108,8 +135,8 @@ Quantity parseQuantity(const char* text) {
   long long magnitude = 0;
   for (; isDigit(*p); ++p) magnitude = std::min(magnitude * 10 + (*p - '0'), ExponentCap);
 
-  const double value = decimalValue(digits, (exponentNegative ? -magnitude : magnitude) - precision);
-  const bool nonZero = digits.find_first_not_of('0') != std::string::npos;
+  const double value = digits.value((exponentNegative ? -magnitude : magnitude) - precision);
+  const bool nonZero = digits.kept > 0;  // leading zeros are not kept
   // A typed "-0" is shown as 0, not as -0.
   return {value == 0 ? 0.0 : negative ? -value : value, precision, nonZero};
 }

@@ -160,7 +160,9 @@ void composeDetailPage(DetailPage& page, const ElementRecord& e, const Descripti
   const int isotopeLines = placeIsotopes(put, e);
   placeOxidationStates(put, e, 12 + isotopeLines);
   placeDescription(put, description);
-  std::stable_sort(page.texts, page.texts + page.count, drawnBefore);
+  // No two texts share a place (the Placer sees to it), so the order is
+  // total and a plain sort, which needs no buffer, keeps it.
+  std::sort(page.texts, page.texts + page.count, drawnBefore);
 }
 
 void drawDetailPage(const DetailPage& page) {

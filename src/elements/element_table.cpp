@@ -2,7 +2,7 @@
 //
 // The compiler assembles the records: a text that does not fit its field, a
 // weight that is not a number, or rows out of order stop the build instead of
-// reaching a user.
+// reaching a user. It also builds the index that finds a record by symbol.
 #include "elements/element_configurations.h"
 #include "elements/element_electronegativities.h"
 #include "elements/element_identities.h"
@@ -12,10 +12,17 @@
 #include "elements/element_properties.h"
 #include "elements/element_record.h"
 
-#include <cstring>
+#include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace {
+
+// Stops the build: a call of a function that is not constexpr ends the
+// constant evaluation of a table, and the compiler's message shows the call
+// with its reason. Nothing calls it at run time; the program is built
+// without exceptions, so a throw cannot serve.
+[[noreturn]] void stopTableBuild(const char* /* reason */) { std::abort(); }
 
 constexpr int textLength(const char* s) {
   int n = 0;
@@ -26,7 +33,7 @@ constexpr int textLength(const char* s) {
 template <std::size_t N>
 constexpr void copyText(char (&field)[N], const char* text) {
   const int n = textLength(text);
-  if (n >= static_cast<int>(N)) throw "text longer than its field";
+  if (n >= static_cast<int>(N)) stopTableBuild("text longer than its field");
   for (int i = 0; i < n; ++i) field[i] = text[i];
   field[n] = '\0';
 }
@@ -40,13 +47,13 @@ constexpr double decimalValue(const char* text) {
   if (*text == '\0') return 0.0;
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p == '.') {
-      if (afterPoint) throw "two decimal points";
+      if (afterPoint) stopTableBuild("two decimal points");
       afterPoint = true;
     } else if (*p >= '0' && *p <= '9') {
       mantissa = mantissa * 10.0 + (*p - '0');
       if (afterPoint) scale *= 10.0;
     } else {
-      throw "not a decimal number";
+      stopTableBuild("not a decimal number");
     }
   }
   return mantissa / scale;
@@ -60,16 +67,16 @@ constexpr bool sameText(const char* a, const char* b) {
 constexpr NaturalState naturalStateOf(const char* text) {
   for (NaturalState state : {NaturalState::Solid, NaturalState::Liquid, NaturalState::Gas})
     if (sameText(text, naturalStateName(state))) return state;
-  throw "not a natural state";
+  stopTableBuild("not a natural state");
 }
 
 // Grouped rows must name an element, come in ascending atomic number and fill
 // at most GroupSlots entries of one element; returns the slot for this row.
 constexpr int nextSlot(int z, int& previousZ, int32_t& count) {
-  if (z < 1 || z > ElementCount) throw "row names no element";
-  if (z < previousZ) throw "rows out of atomic-number order";
+  if (z < 1 || z > ElementCount) stopTableBuild("row names no element");
+  if (z < previousZ) stopTableBuild("rows out of atomic-number order");
   previousZ = z;
-  if (count >= GroupSlots) throw "more rows than an element holds";
+  if (count >= GroupSlots) stopTableBuild("more rows than an element holds");
   return count++;
 }
 
@@ -169,8 +176,45 @@ constexpr Table loadElementTable() {
 
 constinit const std::array<ElementRecord, ElementCount + 1> ElementTable = loadElementTable();
 
+namespace {
+
+// Symbols are a capital alone or a capital and a small letter: 26 rows of
+// 27 slots, slot 0 of a row for the capital alone. -1 for any other text.
+constexpr int SymbolSlots = 26 * 27;
+constexpr int symbolSlot(const char* symbol) {
+  const char capital = symbol[0];
+  if (capital < 'A' || capital > 'Z') return -1;
+  const char small = symbol[1];
+  if (small == '\0') return (capital - 'A') * 27;
+  if (small < 'a' || small > 'z' || symbol[2] != '\0') return -1;
+  return (capital - 'A') * 27 + 1 + (small - 'a');
+}
+
+struct SymbolIndex {
+  uint8_t atomicNumber[SymbolSlots];  // 0: no element
+};
+static_assert(ElementCount <= UINT8_MAX);
+
+constexpr SymbolIndex indexSymbols() {
+  SymbolIndex index{};
+  for (int z = 1; z <= ElementCount; ++z) {
+    const int slot = symbolSlot(ElementIdentities[z].symbol);
+    if (slot < 0) stopTableBuild("a symbol is not a capital with at most one small letter");
+    if (index.atomicNumber[slot] != 0) stopTableBuild("two elements share a symbol");
+    index.atomicNumber[slot] = static_cast<uint8_t>(z);
+  }
+  return index;
+}
+
+// A lookup is one or two comparisons and one read, where a scan of the
+// records compared up to 109 texts.
+constexpr SymbolIndex ElementsBySymbol = indexSymbols();
+
+}  // namespace
+
 const ElementRecord* findElementBySymbol(const char* symbol) {
-  for (int z = 1; z <= ElementCount; ++z)
-    if (std::strcmp(ElementTable[z].symbol, symbol) == 0) return &ElementTable[z];
-  return nullptr;
+  const int slot = symbolSlot(symbol);
+  if (slot < 0) return nullptr;
+  const int z = ElementsBySymbol.atomicNumber[slot];
+  return z != 0 ? &ElementTable[z] : nullptr;
 }

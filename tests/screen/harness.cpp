@@ -113,10 +113,20 @@ std::vector<std::string> splitKeys(std::string_view text) {
   return out;
 }
 
-double ScreenSession::timeScale() {
+namespace {
+
+double initialTimeScale() {
   const char* sanitized = std::getenv("QUILLANE_SANITIZED");
   return sanitized && *sanitized ? 10.0 : 1.0;
 }
+
+double waitScale = initialTimeScale();
+
+}  // namespace
+
+double ScreenSession::timeScale() { return waitScale; }
+
+void ScreenSession::setTimeScale(double scale) { waitScale = scale; }
 
 ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows), columns_(options.columns) {
   struct winsize size = {};
@@ -280,7 +290,7 @@ bool ScreenSession::inputPending() const {
 void ScreenSession::reap(bool block) {
   if (exited_ || pid_ <= 0) return;
   int status = 0;
-  const pid_t r = waitpid(reapPid_, &status, block ? 0 : WNOHANG);
+  const pid_t r = wait4(reapPid_, &status, block ? 0 : WNOHANG, &usage_);
   if (r != reapPid_) return;
   exited_ = true;
   if (WIFEXITED(status)) exitStatus_ = WEXITSTATUS(status);
@@ -418,6 +428,10 @@ int ScreenSession::waitExit() {
 }
 
 std::string ScreenSession::errorOutput() const { return errorText_; }
+
+void ScreenSession::terminate() {
+  if (pid_ > 0 && !exited_) kill(pid_, SIGTERM);
+}
 
 void ScreenSession::hangUp() {
   close(master_);

@@ -10,6 +10,7 @@
 // are in screens.h; this part serves programs without it as well.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <initializer_list>
@@ -102,6 +103,11 @@ class ScreenSession {
   // Waits for the program to end; returns its exit status, or -1 on timeout
   // or when it did not exit normally (then `signal` tells which).
   int waitExit();
+  // Asks the program to end, as a system shutting down does (SIGTERM).
+  void terminate();
+  // What the program used over its whole run (CPU time, peak memory), as
+  // wait4 reports it; zero until it has ended.
+  const struct rusage& usage() const { return usage_; }
   bool running();
   int termSignal() const { return termSignal_; }
   // Standard error of the program (only collected when it wrote any).
@@ -125,8 +131,9 @@ class ScreenSession {
   bool stopped() const;
   // Waits until the program is stopped; false on timeout.
   bool waitStopped();
-  // The time scale for waits: larger under the sanitizers.
+  // The time scale for waits: larger under the sanitizers, or as set.
   static double timeScale();
+  static void setTimeScale(double scale);
 
  private:
   bool pump(int timeoutMs);
@@ -146,6 +153,7 @@ class ScreenSession {
   bool exited_ = false;
   int exitStatus_ = -1;
   int termSignal_ = 0;
+  struct rusage usage_ = {};
   int rows_;
   int columns_;
   std::string errorText_;

@@ -116,4 +116,30 @@ TEST(ElementIdentities, LookupBySymbolIsExact) {
   EXPECT_EQ(findElementBySymbol("Mt")->atomicNumber, 109);
 }
 
+// The record a scan of every symbol finds: what the lookup must agree with.
+const ElementRecord* scanForSymbol(const char* symbol) {
+  for (int z = 1; z <= ElementCount; ++z)
+    if (std::strcmp(ElementTable[z].symbol, symbol) == 0) return &ElementTable[z];
+  return nullptr;
+}
+
+TEST(ElementIdentities, LookupAgreesWithAScanForEveryShortText) {
+  for (int z = 1; z <= ElementCount; ++z) EXPECT_EQ(findElementBySymbol(ElementTable[z].symbol), &ElementTable[z]);
+  // Every text of up to two bytes, any byte values, and a third byte after
+  // each symbol's letters: only exact symbols are found.
+  char text[4] = {};
+  for (int first = 1; first < 256; ++first)
+    for (int second = 0; second < 256; ++second) {
+      text[0] = static_cast<char>(first);
+      text[1] = static_cast<char>(second);
+      text[2] = '\0';
+      ASSERT_EQ(findElementBySymbol(text), scanForSymbol(text)) << first << " " << second;
+      if (second == 0) continue;
+      for (const char third : {'a', 'e', 'A', '1', ' ', '\xb7'}) {
+        text[2] = third;
+        ASSERT_EQ(findElementBySymbol(text), nullptr) << first << " " << second << " " << third;
+      }
+    }
+}
+
 }  // namespace

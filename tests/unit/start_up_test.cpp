@@ -1,9 +1,11 @@
 // Command-line letters and the program root.
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,22 @@
 #include "shell/start_options.h"
 
 namespace {
+
+// The root and the search as strings, for comparing.
+std::string rootFor(const char* invocationName, const char* searchPath) {
+  char root[ProgramRootCapacity];
+  std::memset(root, 'x', sizeof root);  // no terminator left over from before
+  programRootFor(invocationName, searchPath, root);
+  return root;
+}
+
+std::string foundOnSearchPath(const char* name, const char* searchPath) {
+  char path[PATH_MAX];
+  std::memset(path, 'x', sizeof path);
+  const bool found = findOnSearchPath(name, searchPath, path, sizeof path);
+  EXPECT_EQ(found, path[0] != '\0') << name;
+  return path;
+}
 
 struct OptionCase {
   std::vector<const char*> args;
@@ -92,19 +110,40 @@ class SearchPath : public ::testing::Test {
 
 TEST_F(SearchPath, FirstExecutableFileWins) {
   const std::string path = dir_ + "/c:" + dir_ + "/a:" + dir_ + "/b";
-  EXPECT_EQ(findOnSearchPath("prog", path.c_str()), dir_ + "/b/prog");
-  EXPECT_EQ(programRootFor("prog", path.c_str()), dir_ + "/b/");
-  EXPECT_EQ(programRootFor("absent", path.c_str()), "");
-  EXPECT_EQ(programRootFor("prog", nullptr), "");
-  EXPECT_EQ(programRootFor("prog", ""), "");
+  EXPECT_EQ(foundOnSearchPath("prog", path.c_str()), dir_ + "/b/prog");
+  EXPECT_EQ(rootFor("prog", path.c_str()), dir_ + "/b/");
+  EXPECT_EQ(rootFor("absent", path.c_str()), "");
+  EXPECT_EQ(rootFor("prog", nullptr), "");
+  EXPECT_EQ(rootFor("prog", ""), "");
+}
+
+TEST_F(SearchPath, ACandidateThatDoesNotFitIsPassedOver) {
+  const std::string found = dir_ + "/b/prog";
+  const std::string path = dir_ + "/b";
+  std::vector<char> buffer(found.size() + 1, 'x');
+  EXPECT_TRUE(findOnSearchPath("prog", path.c_str(), buffer.data(), buffer.size()));
+  EXPECT_EQ(std::string(buffer.data()), found);
+  // One byte short: no room for the terminator, so nothing is found and
+  // nothing is written past the buffer.
+  std::vector<char> shorter(found.size() + 1, 'x');
+  EXPECT_FALSE(findOnSearchPath("prog", path.c_str(), shorter.data(), found.size()));
+  EXPECT_EQ(shorter[0], '\0');
+  EXPECT_EQ(shorter[found.size()], 'x');
+  // A long entry first does not stop the search at the ones after it.
+  const std::string longEntry = "/" + std::string(PATH_MAX, 'd');
+  EXPECT_EQ(foundOnSearchPath("prog", (longEntry + ":" + path).c_str()), found);
+  EXPECT_EQ(rootFor("prog", (longEntry + ":" + path).c_str()), dir_ + "/b/");
+  char none[1] = {'x'};
+  EXPECT_FALSE(findOnSearchPath("prog", path.c_str(), none, 0));
+  EXPECT_EQ(none[0], 'x');
 }
 
 TEST_F(SearchPath, EmptyEntryIsTheCurrentDirectory) {
   char previous[4096];
   ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
   ASSERT_EQ(chdir((dir_ + "/b").c_str()), 0);
-  EXPECT_EQ(programRootFor("prog", ("/nonexistent::" + dir_ + "/a").c_str()), "./");
-  EXPECT_EQ(programRootFor("prog", "/nonexistent:"), "./");
+  EXPECT_EQ(rootFor("prog", ("/nonexistent::" + dir_ + "/a").c_str()), "./");
+  EXPECT_EQ(rootFor("prog", "/nonexistent:"), "./");
   ASSERT_EQ(chdir(previous), 0);
 }
 
@@ -112,32 +151,32 @@ TEST_F(SearchPath, NamesAreNotShellWords) {
   // A name a shell would run as a command is only a file name here.
   file("/b/a;touch x", 0755);
   const std::string path = dir_ + "/b";
-  EXPECT_EQ(programRootFor("a;touch x", path.c_str()), dir_ + "/b/");
-  EXPECT_EQ(programRootFor("$(touch y)", path.c_str()), "");
+  EXPECT_EQ(rootFor("a;touch x", path.c_str()), dir_ + "/b/");
+  EXPECT_EQ(rootFor("$(touch y)", path.c_str()), "");
   EXPECT_NE(access((dir_ + "/b/x").c_str(), F_OK), 0);
 }
 
 TEST(ProgramRoot, NamesWithASlash) {
-  EXPECT_EQ(programRootFor("/usr/local/bin/prog", nullptr), "/usr/local/bin/");
-  EXPECT_EQ(programRootFor("./prog", nullptr), "./");
-  EXPECT_EQ(programRootFor("build/quillane", nullptr), "build/");
-  EXPECT_EQ(programRootFor("/prog", nullptr), "/");
-  EXPECT_EQ(programRootFor("dir/", nullptr), "dir/");
-  EXPECT_EQ(programRootFor("", "/bin"), "");
-  EXPECT_EQ(programRootFor(nullptr, "/bin"), "");
+  EXPECT_EQ(rootFor("/usr/local/bin/prog", nullptr), "/usr/local/bin/");
+  EXPECT_EQ(rootFor("./prog", nullptr), "./");
+  EXPECT_EQ(rootFor("build/quillane", nullptr), "build/");
+  EXPECT_EQ(rootFor("/prog", nullptr), "/");
+  EXPECT_EQ(rootFor("dir/", nullptr), "dir/");
+  EXPECT_EQ(rootFor("", "/bin"), "");
+  EXPECT_EQ(rootFor(nullptr, "/bin"), "");
 }
 
 TEST(ProgramRoot, TooLongForTheBufferIsEmptyNotOverflowing) {
   const std::string longDirectory(2000, 'd');
-  EXPECT_EQ(programRootFor((longDirectory + "/prog").c_str(), nullptr), "");
+  EXPECT_EQ(rootFor((longDirectory + "/prog").c_str(), nullptr), "");
   const std::string justFits(ProgramRootCapacity - 2, 'd');
-  EXPECT_EQ(programRootFor((justFits + "/prog").c_str(), nullptr), justFits + "/");
+  EXPECT_EQ(rootFor((justFits + "/prog").c_str(), nullptr), justFits + "/");
   resolveProgramRoot((longDirectory + "/prog").c_str());
   EXPECT_STREQ(ProgramRoot, "");
   resolveProgramRoot((justFits + "/prog").c_str());
   EXPECT_EQ(std::string(ProgramRoot), justFits + "/");
   const std::string longName(100000, 'n');
-  EXPECT_EQ(programRootFor(longName.c_str(), "/bin:/usr/bin"), "");
+  EXPECT_EQ(rootFor(longName.c_str(), "/bin:/usr/bin"), "");
 }
 
 }  // namespace

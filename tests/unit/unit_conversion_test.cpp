@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -111,6 +112,25 @@ TEST(ParseQuantity, HundredsOfDigitsStayExact) {
   const Quantity tiny = parseQuantity(fraction.c_str());
   EXPECT_EQ(tiny.precision, 301);
   EXPECT_EQ(tiny.value, 5e-301);
+}
+
+TEST(ParseQuantity, ThousandsOfDigitsRoundOnceToTheNearest) {
+  // 2^53 + 1 lies halfway between two doubles; any non-zero digit after it,
+  // however far out, makes it round up, while zeros leave it to round to even.
+  const std::string halfway = "9007199254740993";
+  EXPECT_EQ(parseQuantity((halfway + "." + std::string(2000, '0')).c_str()).value, 9007199254740992.0);
+  EXPECT_EQ(parseQuantity((halfway + "." + std::string(2000, '0') + "1").c_str()).value, 9007199254740994.0);
+  EXPECT_EQ(parseQuantity((halfway + std::string(2000, '0') + "1E-2001").c_str()).value, 9007199254740994.0);
+  // Leading zeros are no digits of the value, however many.
+  EXPECT_EQ(parseQuantity((std::string(3000, '0') + "123").c_str()).value, 123);
+  const Quantity small = parseQuantity(("0." + std::string(1500, '0') + "25E1500").c_str());
+  EXPECT_EQ(small.value, 0.25);
+  EXPECT_EQ(small.precision, 1502);
+  // Long runs of digits agree with strtod reading them whole.
+  std::string digits;
+  for (int i = 0; i < 3000; ++i) digits += static_cast<char>('0' + (i * 7 + 3) % 10);
+  for (const std::string& text : {digits.substr(0, 300) + "E-600", "0." + digits, digits + "E-2990", digits + "E-3300"})
+    EXPECT_EQ(parseQuantity(text.c_str()).value, std::strtod(text.c_str(), nullptr)) << text.substr(0, 40);
 }
 
 // ----- converting
