@@ -14,6 +14,7 @@
 #include "detail/element_detail.h"
 #include "detail/ionic_radii.h"
 #include "elements/element_record.h"
+#include "glossary/definitions_screen.h"
 #include "shell/help_screen.h"
 #include "table/cursor.h"
 #include "table/table_view.h"
@@ -52,6 +53,7 @@ constexpr ScreenBinding ScreenKeys[] = {
   {.key = '?',      .screen = showHelp},
   {.key = 'f',      .screen = showFormulaWeight},
   {.key = 'c',      .screen = showUnitConverter},
+  {.key = 'd',      .screen = showDefinitions,   .before = Before::ClearScreen},
 };
 // clang-format on
 

@@ -255,3 +255,58 @@ struct ConverterSession : TableSession {
     pick(target);
   }
 };
+
+// ----- the definitions glossary
+
+// The glossary: the pages of its term menu and a term's entry.
+struct GlossarySession : TableSession {
+  explicit GlossarySession(std::string_view openKey = "d") {
+    if (!openKey.empty()) press(openKey);
+  }
+  static constexpr std::string_view Title =
+      "Definitions Menu of the Quillane Periodic Table of the Elements";  // at (1, 6)
+  static constexpr std::string_view Hint =
+      " Use Carriage Return or Space Bar to read the defintion, other keys to return";  // at (23, 0), reverse
+  static constexpr std::string_view ReturnPrompt = "Press any other key to return to the Definitions";  // at (18, 10)
+
+  // The rows of a menu page: the title, the labels of the left and the right
+  // column from row 3, and the hint.
+  static std::vector<std::string> pageRows(const std::vector<std::string_view>& left,
+                                           const std::vector<std::string_view>& right) {
+    std::vector<std::string> rows(ScreenRows, BlankRow);
+    rows[1] = placed({{6, Title}});
+    for (std::size_t i = 0; i < left.size(); ++i) rows[3 + i] = placed({{0, left[i]}});
+    for (std::size_t i = 0; i < right.size(); ++i) rows[3 + i].replace(40, right[i].size(), right[i]);
+    rows[23] = padded(Hint);
+    return rows;
+  }
+
+  bool onMenu() const {
+    return text(1, 6, static_cast<int>(Title.size())) == Title && trimmedText(23) == Hint &&
+           reverseRun(23, 0, static_cast<int>(Hint.size()));
+  }
+  bool onEntry() const { return text(18, 10, static_cast<int>(ReturnPrompt.size())) == ReturnPrompt; }
+  // The label at a place of the menu.
+  std::string label(int row, int column) const { return trimmedText(row, column, 40); }
+
+  // The item at (row, column) is the current one, and the only one: its
+  // label, and after a term's label the blank that ends it, are bold and
+  // reverse; no other cell is bold, and none but the hint's is reverse.
+  testing::AssertionResult current(int row, int column) const {
+    const std::string shown = label(row, column);
+    const bool pageItem = shown == "* Previous Page *" || shown == "* Next Page *";
+    const int end = column + static_cast<int>(shown.size()) + (pageItem ? 0 : 1);
+    for (int r = 0; r < ScreenRows; ++r) {
+      for (int c = 0; c < ScreenColumns; ++c) {
+        const bool inItem = r == row && c >= column && c < end;
+        const bool inHint = r == 23 && c < static_cast<int>(Hint.size());
+        const ScreenCell look = cell(r, c);
+        if (look.bold != inItem || look.reverse != (inItem || inHint))
+          return testing::AssertionFailure()
+                 << "row " << r << ", column " << c << ": bold " << look.bold << ", reverse " << look.reverse << "\n"
+                 << screenDump();
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+};
