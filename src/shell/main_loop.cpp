@@ -14,6 +14,7 @@
 #include "detail/element_detail.h"
 #include "detail/ionic_radii.h"
 #include "elements/element_record.h"
+#include "reference/reference_screens.h"
 #include "shell/help_screen.h"
 #include "table/cursor.h"
 #include "table/table_view.h"
@@ -52,6 +53,12 @@ constexpr ScreenBinding ScreenKeys[] = {
   {.key = '?',      .screen = showHelp},
   {.key = 'f',      .screen = showFormulaWeight},
   {.key = 'c',      .screen = showUnitConverter},
+  {.key = 'a',      .screen = showMetalAttributes},
+  {.key = 'e',      .screen = showElectronegativities},
+  {.key = 'i',      .screen = showIons},
+  {.key = 'p',      .screen = showPhysicalConstants},
+  {.key = 'u',      .screen = showUnitsAndPrefixes},
+  {.key = 'v',      .screen = showTableForms},
 };
 // clang-format on
 

@@ -57,6 +57,7 @@ const ResizeCase ResizeCases[] = {
     {"the converter's menu on Force", {"c", "l"}, "j", 5, 42, "Pressure"},
     {"a half-typed quantity", {"c", "\r", "1", "2"}, ".5\r", 1, 15, "12.5"},
     {"the second unit list", {"c", "\r", "5\r", "j", "\r", "j"}, "\r", 5, 5, "5 kilometers"},
+    {"second page of electronegativities", {"e", " "}, " ", 4, 2, "Rb"},
 };
 
 // The screen and its state survive a larger window, a window too small to
