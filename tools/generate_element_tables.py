@@ -191,7 +191,8 @@ EN_LABELS = {"Ti": "Ti(III)", "V": "V(II)", "Cr": "Cr(II)", "Mn": "Mn(II)",
              "Zr": "Zr(II)", "Mo": "Mo(IV)", "Sn": "Sn(IV)", "Tl": "Tl(I)",
              "Pb": "Pb(IV)"}
 # Sanderson's scale (the older one, on which H is 2.31), entered by hand
-# where the figure is certain; the other elements show blanks.
+# where the figure is certain; the other elements show blanks, listed in
+# docs/data-sources.md. His 1983 figures (H 2.59) are another scale.
 SANDERSON = {"H": "2.31", "Li": "0.86", "Be": "1.61", "B": "1.88", "C": "2.47",
              "N": "2.93", "O": "3.46", "F": "3.92", "Na": "0.85", "Mg": "1.42",
              "Al": "1.54", "Si": "1.74", "P": "2.16", "S": "2.66", "Cl": "3.28",

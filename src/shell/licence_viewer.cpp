@@ -18,7 +18,7 @@ Pager licencePager() {
                 .rows = LicencePageLines,
                 .columns = {0},
                 .columnCount = 1,
-                .acrossFirst = false},
+                .order = SlotOrder::DownEachColumn},
       .backCount = LicenceStepBack,
       .keys = PagerKeys::Licence,
       .references = nullptr,

@@ -15,6 +15,7 @@
 #include "detail/ionic_radii.h"
 #include "elements/element_record.h"
 #include "glossary/definitions_screen.h"
+#include "reference/reference_screens.h"
 #include "shell/help_screen.h"
 #include "table/cursor.h"
 #include "table/table_view.h"
@@ -54,6 +55,12 @@ constexpr ScreenBinding ScreenKeys[] = {
   {.key = 'f',      .screen = showFormulaWeight},
   {.key = 'c',      .screen = showUnitConverter},
   {.key = 'd',      .screen = showDefinitions,   .before = Before::ClearScreen},
+  {.key = 'a',      .screen = showMetalAttributes},
+  {.key = 'e',      .screen = showElectronegativities},
+  {.key = 'i',      .screen = showIons},
+  {.key = 'p',      .screen = showPhysicalConstants},
+  {.key = 'u',      .screen = showUnitsAndPrefixes},
+  {.key = 'v',      .screen = showTableForms},
 };
 // clang-format on
 

@@ -9,33 +9,21 @@
 
 namespace {
 
-void drawPageEntry(const Pager& pager, int entry, SlotPlace place) {
-  if (pager.drawEntry)
-    pager.drawEntry(entry, place.row, place.column);
-  else
-    drawText(place.row, place.column, pager.lines[entry]);
-}
-
-// Draws the page from `first`; returns the entry after the last one drawn.
-// A slot the cursor cannot reach is skipped without using up an entry.
-int drawPage(const Pager& pager, int first) {
+void drawPage(const Pager& pager, int first) {
   drawPlacedTexts(pager.header);
-  int entry = first;
-  for (int slot = 0; slot < slotsPerPage(pager.slots) && entry < pager.entryCount; ++slot) {
-    const SlotPlace place = slotPlace(pager.slots, slot);
-    if (wmove(stdscr, place.row, place.column) != OK) continue;
-    drawPageEntry(pager, entry, place);
-    ++entry;
+  const int end = pageEnd(pager, first);
+  for (int entry = first; entry < end; ++entry) {
+    const SlotPlace place = slotPlace(pager.slots, entry - first);
+    if (pager.drawEntry)
+      pager.drawEntry(entry, place.row, place.column);
+    else
+      drawText(place.row, place.column, pager.lines[entry]);
   }
-  return entry;
 }
 
-void showReferences(const ReferencesPage& references) {
-  wclear(stdscr);
+void drawReferences(const ReferencesPage& references) {
   drawText(0, 35, references.title);
   drawPlacedTexts(references.lines);
-  wrefresh(stdscr);
-  readKey();
 }
 
 }  // namespace
@@ -43,20 +31,29 @@ void showReferences(const ReferencesPage& references) {
 int slotsPerPage(const PageSlots& slots) { return slots.rows * slots.columnCount; }
 
 SlotPlace slotPlace(const PageSlots& slots, int slot) {
-  const int row = slots.acrossFirst ? slot / slots.columnCount : slot % slots.rows;
-  const int column = slots.acrossFirst ? slot % slots.columnCount : slot / slots.rows;
-  return {slots.firstRow + row, slots.columns[column]};
+  switch (slots.order) {
+    case SlotOrder::AcrossEachRow:
+      return {slots.firstRow + slot / slots.columnCount, slots.columns[slot % slots.columnCount]};
+    case SlotOrder::DownEachColumn: return {slots.firstRow + slot % slots.rows, slots.columns[slot / slots.rows]};
+    case SlotOrder::ColumnsStacked: break;
+  }
+  return {slots.firstRow + slot, slots.columns[slot / slots.rows]};
 }
 
 PageCommand pageCommandFor(PagerKeys keys, const KeyEvent& key) {
-  if (keys == PagerKeys::Licence) {
-    if (key.kind == KeyKind::Space) return PageCommand::Next;
-    if (key.kind == KeyKind::Enter) return PageCommand::Back;
-    return PageCommand::Leave;
+  switch (keys) {
+    case PagerKeys::Licence:
+      if (key.kind == KeyKind::Space) return PageCommand::Next;
+      if (key.kind == KeyKind::Enter) return PageCommand::Back;
+      return PageCommand::Leave;
+    case PagerKeys::Reference:
+    case PagerKeys::Drawings:
+      if (key.kind == KeyKind::Space || key.isLetter('j')) return PageCommand::Next;
+      if (key.isLetter('k')) return PageCommand::Back;
+      if (keys == PagerKeys::Reference && key.isLetter('r')) return PageCommand::References;
+      return PageCommand::Leave;
+    case PagerKeys::AnyKey: break;
   }
-  if (key.kind == KeyKind::Space || key.isLetter('j')) return PageCommand::Next;
-  if (key.isLetter('k')) return PageCommand::Back;
-  if (key.isLetter('r')) return PageCommand::References;
   return PageCommand::Leave;
 }
 
@@ -71,27 +68,42 @@ int nextReadingPosition(PageCommand command, int end, int entryCount, int backCo
   return next < entryCount ? next : PagerLeave;
 }
 
+int pageEnd(const Pager& pager, int first) { return std::min(first + slotsPerPage(pager.slots), pager.entryCount); }
+
+PagerView pagerAfterKey(const Pager& pager, PagerView view, const KeyEvent& key) {
+  if (view.first == PagerLeave) return view;
+  const int end = pageEnd(pager, view.first);
+  if (view.references) return {nextReadingPosition(PageCommand::References, end, pager.entryCount, 0), false};
+  PageCommand command = pageCommandFor(pager.keys, key);
+  if (command == PageCommand::References) {
+    if (pager.references) return {view.first, true};
+    command = PageCommand::Leave;
+  }
+  if (command == PageCommand::Back && view.first == 0 && pager.backOnFirstPageTurns) command = PageCommand::Next;
+  return {nextReadingPosition(command, end, pager.entryCount, pager.backCount), false};
+}
+
 void runPager(const Pager& pager) {
-  int first = 0;
-  while (first < pager.entryCount) {
+  PagerView view = PagerStart;
+  if (pager.entryCount <= 0) return;
+  for (;;) {
     wclear(stdscr);
-    const int end = drawPage(pager, first);
     KeyEvent key;
-    if (pager.keys == PagerKeys::Reference) {
-      key = referencePrompt();
-    } else {
+    if (view.references) {
+      drawReferences(*pager.references);
       wrefresh(stdscr);
       key = readKey();
+    } else {
+      drawPage(pager, view.first);
+      if (pager.keys == PagerKeys::Reference) {
+        key = referencePrompt();
+      } else {
+        wrefresh(stdscr);
+        key = readKey();
+      }
     }
-    PageCommand command = pageCommandFor(pager.keys, key);
-    if (command == PageCommand::References) {
-      if (pager.references)
-        showReferences(*pager.references);
-      else
-        command = PageCommand::Leave;
-    }
-    first = nextReadingPosition(command, end, pager.entryCount, pager.backCount);
-    if (first == PagerLeave) return;
+    view = pagerAfterKey(pager, view, key);
+    if (view.first == PagerLeave) return;
   }
 }
 

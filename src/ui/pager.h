@@ -6,23 +6,30 @@
 // The reading position is the first entry not yet shown. Paging on goes to
 // the end of the page shown; paging back goes the pager's back count before
 // it, never before the first entry. Reaching the end of the list leaves.
-// nextReadingPosition is that rule alone, without a terminal.
+// nextReadingPosition is that rule alone, and pagerAfterKey the whole step
+// from one key to what is shown next, both without a terminal.
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "ui/keys.h"
 #include "ui/placed_text.h"
 
 // Where the entries of one page go: `rows` rows from `firstRow`, in each of
-// the columns; across each row first, or down each column first.
+// the columns, in the given order.
 inline constexpr int PageColumnCapacity = 4;
+enum class SlotOrder {
+  AcrossEachRow,   // a row of the columns, then the next row
+  DownEachColumn,  // a column from the first row down, then the next column
+  ColumnsStacked,  // as down each column, but each column starts below the last
+};
 struct PageSlots {
   int firstRow;
   int rows;
   int columns[PageColumnCapacity];
   int columnCount;
-  bool acrossFirst;
+  SlotOrder order;
 };
 int slotsPerPage(const PageSlots& slots);
 struct SlotPlace {
@@ -34,10 +41,12 @@ SlotPlace slotPlace(const PageSlots& slots, int slot);
 
 enum class PageCommand { Next, Back, References, Leave };
 
-// Which keys page.
+// Which keys page, and whether the reference prompt asks for them.
 enum class PagerKeys {
   Licence,    // space on, Enter back, no prompt
   Reference,  // space and J on, K back, R the references; the reference prompt
+  Drawings,   // space and J on, K back, no prompt
+  AnyKey,     // one look: every key leaves, no prompt
 };
 PageCommand pageCommandFor(PagerKeys keys, const KeyEvent& key);
 
@@ -45,6 +54,9 @@ inline constexpr int PagerLeave = -1;
 // The reading position after `command` on a page whose entries end just
 // before `end`, or PagerLeave.
 int nextReadingPosition(PageCommand command, int end, int entryCount, int backCount);
+
+// A back count that always returns to the first page.
+inline constexpr int BackToFirstPage = std::numeric_limits<int>::max();
 
 // A references screen: its title word at (0, 35) and its lines.
 struct ReferencesPage {
@@ -61,7 +73,24 @@ struct Pager {
   int backCount;
   PagerKeys keys;
   const ReferencesPage* references;  // none: R is another key
+  // Back on the first page turns it like Next instead of showing it again.
+  bool backOnFirstPageTurns = false;
 };
+
+// The entry after the last one on the page that starts at `first`.
+int pageEnd(const Pager& pager, int first);
+
+// What the pager shows: the page from entry `first`, or, over it, the
+// references screen; `first` is PagerLeave once the pager has left.
+struct PagerView {
+  int first;
+  bool references;
+  friend bool operator==(const PagerView&, const PagerView&) = default;
+};
+inline constexpr PagerView PagerStart{0, false};
+// The view after `key` on `view`. On the references screen any key goes on
+// to the page after the one under it.
+PagerView pagerAfterKey(const Pager& pager, PagerView view, const KeyEvent& key);
 
 // Shows the pages from the first entry until a key leaves or the list ends.
 void runPager(const Pager& pager);

@@ -310,3 +310,21 @@ struct GlossarySession : TableSession {
     return testing::AssertionSuccess();
   }
 };
+
+// ----- the reference screens
+
+// A reference screen, opened from the table by its key (either case).
+struct ReferenceSession : TableSession {
+  explicit ReferenceSession(std::string_view openKey) {
+    if (!openKey.empty()) press(openKey);
+  }
+  static constexpr std::string_view Prompt = "Use \"r\" or \"R\" to read the Reference(s)";
+  static constexpr int PromptRow = 22, PromptColumn = 20;
+  // The prompt at (22, 20), in reverse video, and nothing else on its row.
+  bool prompting() const {
+    return text(PromptRow) == placed({{PromptColumn, Prompt}}) &&
+           reverseRun(PromptRow, PromptColumn, static_cast<int>(Prompt.size()));
+  }
+  // The title word of a references screen at (0, 35).
+  std::string referencesTitle() const { return trimmedText(0, 35); }
+};

@@ -61,6 +61,7 @@ const ResizeCase ResizeCases[] = {
     {"the second unit list", {"c", "\r", "5\r", "j", "\r", "j"}, "\r", 5, 5, "5 kilometers"},
     {"the glossary's second page on Buffer", {"d", "n", "j"}, "\r", 4, 0, "Buffer := "},
     {"a glossary entry", {"d", "j", "\r"}, "k", 4, 0, "Absolute Uncertainty    "},
+    {"second page of electronegativities", {"e", " "}, " ", 4, 2, "Rb"},
 };
 
 // The screen and its state survive a larger window, a window too small to

@@ -1,8 +1,13 @@
 // The pager's slots, keys and reading positions, on the shapes of the pages
 // to be paged: one column, four columns filled across each row, three
-// filled down each column.
+// filled down each column, two stacked; and every pager of the program paged
+// by the keys a person types, from its first page.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "reference/reference_screens.h"
+#include "shell/licence_viewer.h"
 #include "ui/keys.h"
 #include "ui/pager.h"
 
@@ -13,41 +18,58 @@ constexpr KeyEvent Enter{KeyKind::Enter, 13}, Space{KeyKind::Space, ' '}, Down{K
 constexpr KeyEvent Help{KeyKind::Help, 0}, Unknown{KeyKind::Unknown, 0};
 
 TEST(PagerSlots, AcrossEachRowOrDownEachColumn) {
-  const PageSlots across{.firstRow = 4, .rows = 18, .columns = {5, 25, 45, 65}, .columnCount = 4, .acrossFirst = true};
+  const PageSlots across{
+      .firstRow = 4, .rows = 18, .columns = {5, 25, 45, 65}, .columnCount = 4, .order = SlotOrder::AcrossEachRow};
   EXPECT_EQ(slotsPerPage(across), 72);
   EXPECT_EQ(slotPlace(across, 0), (SlotPlace{4, 5}));
   EXPECT_EQ(slotPlace(across, 3), (SlotPlace{4, 65}));
   EXPECT_EQ(slotPlace(across, 4), (SlotPlace{5, 5}));
   EXPECT_EQ(slotPlace(across, 71), (SlotPlace{21, 65}));
 
-  const PageSlots down{.firstRow = 4, .rows = 18, .columns = {0, 27, 56}, .columnCount = 3, .acrossFirst = false};
+  const PageSlots down{
+      .firstRow = 4, .rows = 18, .columns = {0, 27, 56}, .columnCount = 3, .order = SlotOrder::DownEachColumn};
   EXPECT_EQ(slotsPerPage(down), 54);
   EXPECT_EQ(slotPlace(down, 17), (SlotPlace{21, 0}));
   EXPECT_EQ(slotPlace(down, 18), (SlotPlace{4, 27}));
   EXPECT_EQ(slotPlace(down, 53), (SlotPlace{21, 56}));
+
+  // Units and prefixes: 12 lines from column 16, the next 12 below them
+  // from column 6.
+  const PageSlots stacked{
+      .firstRow = 0, .rows = 12, .columns = {16, 6}, .columnCount = 2, .order = SlotOrder::ColumnsStacked};
+  EXPECT_EQ(slotsPerPage(stacked), 24);
+  EXPECT_EQ(slotPlace(stacked, 0), (SlotPlace{0, 16}));
+  EXPECT_EQ(slotPlace(stacked, 11), (SlotPlace{11, 16}));
+  EXPECT_EQ(slotPlace(stacked, 12), (SlotPlace{12, 6}));
+  EXPECT_EQ(slotPlace(stacked, 23), (SlotPlace{23, 6}));
 }
 
-TEST(PagerKeys, LicenceAndReferenceKeys) {
+TEST(PagerKeys, LicenceReferenceDrawingAndOneLookKeys) {
+  constexpr PageCommand Next = PageCommand::Next, Back = PageCommand::Back, Refs = PageCommand::References,
+                        Leave = PageCommand::Leave;
   struct Case {
     KeyEvent key;
     PageCommand licence;
     PageCommand reference;
+    PageCommand drawings;
   };
   // clang-format off
   const Case cases[] = {
-      {Space, PageCommand::Next, PageCommand::Next},       {Enter, PageCommand::Back, PageCommand::Leave},
-      {typed('j'), PageCommand::Leave, PageCommand::Next}, {typed('J'), PageCommand::Leave, PageCommand::Next},
-      {typed('k'), PageCommand::Leave, PageCommand::Back}, {typed('K'), PageCommand::Leave, PageCommand::Back},
-      {typed('r'), PageCommand::Leave, PageCommand::References},
-      {typed('R'), PageCommand::Leave, PageCommand::References},
-      {typed('q'), PageCommand::Leave, PageCommand::Leave}, {typed('\n'), PageCommand::Leave, PageCommand::Leave},
-      {Down, PageCommand::Leave, PageCommand::Leave},       {Help, PageCommand::Leave, PageCommand::Leave},
-      {Unknown, PageCommand::Leave, PageCommand::Leave},
+      {Space,      Next,  Next,  Next},  {Enter,      Back,  Leave, Leave},
+      {typed('j'), Leave, Next,  Next},  {typed('J'), Leave, Next,  Next},
+      {typed('k'), Leave, Back,  Back},  {typed('K'), Leave, Back,  Back},
+      {typed('r'), Leave, Refs,  Leave}, {typed('R'), Leave, Refs,  Leave},
+      {typed('q'), Leave, Leave, Leave}, {typed('\n'), Leave, Leave, Leave},
+      {typed(' ' | 0x80), Leave, Leave, Leave},        // no space in disguise
+      {Down,       Leave, Leave, Leave}, {Help,       Leave, Leave, Leave},
+      {Unknown,    Leave, Leave, Leave},
   };
   // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(pageCommandFor(PagerKeys::Licence, c.key), c.licence) << c.key.code;
     EXPECT_EQ(pageCommandFor(PagerKeys::Reference, c.key), c.reference) << c.key.code;
+    EXPECT_EQ(pageCommandFor(PagerKeys::Drawings, c.key), c.drawings) << c.key.code;
+    EXPECT_EQ(pageCommandFor(PagerKeys::AnyKey, c.key), PageCommand::Leave) << c.key.code;
   }
 }
 
@@ -68,6 +90,115 @@ TEST(ReadingPosition, OnBackAndOutAtTheEnd) {
   EXPECT_EQ(nextReadingPosition(PageCommand::Back, 57, 114, 42), 15);
   // An empty list has nothing to show, even after a step back.
   EXPECT_EQ(nextReadingPosition(PageCommand::Back, 0, 0, 20), PagerLeave);
+}
+
+// What a person sees after typing `keys` on a pager from its first page:
+// each byte is one key, as the terminal sends it.
+PagerView afterTyping(const Pager& pager, std::string_view keys) {
+  PagerView view = PagerStart;
+  for (const char key : keys) view = pagerAfterKey(pager, view, decodeKey(static_cast<unsigned char>(key), {}));
+  return view;
+}
+
+constexpr PagerView page(int first) { return {first, false}; }
+constexpr PagerView references(int under) { return {under, true}; }
+constexpr PagerView Left{PagerLeave, false};
+
+// Every pager the program has, typed at as a person does: the first entry
+// of the page shown after the keys, the references screen, or gone.
+TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
+  struct Case {
+    const char* member;
+    Pager (*pager)();
+    std::string_view keys;
+    PagerView shown;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // Metals: 21 lines, 16 a page, back 42.
+      {"metals",     metalAttributesPager, "",        page(0)},
+      {"metals",     metalAttributesPager, " ",       page(16)},
+      {"metals",     metalAttributesPager, "j",       page(16)},
+      {"metals",     metalAttributesPager, "J",       page(16)},
+      {"metals",     metalAttributesPager, "  ",      Left},            // space on the last page
+      {"metals",     metalAttributesPager, " J",      Left},
+      {"metals",     metalAttributesPager, "k",       page(0)},         // K on the first page stays
+      {"metals",     metalAttributesPager, " k",      page(0)},         // K on the last page: the first
+      {"metals",     metalAttributesPager, " Kj",     page(16)},
+      {"metals",     metalAttributesPager, "r",       references(0)},
+      {"metals",     metalAttributesPager, "R",       references(0)},
+      {"metals",     metalAttributesPager, "rx",      page(16)},        // the page after, not the same
+      {"metals",     metalAttributesPager, "rk",      page(16)},        // any key leaves the references
+      {"metals",     metalAttributesPager, " r",      references(16)},
+      {"metals",     metalAttributesPager, " rx",     Left},            // R and a key on the last page
+      {"metals",     metalAttributesPager, "q",       Left},
+      {"metals",     metalAttributesPager, "\r",      Left},
+      {"metals",     metalAttributesPager, "\x1b",    Left},
+      // Physical constants: 114 lines, 19 a page, back 42.
+      {"constants",  physicalConstantsPager, "     ",  page(95)},
+      {"constants",  physicalConstantsPager, "      ", Left},
+      {"constants",  physicalConstantsPager, "  k",    page(15)},         // third page back: the 16th line
+      {"constants",  physicalConstantsPager, " k",     page(0)},
+      {"constants",  physicalConstantsPager, "     k", page(72)},
+      {"constants",  physicalConstantsPager, "rxrx",   page(38)},
+      {"constants",  physicalConstantsPager, "     rx", Left},
+      // Electronegativities: elements 1-108, 18 a page, back 36.
+      {"electroneg", electronegativityPager, "     ",  page(90)},          // elements 91-108
+      {"electroneg", electronegativityPager, "      ", Left},              // past 108: out
+      {"electroneg", electronegativityPager, "k",      page(0)},
+      {"electroneg", electronegativityPager, " k",     page(0)},
+      {"electroneg", electronegativityPager, "  k",    page(18)},
+      {"electroneg", electronegativityPager, "     k", page(72)},
+      {"electroneg", electronegativityPager, "     r", references(90)},
+      {"electroneg", electronegativityPager, "     rx", Left},
+      {"electroneg", electronegativityPager, "rx",     page(18)},
+      // Ions: 33 cations and 32 anions side by side, 17 rows a page.
+      {"ions",       ionsPager, " ",    page(17)},                           // cations 18-33, anions 18-32
+      {"ions",       ionsPager, "  ",   Left},
+      {"ions",       ionsPager, " k",   page(0)},
+      {"ions",       ionsPager, "k",    page(0)},
+      {"ions",       ionsPager, "rx",   page(17)},
+      {"ions",       ionsPager, " rx",  Left},
+      {"ions",       ionsPager, " r",   references(17)},
+      // Units and prefixes: one look.
+      {"units",      unitsAndPrefixesPager, "",   page(0)},
+      {"units",      unitsAndPrefixesPager, " ",  Left},
+      {"units",      unitsAndPrefixesPager, "j",  Left},
+      {"units",      unitsAndPrefixesPager, "k",  Left},
+      {"units",      unitsAndPrefixesPager, "r",  Left},
+      {"units",      unitsAndPrefixesPager, "\r", Left},
+      // Forms of the table: six pages, one entry each.
+      {"forms",      tableFormsPager, "k",      page(1)},                    // K on page 1 goes on to page 2
+      {"forms",      tableFormsPager, "j",      page(1)},
+      {"forms",      tableFormsPager, " k",     page(0)},
+      {"forms",      tableFormsPager, "     ",  page(5)},
+      {"forms",      tableFormsPager, "     k", page(4)},
+      {"forms",      tableFormsPager, "      ", Left},                       // past page 6
+      {"forms",      tableFormsPager, "     x", Left},
+      {"forms",      tableFormsPager, "r",      Left},                       // no references
+      {"forms",      tableFormsPager, "  x",    Left},
+      // The licence: 278 lines, 21 a page, Enter 20 back from the page's end.
+      {"licence",    licencePager, " ",    page(21)},
+      {"licence",    licencePager, " \r",  page(22)},
+      {"licence",    licencePager, "\r",   page(1)},
+      {"licence",    licencePager, "j",    Left},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+    EXPECT_EQ(afterTyping(c.pager(), c.keys), c.shown)
+        << c.member << " after \"" << c.keys << "\": shown " << afterTyping(c.pager(), c.keys).first;
+}
+
+// The counting members leave where a bound on the element or row number
+// would: after the page that holds the last row, never before it.
+TEST(Pagers, CountingMembersLeaveAfterTheirLastRow) {
+  const Pager pager = electronegativityPager();
+  EXPECT_EQ(pager.entryCount, 108);
+  EXPECT_EQ(pageEnd(pager, 90), 108);
+  for (int first = 0; first < pager.entryCount; first += 18) {
+    const PagerView next = pagerAfterKey(pager, page(first), Space);
+    EXPECT_EQ(next.first, first + 18 < 103 ? first + 18 : PagerLeave) << first;
+  }
 }
 
 }  // namespace

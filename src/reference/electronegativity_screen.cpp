@@ -1,0 +1,81 @@
+// Electronegativities (key e).
+//
+// Shows: elements 1 to 108, 18 a page on rows 4 to 21: the row label at
+// column 2, then the Pauling, Sanderson and Allred-Rochow figures at 22, 42
+// and 64, under the title and the column heads; the reference prompt. Keys:
+// space and J the next page, K 36 elements back, R the references (then the
+// next page), any other key leaves, as does paging past element 108. Reads
+// the electronegativity fields of ElementTable; leaves the screen to the
+// main loop.
+//
+// The rows stand one higher than row 5 to 22, so that the reference prompt
+// on row 22 hides no element's figures.
+#include <cassert>
+#include <cstdio>
+
+#include "elements/element_record.h"
+#include "reference/reference_screens.h"
+
+namespace {
+
+// The last element with a row; the element table ends one later.
+constexpr int LastElement = 108;
+static_assert(LastElement < ElementCount);
+
+// clang-format off
+constexpr PlacedText Header[] = {
+  {1, 17, "Calculated Electronegativities of the Elements"},
+  {3, 1, "Element            Pauling(a)         Sanderson(b)        Allred-Rochow(c)"},
+};
+constexpr PlacedText ReferenceLines[] = {
+  {3, 0, "(a) A. L. Allred, \"Electronegativity values from thermochemical data\", J. Inorg."},
+  {4, 4, "Nucl. Chem. 17, Pergamon, 1961, pp 215-221; figures: Blue Obelisk Data 10."},
+  {5, 0, "(b) R. T. Sanderson's scale on which H is 2.31, C 2.47 and Fe(II) 1.47. No table"},
+  {6, 4, "of his on that scale was at hand: figures not known for certain are blank."},
+  {8, 0, "(c) A. L. Allred and E. G. Rochow, \"A scale of electronegativity based on"},
+  {9, 4, "electrostatic force\", J. Inorg. Nucl. Chem. 5, Pergamon, 1958, pp 264-268;"},
+  {10, 4, "the figures as given by Open Babel 3.1.1."},
+  {11, 0, "(d) E. J. Little and M. M. Jones, \"A complete table of electronegativities\","},
+  {12, 4, "J. Chem. Educ. 37, 1960, p 231: Allred-Rochow figures of Ce-Lu and Fr-Pu."},
+  {23, 16, "Press any key to Return to the Elements"},
+};
+// clang-format on
+constexpr ReferencesPage References{"References", ReferenceLines};
+
+void drawElementRow(int entry, int row, int) {
+  PlacedText texts[ElectronegativityRowTexts];
+  composeElectronegativityRow(entry, row, texts);
+  drawPlacedTexts(texts);
+}
+
+void place(PlacedText& text, int row, int column, const char* content) {
+  text.row = row;
+  text.column = column;
+  std::snprintf(text.text, sizeof text.text, "%s", content);
+}
+
+}  // namespace
+
+void composeElectronegativityRow(int entry, int row, PlacedText (&texts)[ElectronegativityRowTexts]) {
+  assert(entry >= 0 && entry < LastElement);
+  const ElementRecord& e = ElementTable[entry + 1];
+  place(texts[0], row, 2, e.electronegativityLabel);
+  place(texts[1], row, 22, e.electronegativityPauling);
+  place(texts[2], row, 42, e.electronegativitySanderson);
+  place(texts[3], row, 64, e.electronegativityAllredRochow);
+}
+
+Pager electronegativityPager() {
+  return Pager{
+      .entryCount = LastElement,
+      .lines = nullptr,
+      .drawEntry = drawElementRow,
+      .header = Header,
+      .slots = {.firstRow = 4, .rows = 18, .columns = {2}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
+      .backCount = 36,
+      .keys = PagerKeys::Reference,
+      .references = &References,
+  };
+}
+
+void showElectronegativities() { runPager(electronegativityPager()); }

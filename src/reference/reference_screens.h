@@ -1,0 +1,32 @@
+// The reference screens opened from the table. Each is a constant list (a
+// data file of this folder, or the element table) and a Pager that says how
+// it is laid out and paged; showing it is running that pager. The pagers are
+// here for the tests as well, which page them without a terminal.
+#pragma once
+
+#include "ui/pager.h"
+
+Pager metalAttributesPager();    // a
+Pager physicalConstantsPager();  // p
+Pager electronegativityPager();  // e
+Pager ionsPager();               // i
+Pager unitsAndPrefixesPager();   // u
+Pager tableFormsPager();         // v
+
+// One row of a page as the screen draws it. The electronegativity row of
+// entry n is element n + 1: its label, Pauling, Sanderson and Allred-Rochow
+// figures at columns 2, 22, 42 and 64.
+inline constexpr int ElectronegativityRowTexts = 4;
+void composeElectronegativityRow(int entry, int row, PlacedText (&texts)[ElectronegativityRowTexts]);
+// The ions' row of entry n: cation n (name, formula, charge with "+") from
+// column 1 and anion n (with "-") from column 41, each while its list lasts.
+// Returns the number of texts.
+inline constexpr int IonRowTexts = 6;
+int composeIonRow(int entry, int row, PlacedText (&texts)[IonRowTexts]);
+
+void showMetalAttributes();
+void showPhysicalConstants();
+void showElectronegativities();
+void showIons();
+void showUnitsAndPrefixes();
+void showTableForms();

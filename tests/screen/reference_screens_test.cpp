@@ -1,0 +1,202 @@
+// The reference screens as a person sees them: each member's first page
+// from its key, and the ways back to the table. How the pages turn is the
+// pager's, tested once for every member in the unit tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screens.h"
+
+namespace {
+
+using namespace keys;
+
+std::vector<std::string> blankScreen() { return std::vector<std::string>(ScreenRows, BlankRow); }
+
+TEST(MetalAttributesScreen, FirstPageUnderItsHeadings) {
+  ReferenceSession s("a");
+  std::vector<std::string> rows = blankScreen();
+  rows[0] = placed({{22, "Some Properties/Attributes of Metals"}});
+  rows[2] = padded("  Metal       Resistivity   Temperture       Specifc      Tensile      Melting");
+  rows[3] = padded("               microohm-    coefficent       gravity      strength      Point");
+  rows[4] = padded("              centimenters     20 C                       lbs./in.      deg C");
+  // clang-format off
+  const char* metals[] = {
+      " Aluminum        2.7                           2.70                      660",
+      " Antimony        40                            6.70                      631",
+      " Bismuth         130                           9.78                      272",
+      " Cadmium         7                             8.65                      321",
+      " Chromium        12.7                          7.15                      1907",
+      " Cobalt          6                             8.90                      1495",
+      " Copper          1.72                          8.96                      1085",
+      " Gold            2.2                           19.30                     1064",
+      " Iridium         4.7                           22.65                     2446",
+      " Iron            10                            7.86                      1538",
+      " Lead            21                            11.34                     327",
+      " Magnesium       4.4                           1.74                      650",
+      " Molybdenum      5.5                           10.28                     2623",
+      " Nickel          7.2                           8.91                      1455",
+      " Palladium       10.8                          12.02                     1555",
+      " Platinum        10.6                          21.45                     1768",
+  };
+  // clang-format on
+  for (int i = 0; i < 16; ++i) rows[6 + i] = padded(metals[i]);
+  rows[22] = placed({{20, ReferenceSession::Prompt}});
+  EXPECT_TRUE(rowsMatch(s, rows));
+  EXPECT_TRUE(s.prompting());
+  EXPECT_FALSE(s.cell(0, 22).reverse);
+
+  // The second page, then out past it.
+  ASSERT_TRUE(s.press(Space));
+  EXPECT_EQ(s.text(6), padded(" Silver          1.63                          10.49                     962"));
+  EXPECT_EQ(s.trimmedText(10), " Zinc            6.0                           7.14                      420");
+  EXPECT_EQ(s.text(11), BlankRow);
+  ASSERT_TRUE(s.press(Space));
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+}
+
+TEST(PhysicalConstantsScreen, FirstPageWithRaisedExponentsAndSubscripts) {
+  ReferenceSession s("p");
+  EXPECT_EQ(s.text(0), placed({{15, "Constant Values of Some Fundamental Physical Constants"}}));
+  EXPECT_EQ(s.trimmedText(2), "  Quantity         Symbol                  Value                  Uncertainty");
+  EXPECT_EQ(s.text(3), placed({{69, "(ppm)"}}));
+  EXPECT_EQ(s.trimmedText(4), " Speed of                                    8          -1");
+  EXPECT_EQ(s.trimmedText(5), " light in          c          2.99792458 X 10        m s            exact");
+  EXPECT_EQ(s.trimmedText(8), " Planck                                      -34");
+  EXPECT_EQ(s.trimmedText(9), " constant          h          6.62607015 X 10        J s            exact");
+  EXPECT_EQ(s.trimmedText(20), " constant          N          6.02214076 X 10        mol            exact");
+  EXPECT_EQ(s.trimmedText(21), "                    A");
+  EXPECT_TRUE(s.prompting()) << s.screenDump();  // over the block's separating line
+
+  ASSERT_TRUE(s.press("r"));
+  EXPECT_EQ(s.referencesTitle(), "Reference");
+  EXPECT_EQ(s.text(3, 2, 11), "E. Tiesinga");
+  EXPECT_EQ(s.text(23), placed({{16, "Press any key to Return to the Periodic Table"}}));
+  ASSERT_TRUE(s.press("x"));  // then the second page
+  EXPECT_EQ(s.trimmedText(4), " Molar gas                                                -1  -1");
+}
+
+TEST(ElectronegativityScreen, FirstPageFromTheElementTable) {
+  ReferenceSession s("e");
+  EXPECT_EQ(s.text(1), placed({{17, "Calculated Electronegativities of the Elements"}}));
+  EXPECT_EQ(s.trimmedText(3), " Element            Pauling(a)         Sanderson(b)        Allred-Rochow(c)");
+  EXPECT_EQ(s.trimmedText(4), "  H                   2.20                2.31                  2.20");
+  EXPECT_EQ(s.trimmedText(5), "  He");
+  EXPECT_EQ(s.trimmedText(9), "  C                   2.55                2.47                  2.50");
+  EXPECT_EQ(s.trimmedText(21), "  Ar");
+  EXPECT_TRUE(s.prompting()) << s.screenDump();
+
+  ASSERT_TRUE(s.press("R"));
+  EXPECT_EQ(s.referencesTitle(), "References");
+  EXPECT_EQ(s.text(3, 0, 3), "(a)");
+  EXPECT_EQ(s.text(5, 0, 3), "(b)");
+  EXPECT_EQ(s.text(8, 0, 3), "(c)");
+  EXPECT_EQ(s.text(11, 0, 3), "(d)");
+  EXPECT_EQ(s.text(23), placed({{16, "Press any key to Return to the Elements"}}));
+  ASSERT_TRUE(s.press(Space));
+  EXPECT_EQ(s.text(4, 0, 4), "  K ") << s.screenDump();  // elements 19 on
+}
+
+TEST(IonsScreen, TwoListsSideBySide) {
+  ReferenceSession s("i");
+  EXPECT_EQ(s.text(1), placed({{28, "Common Ions of Chemistry"}}));
+  EXPECT_EQ(s.text(2), placed({{9, "Postitive Cations"}, {50, "Negative Cations"}}));
+  EXPECT_EQ(s.text(3), placed({{2, "Name"}, {26, "Ion"}, {33, "Charge"}, {42, "Name"}, {66, "Ion"}, {73, "Charge"}}));
+  EXPECT_EQ(s.text(5), placed({{1, "aluminum"}, {26, "Al"}, {36, "3+"}, {41, "acetate"}, {66, "CH3CO2"}, {76, "1-"}}));
+  EXPECT_EQ(s.text(21),
+            placed({{1, "iron(II)"}, {26, "Fe"}, {36, "2+"}, {41, "hypochlorite"}, {66, "ClO"}, {76, "1-"}}));
+  EXPECT_TRUE(s.prompting()) << s.screenDump();
+
+  // The second page: the anions end a row before the cations.
+  ASSERT_TRUE(s.press("j"));
+  EXPECT_EQ(s.text(19),
+            placed({{1, "tin(IV)"}, {26, "Sn"}, {36, "4+"}, {41, "thiosulfate"}, {66, "S2O3"}, {76, "2-"}}));
+  EXPECT_EQ(s.text(20), placed({{1, "zinc"}, {26, "Zn"}, {36, "2+"}}));
+  ASSERT_TRUE(s.press("r"));
+  EXPECT_EQ(s.referencesTitle(), "References");
+  EXPECT_EQ(s.text(3), placed({{26, "Various standard text books."}}));
+  ASSERT_TRUE(s.press("x"));
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+}
+
+TEST(IonsScreen, TheDoKeyOpensThemToo) {
+  ReferenceSession s(DoKey);
+  EXPECT_EQ(s.trimmedText(1), std::string(28, ' ') + "Common Ions of Chemistry") << s.screenDump();
+}
+
+TEST(UnitsAndPrefixesScreen, OnePageAndAnyKeyReturns) {
+  // clang-format off
+  const char* lines[] = {
+      "      Standard Metric Units and Prefixes      ",
+      "                                              ",
+      " +------------------------------------------+ ",
+      " |Quantity           Name           Symbol  | ",
+      " >------------------------------------------< ",
+      " |Length             meter          m       | ",
+      " |Mass               kilogram       kg      | ",
+      " |Time               second         s       | ",
+      " |Temperature        kelvin         K       | ",
+      " |Amount of subs.    mole           mol     | ",
+      " |Electric current   ampere         A       | ",
+      " +------------------------------------------+ ",
+      "+------------------------------------------------------------------+",
+      "|                        Metric Prefixes                           |",
+      "|atto(a)         10 E -18               deka(da)            10 E 1 |",
+      "|fempto(f)       10 E -15               hecto(h)            10 E 2 |",
+      "|pico(p)         10 E -12               kilo(k)             10 E 3 |",
+      "|nano(n)         10 E -9                mega(M)             10 E 6 |",
+      "|micro(u)        10 E -6                giga(G)             10 E 9 |",
+      "|milli(m)        10 E -3                tera(T)             10 E 12|",
+      "|centi(c)        10 E -2                peta(P)             10 E 15|",
+      "|deci(d)         10 E -1                exa(E)              10 E 18|",
+      "+------------------------------------------------------------------+",
+      "            Press Any Key To Return To The Periodic Table           ",
+  };
+  // clang-format on
+  for (const char* key : {"k", Space, "r"}) {
+    SCOPED_TRACE(key);
+    ReferenceSession s("U");
+    std::vector<std::string> rows;
+    for (int row = 0; row < ScreenRows; ++row) rows.push_back(placed({{row < 12 ? 16 : 6, lines[row]}}));
+    EXPECT_TRUE(rowsMatch(s, rows));
+    EXPECT_TRUE(s.plainScreen());
+    ASSERT_TRUE(s.press(key));
+    EXPECT_TRUE(s.onTable()) << s.screenDump();
+  }
+}
+
+TEST(TableFormsScreen, OctavesFirstAndKGoesOn) {
+  ReferenceSession s("v");
+  EXPECT_EQ(s.text(1), placed({{5, "              Newlands' Law of Octaves (1864-1866)"}}));
+  EXPECT_EQ(s.trimmedText(7), "      H  1    F  8    Cl 15   Co&Ni 22  Br 29     Pd 36    I  42     Pt&Ir 50");
+  EXPECT_EQ(s.trimmedText(13), "      O  7    S  14   Fe 21   Se 28     Ro&Ru 35  Te 43    Au 49     Os 51");
+  EXPECT_EQ(s.text(22), BlankRow);  // no prompt
+  EXPECT_TRUE(s.plainScreen());
+
+  ASSERT_TRUE(s.press("K"));  // forward from the first page
+  EXPECT_EQ(s.trimmedText(1), "     Mendeleev's Periodic Table of 1872 (Annalen der Chemie, Supplement 8)");
+  EXPECT_EQ(s.trimmedText(5), "   1  H=1");
+  ASSERT_TRUE(s.press("j"));
+  EXPECT_EQ(s.trimmedText(4), "                   Long Form of the Current Periodic Table");
+  EXPECT_EQ(s.trimmedText(7), "1  H                                                                   He");
+  ASSERT_TRUE(s.press("q"));
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+}
+
+// Every member returns to the table, with the cursor where it was.
+TEST(ReferenceScreens, LeavingRedrawsTheTable) {
+  for (const char* key : {"a", "P", "E", "I", "u", "V"}) {
+    SCOPED_TRACE(key);
+    TableSession s;
+    ASSERT_TRUE(s.press("l"));  // helium
+    ASSERT_TRUE(s.press(key));
+    EXPECT_FALSE(s.onTable()) << s.screenDump();
+    ASSERT_TRUE(s.press("q"));
+    EXPECT_TRUE(s.onTable()) << s.screenDump();
+    EXPECT_EQ(s.text(5, 30, 6), "Helium");
+    EXPECT_TRUE(s.reverseRun(4, 73, 3));
+  }
+}
+
+}  // namespace
