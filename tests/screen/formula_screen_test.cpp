@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "screens.h"
 
@@ -47,11 +48,10 @@ TEST(FormulaScreen, ShowsTheRulesAndReadsAtTheInputLine) {
   EXPECT_EQ(s.text(20), padded(" Molecular Formula: Fe2O3 3NH3"));
 }
 
-TEST(FormulaScreen, WaterResultScreenInFull) {
-  FormulaSession s;
-  s.press("H2O\r");  // Enter arrives as a carriage return
+// The whole result screen of water, as H2O and as H\u2082O alike.
+std::vector<std::string> waterResultRows() {
   // clang-format off
-  const std::string expected[24] = {
+  return {
       BlankRow,
       placed({{1, "Molecular Formula:"}, {20, "H O"}}),
       placed({{21, "2"}}),
@@ -72,7 +72,12 @@ TEST(FormulaScreen, WaterResultScreenInFull) {
       BlankRow, BlankRow, BlankRow, BlankRow, BlankRow, BlankRow, BlankRow,
   };
   // clang-format on
-  for (int r = 0; r < 24; ++r) EXPECT_EQ(s.text(r), expected[r]) << "row " << r << "\n" << s.screenDump();
+}
+
+TEST(FormulaScreen, WaterResultScreenInFull) {
+  FormulaSession s;
+  s.press("H2O\r");  // Enter arrives as a carriage return
+  EXPECT_TRUE(rowsMatch(s, waterResultRows()));
   EXPECT_TRUE(s.boldRun(8, 28, 27));
   EXPECT_FALSE(s.cell(8, 27).bold);
   EXPECT_FALSE(s.cell(8, 55).bold);
@@ -125,16 +130,7 @@ TEST(FormulaScreen, SubscriptDigitsCountAndChargesDoNotJoinCounts) {
     EXPECT_EQ(s.text(20, 20, 3), "H\u2082O") << "typed as it came\n" << s.screenDump();
     EXPECT_EQ(s.cell(20, 21).text, "\u2082");
     s.press(Enter);
-    EXPECT_TRUE(rowsMatch(s, {
-                                 BlankRow,
-                                 placed({{1, "Molecular Formula:"}, {20, "H O"}}),
-                                 placed({{21, "2"}}),
-                                 placed({{45, "Formula Weight:  18.0152 a.m.u."}}),
-                                 BlankRow,
-                                 placed({{1, "Empirical Formula:"}, {20, "H O"}}),
-                                 placed({{21, "2"}}),
-                             }));
-    EXPECT_EQ(s.text(10), placed({{2, "11.19 % H by weight"}}));
+    EXPECT_TRUE(rowsMatch(s, waterResultRows()));
   }
   {
     FormulaSession s;

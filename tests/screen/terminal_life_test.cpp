@@ -40,7 +40,7 @@ testing::AssertionResult sameScreen(const std::vector<ScreenCell>& before, const
 
 // A screen reached by typing `keys` from the table, and a key that shows its
 // state was kept: the row and text it shows after that key.
-struct ResizeCase {
+struct ScreenCase {
   const char* screen;
   std::vector<std::string> keys;
   std::string next;
@@ -49,7 +49,7 @@ struct ResizeCase {
   std::string expected;
 };
 
-const ResizeCase ResizeCases[] = {
+const ScreenCase ResizeCases[] = {
     {"table on iron", {"j", "j", "j", "l", "l", "l", "l", "l", "l", "l"}, "l", 5, 30, "Cobalt"},
     {"detail page of iron", {"j", "j", "j", "l", "l", "l", "l", "l", "l", "l", Enter}, "l", 1, 32, "Cobalt"},
     {"ionic radii of sodium", {"j", "j", "r"}, "k", 4, 30, "Lithium"},
@@ -67,7 +67,7 @@ const ResizeCase ResizeCases[] = {
 // The screen and its state survive a larger window, a window too small to
 // draw in (a notice, keys wait) and the way back.
 TEST(Resize, EveryScreenComesBackWholeWithItsState) {
-  for (const ResizeCase& c : ResizeCases) {
+  for (const ScreenCase& c : ResizeCases) {
     SCOPED_TRACE(c.screen);
     TableSession s;
     for (const std::string& key : c.keys) ASSERT_TRUE(s.press(key)) << key;
@@ -104,19 +104,11 @@ TEST(Resize, QStillQuitsWhileTheWindowIsTooSmall) {
 // Ctrl-Z gives the terminal back as it was; fg brings the screen back, also
 // in the middle of a typed line.
 TEST(Suspend, CtrlZRestoresTheTerminalAndResumingRedraws) {
-  struct Case {
-    const char* screen;
-    std::vector<std::string> keys;
-    std::string next;
-    int row;
-    int column;
-    std::string expected;
-  };
-  const Case cases[] = {
+  const ScreenCase cases[] = {
       {"table on lithium", {"j"}, "l", 5, 30, "Beryllium"},
       {"a half-typed formula", {"f", "H", "2"}, "O\r", 3, 45, "Formula Weight:  18.0152 a.m.u."},
   };
-  for (const Case& c : cases) {
+  for (const ScreenCase& c : cases) {
     SCOPED_TRACE(c.screen);
     SessionOptions options;
     options.asJob = true;
