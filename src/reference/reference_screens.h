@@ -24,6 +24,14 @@ void composeElectronegativityRow(int entry, int row, PlacedText (&texts)[Electro
 inline constexpr int IonRowTexts = 6;
 int composeIonRow(int entry, int row, PlacedText (&texts)[IonRowTexts]);
 
+// The named groups lit on the table (g): the group after a key on group
+// `group` (1 to ElementGroupCount): l and the right arrow the next, h and
+// the left arrow the one before, k and the up arrow two on, j and the down
+// arrow two back, each wrapping round the list; GroupsLeft for any other key.
+inline constexpr int GroupsLeft = 0;
+int groupAfterKey(int group, const KeyEvent& key);
+
+void showElementGroups();
 void showMetalAttributes();
 void showPhysicalConstants();
 void showElectronegativities();

@@ -56,6 +56,7 @@ constexpr ScreenBinding ScreenKeys[] = {
   {.key = 'c',      .screen = showUnitConverter},
   {.key = 'd',      .screen = showDefinitions,   .before = Before::ClearScreen},
   {.key = 'a',      .screen = showMetalAttributes},
+  {.key = 'g',      .screen = showElementGroups, .before = Before::ClearSelection},
   {.key = 'e',      .screen = showElectronegativities},
   {.key = 'i',      .screen = showIons},
   {.key = 'p',      .screen = showPhysicalConstants},
