@@ -59,6 +59,7 @@ constexpr ScreenBinding ScreenKeys[] = {
   {.key = 'g',      .screen = showElementGroups, .before = Before::ClearSelection},
   {.key = 'e',      .screen = showElectronegativities},
   {.key = 'i',      .screen = showIons},
+  {.key = 'm',      .screen = showMinerals},
   {.key = 'p',      .screen = showPhysicalConstants},
   {.key = 'u',      .screen = showUnitsAndPrefixes},
   {.key = 'v',      .screen = showTableForms},
