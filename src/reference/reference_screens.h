@@ -12,6 +12,7 @@ Pager electronegativityPager();  // e
 Pager ionsPager();               // i
 Pager unitsAndPrefixesPager();   // u
 Pager tableFormsPager();         // v
+Pager mineralsPager();           // m
 
 // One row of a page as the screen draws it. The electronegativity row of
 // entry n is element n + 1: its label, Pauling, Sanderson and Allred-Rochow
@@ -23,7 +24,19 @@ void composeElectronegativityRow(int entry, int row, PlacedText (&texts)[Electro
 // Returns the number of texts.
 inline constexpr int IonRowTexts = 6;
 int composeIonRow(int entry, int row, PlacedText (&texts)[IonRowTexts]);
+// A mineral takes a row more above its name when its formula carries an
+// oxidation state, raised above the formula's row.
+int mineralRowsAbove(int entry);
 
+// The named groups lit on the table (g): the group after a key on group
+// `group` (1 to ElementGroupCount): l and the right arrow the next, h and
+// the left arrow the one before, k and the up arrow two on, j and the down
+// arrow two back, each wrapping round the list; GroupsLeft for any other key.
+inline constexpr int GroupsLeft = 0;
+int groupAfterKey(int group, const KeyEvent& key);
+
+void showElementGroups();
+void showMinerals();
 void showMetalAttributes();
 void showPhysicalConstants();
 void showElectronegativities();

@@ -83,6 +83,12 @@ void drawNumberLine(int atomicNumber, bool selected) {
 }  // namespace
 
 void drawTableCell(int atomicNumber, CellLook look) {
+  if (look == CellLook::Lit) {
+    setReverse(1);
+    drawPlainSymbol(atomicNumber);
+    setReverse(0);
+    return;
+  }
   const bool selected = look == CellLook::Selected;
   setReverse(selected);
   drawNumberLine(atomicNumber, selected);

@@ -16,7 +16,8 @@ void drawAtomicNumbers();
 void drawPlainSymbol(int atomicNumber);
 
 // One element's cell, three columns wide over its number line and its symbol
-// line: plain, or selected (reverse video, the number line filled to three
-// columns).
-enum class CellLook { Plain, Selected };
+// line: plain, selected (reverse video, the number line filled to three
+// columns), or lit as a member of a named group (the symbol line alone in
+// reverse video; the number line is left as it stands).
+enum class CellLook { Plain, Selected, Lit };
 void drawTableCell(int atomicNumber, CellLook look);

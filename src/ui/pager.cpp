@@ -9,11 +9,28 @@
 
 namespace {
 
+// The rows of the entries of differing heights on the page from `first`:
+// calls `visit(entry, row)` for each entry that fits and returns the end.
+// The first entry always fits, so every page shows something.
+template <typename Visit>
+int flowEntries(const Pager& pager, int first, Visit visit) {
+  const int lastRow = pager.slots.firstRow + pager.slots.rows - 1;
+  int row = pager.slots.firstRow;
+  int entry = first;
+  for (; entry < pager.entryCount; ++entry) {
+    const int start = row + pager.rowsAbove(entry);
+    if (start > lastRow && entry > first) break;
+    if (!visit(entry, start)) break;
+    row = start + pager.entryRows;
+  }
+  return entry;
+}
+
 void drawPage(const Pager& pager, int first) {
   drawPlacedTexts(pager.header);
   const int end = pageEnd(pager, first);
   for (int entry = first; entry < end; ++entry) {
-    const SlotPlace place = slotPlace(pager.slots, entry - first);
+    const SlotPlace place = entryPlace(pager, first, entry);
     if (pager.drawEntry)
       pager.drawEntry(entry, place.row, place.column);
     else
@@ -68,7 +85,20 @@ int nextReadingPosition(PageCommand command, int end, int entryCount, int backCo
   return next < entryCount ? next : PagerLeave;
 }
 
-int pageEnd(const Pager& pager, int first) { return std::min(first + slotsPerPage(pager.slots), pager.entryCount); }
+int pageEnd(const Pager& pager, int first) {
+  if (pager.rowsAbove) return flowEntries(pager, first, [](int, int) { return true; });
+  return std::min(first + slotsPerPage(pager.slots), pager.entryCount);
+}
+
+SlotPlace entryPlace(const Pager& pager, int first, int entry) {
+  if (!pager.rowsAbove) return slotPlace(pager.slots, entry - first);
+  int row = pager.slots.firstRow;
+  flowEntries(pager, first, [&](int shown, int start) {
+    row = start;
+    return shown < entry;
+  });
+  return {row, pager.slots.columns[0]};
+}
 
 PagerView pagerAfterKey(const Pager& pager, PagerView view, const KeyEvent& key) {
   if (view.first == PagerLeave) return view;

@@ -75,10 +75,18 @@ struct Pager {
   const ReferencesPage* references;  // none: R is another key
   // Back on the first page turns it like Next instead of showing it again.
   bool backOnFirstPageTurns = false;
+  // Entries of differing heights, in the first column of the slots: each
+  // takes `entryRows` rows and `rowsAbove(entry)` more above the row it is
+  // drawn at. An entry that would be drawn below the last row of the slots
+  // opens the next page. Without rowsAbove, an entry fills one slot.
+  int entryRows = 1;
+  int (*rowsAbove)(int entry) = nullptr;
 };
 
 // The entry after the last one on the page that starts at `first`.
 int pageEnd(const Pager& pager, int first);
+// Where `entry` of the page that starts at `first` is drawn.
+SlotPlace entryPlace(const Pager& pager, int first, int entry);
 
 // What the pager shows: the page from entry `first`, or, over it, the
 // references screen; `first` is PagerLeave once the pager has left.

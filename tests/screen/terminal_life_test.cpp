@@ -62,6 +62,7 @@ const ScreenCase ResizeCases[] = {
     {"the glossary's second page on Buffer", {"d", "n", "j"}, "\r", 4, 0, "Buffer := "},
     {"a glossary entry", {"d", "j", "\r"}, "k", 4, 0, "Absolute Uncertainty    "},
     {"second page of electronegativities", {"e", " "}, " ", 4, 2, "Rb"},
+    {"the non-metals lit on the table", {"g", "l"}, "l", 8, 20, "Semi-conducting elements"},
 };
 
 // The screen and its state survive a larger window, a window too small to

@@ -177,6 +177,16 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"forms",      tableFormsPager, "     x", Left},
       {"forms",      tableFormsPager, "r",      Left},                       // no references
       {"forms",      tableFormsPager, "  x",    Left},
+      // Minerals: pages of eight or nine, back 21 from the page's end.
+      {"minerals",   mineralsPager, "",      page(0)},
+      {"minerals",   mineralsPager, " ",     page(8)},
+      {"minerals",   mineralsPager, "j",     page(8)},
+      {"minerals",   mineralsPager, "  ",    page(16)},                    // from the charged andradite
+      {"minerals",   mineralsPager, " k",    page(0)},                     // K on page two: page one
+      {"minerals",   mineralsPager, "  k",   page(3)},                     // page three ends at 24
+      {"minerals",   mineralsPager, "r",     references(0)},
+      {"minerals",   mineralsPager, "rx",    page(8)},
+      {"minerals",   mineralsPager, "x",     Left},
       // The licence: 278 lines, 21 a page, Enter 20 back from the page's end.
       {"licence",    licencePager, " ",    page(21)},
       {"licence",    licencePager, " \r",  page(22)},

@@ -1,0 +1,60 @@
+// Groups of elements lit on the table (key g).
+//
+// Shows: over the table as the main loop leaves it, the symbol lines of the
+// current group's members in reverse video and its name, also in reverse
+// video, at (8, 20) in the gap of period 3. Keys: l and h (and the right
+// and left arrows) the next and the previous group, k and j (up and down)
+// two on and two back, wrapping round the list; any other key leaves.
+// Reads ElementGroups and the element placement; leaves every cell and the
+// name row plain, and the screen to the main loop, which redraws the table.
+#include "reference/element_groups.h"
+#include "reference/reference_screens.h"
+#include "table/table_view.h"
+#include "ui/keys.h"
+#include "ui/terminal.h"
+
+#include <curses.h>
+
+namespace {
+
+constexpr int NameRow = 8, NameColumn = 20, NameWidth = 32;
+
+void drawGroup(int group, CellLook look) {
+  for (const int member : ElementGroups[group - 1].members) drawTableCell(member, look);
+  if (look == CellLook::Lit) {
+    setReverse(1);
+    drawText(NameRow, NameColumn, ElementGroups[group - 1].name);
+    setReverse(0);
+  } else {
+    drawBlanks(NameRow, NameColumn, NameWidth);
+  }
+}
+
+}  // namespace
+
+int groupAfterKey(int group, const KeyEvent& key) {
+  constexpr int N = ElementGroupCount;
+  switch (directionOf(key)) {
+    case Direction::Right: return group + 1 > N ? 1 : group + 1;
+    case Direction::Left: return group - 1 < 1 ? N : group - 1;
+    case Direction::Up: return group + 2 > N ? group + 2 - N : group + 2;
+    case Direction::Down: return group - 2 < 1 ? group - 2 + N : group - 2;
+    case Direction::None: break;
+  }
+  return GroupsLeft;
+}
+
+void showElementGroups() {
+  int currentGroup = 1;  // every visit starts at the metals
+  for (;;) {
+    drawGroup(currentGroup, CellLook::Lit);
+    parkCursor();
+    wrefresh(stdscr);
+    const KeyEvent key = readKey();
+    drawGroup(currentGroup, CellLook::Plain);
+    wrefresh(stdscr);
+    const int next = groupAfterKey(currentGroup, key);
+    if (next == GroupsLeft) return;
+    currentGroup = next;
+  }
+}

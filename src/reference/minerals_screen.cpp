@@ -1,0 +1,81 @@
+// Minerals with their formulas (key m).
+//
+// Shows: under the title and the column heads, each mineral's name with its
+// crystal system in parentheses on the row below, and its formula typeset
+// from column 20 of the name's row (counts below, an oxidation state above).
+// A mineral whose formula has an oxidation state starts a row lower, to
+// leave room for it; minerals start on rows 4 to 20, so a page holds at
+// most nine. The reference prompt. Keys: space and J the next page, K 21
+// minerals back, R the references (then the next page), any other key
+// leaves, as does paging past the last mineral. Reads Minerals; leaves the
+// screen to the main loop, which redraws the table.
+#include <iterator>
+#include <string_view>
+
+#include "reference/formula_typesetting.h"
+#include "reference/minerals.h"
+#include "reference/reference_screens.h"
+#include "ui/terminal.h"
+
+namespace {
+
+// clang-format off
+constexpr PlacedText Header[] = {
+  {0, 17, "Minerals With Formulas Compiled by the Quillane developers"},
+  {1, 0, "Mineral Name"},
+  {2, 0, "(Crystalline Form)"},
+  {1, 20, "Formula"},
+};
+constexpr PlacedText ReferenceLines[] = {
+  {3, 0, "Compiled by the Quillane developers from the IMA list of mineral names"},
+  {5, 0, "R. C. Weast (ed.), \"Physical Constants of Minerals\", in CRC Handbook of"},
+  {6, 0, "  Chemistry and Physics, 64th edition, CRC Press,"},
+  {7, 0, "  Boca Raton, Florida, 1983, page B194-B199."},
+};
+// clang-format on
+constexpr ReferencesPage References{"Reference", ReferenceLines};
+
+constexpr int FormulaColumn = 20;
+
+// "(", the crystal system, ")".
+void composeMineralForm(const MineralRecord& mineral, char (&form)[24]) {
+  int n = 0;
+  form[n++] = '(';
+  for (const char* x = mineral.form; *x && n < 22; ++x) form[n++] = *x;
+  form[n++] = ')';
+  form[n] = '\0';
+}
+
+void drawMineral(int entry, int row, int column) {
+  const MineralRecord& mineral = Minerals[entry];
+  drawText(row, column, mineral.name);
+  char form[24];
+  composeMineralForm(mineral, form);
+  drawText(row + 1, column, form);
+  PlacedText formula[TypesetCapacity];
+  const int count = typesetFormula(mineral.formula, row, FormulaColumn, formula);
+  drawPlacedTexts({formula, static_cast<std::size_t>(count)});
+}
+
+}  // namespace
+
+int mineralRowsAbove(int entry) {
+  return std::string_view(Minerals[entry].formula).find('+') == std::string_view::npos ? 0 : 1;
+}
+
+Pager mineralsPager() {
+  return Pager{
+      .entryCount = MineralCount,
+      .lines = nullptr,
+      .drawEntry = drawMineral,
+      .header = Header,
+      .slots = {.firstRow = 4, .rows = 17, .columns = {0}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
+      .backCount = 21,
+      .keys = PagerKeys::Reference,
+      .references = &References,
+      .entryRows = 2,
+      .rowsAbove = mineralRowsAbove,
+  };
+}
+
+void showMinerals() { runPager(mineralsPager()); }

@@ -1,0 +1,194 @@
+// The minerals: a formula typeset in character cells, read back as the grid
+// a person sees; the list itself (names, systems, formulas that the formula
+// reader takes whole and that fit the screen); and how its pages fill.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calc/formula_weight.h"
+#include "elements/element_record.h"
+#include "reference/formula_typesetting.h"
+#include "reference/minerals.h"
+#include "reference/reference_screens.h"
+
+namespace {
+
+constexpr int Row = 10, Column = 20;
+
+// The characters the texts put on the screen, by (row, column); a later
+// text overwrites an earlier one, as on the screen.
+std::map<std::pair<int, int>, char> typesetGrid(const char* formula) {
+  PlacedText texts[TypesetCapacity];
+  const int count = typesetFormula(formula, Row, Column, texts);
+  std::map<std::pair<int, int>, char> grid;
+  for (int i = 0; i < count; ++i)
+    for (int k = 0; texts[i].text[k]; ++k) grid[{texts[i].row, texts[i].column + k}] = texts[i].text[k];
+  return grid;
+}
+
+// Rows above, on and below the formula's row from its column: "_" is a
+// blank that is drawn, " " a cell left alone.
+std::map<std::pair<int, int>, char> expectedGrid(std::string_view above, std::string_view on, std::string_view below) {
+  std::map<std::pair<int, int>, char> grid;
+  const std::pair<int, std::string_view> rows[] = {{Row - 1, above}, {Row, on}, {Row + 1, below}};
+  for (const auto& [row, text] : rows)
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (text[i] != ' ') grid[{row, Column + static_cast<int>(i)}] = text[i] == '_' ? ' ' : text[i];
+  return grid;
+}
+
+TEST(FormulaTypesetting, CountsBelowChargesAboveTrailingPartsOnTheRow) {
+  struct Case {
+    const char* formula;
+    const char* above;
+    const char* on;
+    const char* below;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // water after a blank: its count stays on the row, the count inside drops
+      {"Al2(SO4)3 18H2O",
+       "",
+       "Al (SO ) _18H O",
+       "  2   4 3    2"},
+      // a charge: "+" over the e, the state beside it, the column kept free
+      {"NaFe+3Si2O6",
+       "   +3",
+       "NaFe_Si O",
+       "       2 6"},
+      // a charge with a count after it: the count under the raised state
+      {"Ca3Fe+32Si3O12",
+       "    +3",
+       "Ca Fe Si O",
+       "  3  2  3 12"},
+      // count ranges, their "-" and "." lowered too
+      {"K1-1.5Al4Si7-6.5Al1-1.5O20(OH)4",
+       "",
+       "K     Al Si     Al     O  (OH)",
+       " 1-1.5  4  7-6.5  1-1.5 20    4"},
+      // brackets inside brackets
+      {"Na2[Fe(SO4)2]2",
+       "",
+       "Na [Fe(SO ) ]",
+       "  2      4 2 2"},
+      // a range of water after the blank stays on the row
+      {"Ca(UO2)2(PO4)2 10-12H2O",
+       "",
+       "Ca(UO ) (PO ) _10-12H O",
+       "     2 2   4 2       2"},
+      // two charges in a row
+      {"Na2Fe+23Fe+32Si8O22(OH)2",
+       "    +2 +3",
+       "Na Fe Fe Si O  (OH)",
+       "  2  3  2  8 22    2"},
+  };
+  // clang-format on
+  for (const Case& c : cases) EXPECT_EQ(typesetGrid(c.formula), expectedGrid(c.above, c.on, c.below)) << c.formula;
+}
+
+// The texts are runs along a row, so a formula without charges is one text
+// on its row for each stretch between counts.
+TEST(FormulaTypesetting, RunsOfARowAreOneText) {
+  PlacedText texts[TypesetCapacity];
+  ASSERT_EQ(typesetFormula("CaCO3", 4, 20, texts), 2);
+  EXPECT_EQ(texts[0].row, 4);
+  EXPECT_EQ(texts[0].column, 20);
+  EXPECT_STREQ(texts[0].text, "CaCO");
+  EXPECT_EQ(texts[1].row, 5);
+  EXPECT_EQ(texts[1].column, 24);
+  EXPECT_STREQ(texts[1].text, "3");
+}
+
+const std::set<std::string> CrystalSystems = {"Monoclinic", "Rhombic",      "Cubic",     "Tetragonal",
+                                              "Hexagonal",  "Rhombohedral", "Triclinic", "None"};
+
+TEST(Minerals, NamesSystemsAndFormulasAsTheScreenNeedsThem) {
+  EXPECT_EQ(MineralCount, 379);
+  EXPECT_STREQ(Minerals[0].name, "Acanthite");
+  EXPECT_STREQ(Minerals[0].form, "Monoclinic");
+  EXPECT_STREQ(Minerals[0].formula, "Ag2S");
+  std::set<std::string> names;
+  for (int i = 0; i < MineralCount; ++i) {
+    const MineralRecord& m = Minerals[i];
+    SCOPED_TRACE(m.name);
+    EXPECT_TRUE(names.insert(m.name).second) << "listed twice";
+    EXPECT_LE(std::strlen(m.name), 19u);  // the formula starts at column 20
+    if (i > 0) {
+      std::string before = Minerals[i - 1].name, name = m.name;
+      std::transform(before.begin(), before.end(), before.begin(), ::tolower);
+      std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+      EXPECT_LT(before, name) << "out of alphabetical order";
+    }
+    EXPECT_TRUE(CrystalSystems.contains(m.form)) << m.form;
+    const std::string_view formula = m.formula;
+    EXPECT_LT(formula.size(), static_cast<std::size_t>(MineralFormulaCapacity));
+    EXPECT_EQ(formula.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789()[],.-+ "),
+              std::string_view::npos);
+    // "+" brings one digit, the oxidation state.
+    for (std::size_t k = formula.find('+'); k != std::string_view::npos; k = formula.find('+', k + 1))
+      EXPECT_TRUE(k + 1 < formula.size() && std::isdigit(static_cast<unsigned char>(formula[k + 1]))) << formula;
+    // Every cell it takes is on the screen.
+    PlacedText texts[TypesetCapacity];
+    const int count = typesetFormula(m.formula, 4, 20, texts);
+    for (int t = 0; t < count; ++t) EXPECT_LE(texts[t].column + static_cast<int>(std::strlen(texts[t].text)), 80);
+  }
+}
+
+// The formula weigher reads every formula with elements only: no symbol it
+// does not know, no count too large.
+TEST(Minerals, EveryFormulaIsReadByTheFormulaWeigher) {
+  const auto weighed = std::make_unique<FormulaResult>();
+  for (const MineralRecord& m : Minerals) {
+    SCOPED_TRACE(std::string(m.name) + " " + m.formula);
+    weighFormula(m.formula, *weighed);
+    EXPECT_FALSE(weighed->formula.tooLarge);
+    ASSERT_GT(weighed->formula.termCount, 0);
+    for (int t = 0; t < weighed->formula.termCount; ++t)
+      EXPECT_NE(findElementBySymbol(weighed->formula.terms[t].symbol), nullptr) << weighed->formula.terms[t].symbol;
+    EXPECT_GT(weighed->mass.total, 0);
+  }
+}
+
+// Pages start their minerals on rows 4 to 20, a row lower for a charged
+// formula, so a page holds at most nine; a charged mineral that would start
+// below row 20 opens the next page.
+TEST(Minerals, PagesFillTheirRowsAndBreakBeforeACharge) {
+  const Pager pager = mineralsPager();
+  EXPECT_EQ(pageEnd(pager, 0), 8);  // the third, aegirine, is charged
+  const int firstPageRows[] = {4, 6, 9, 11, 13, 15, 17, 19};
+  for (int e = 0; e < 8; ++e) EXPECT_EQ(entryPlace(pager, 0, e), (SlotPlace{firstPageRows[e], 0})) << e;
+  // The second page's last mineral starts on row 18; the charged andradite
+  // after it would start on row 21.
+  EXPECT_EQ(pageEnd(pager, 8), 16);
+  EXPECT_STREQ(Minerals[16].name, "Andradite");
+  EXPECT_EQ(entryPlace(pager, 16, 16), (SlotPlace{5, 0}));
+
+  int pages = 0;
+  for (int first = 0; first < MineralCount; first = pageEnd(pager, first), ++pages) {
+    const int end = pageEnd(pager, first);
+    EXPECT_GT(end, first);
+    EXPECT_LE(end - first, 9);
+    int nextFree = 4;
+    for (int e = first; e < end; ++e) {
+      const SlotPlace place = entryPlace(pager, first, e);
+      EXPECT_EQ(place.row, nextFree + mineralRowsAbove(e)) << Minerals[e].name;
+      EXPECT_LE(place.row, 20) << Minerals[e].name;
+      nextFree = place.row + 2;
+    }
+    if (end < MineralCount) {
+      EXPECT_GT(nextFree + mineralRowsAbove(end), 20) << "room left for " << Minerals[end].name;
+    }
+  }
+  EXPECT_GE(pages, MineralCount / 9);
+}
+
+}  // namespace
