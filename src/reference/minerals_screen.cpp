@@ -27,10 +27,10 @@ constexpr PlacedText Header[] = {
   {1, 20, "Formula"},
 };
 constexpr PlacedText ReferenceLines[] = {
-  {3, 0, "Compiled by the Quillane developers from the IMA list of mineral names"},
-  {5, 0, "R. C. Weast (ed.), \"Physical Constants of Minerals\", in CRC Handbook of"},
-  {6, 0, "  Chemistry and Physics, 64th edition, CRC Press,"},
-  {7, 0, "  Boca Raton, Florida, 1983, page B194-B199."},
+  {3, 0, "Compiled by the Quillane developers from the IMA list of mineral names."},
+  {5, 0, "R. V. Gaines et al., Dana's New Mineralogy, 8th edition, Wiley,"},
+  {6, 0, "  New York, 1997; H. Strunz and E. H. Nickel, Strunz Mineralogical"},
+  {7, 0, "  Tables, 9th edition, Schweizerbart, Stuttgart, 2001."},
 };
 // clang-format on
 constexpr ReferencesPage References{"Reference", ReferenceLines};

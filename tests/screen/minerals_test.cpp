@@ -82,7 +82,7 @@ TEST(MineralsScreen, ReferencesThenTheNextPageThenOut) {
   ReferenceSession s("m");
   ASSERT_TRUE(s.press("r"));
   EXPECT_EQ(s.referencesTitle(), "Reference");
-  EXPECT_EQ(s.trimmedText(7), "  Boca Raton, Florida, 1983, page B194-B199.");
+  EXPECT_EQ(s.trimmedText(7), "  Tables, 9th edition, Schweizerbart, Stuttgart, 2001.");
   ASSERT_TRUE(s.press("x"));
   EXPECT_EQ(s.text(4, 0, 7), "Altaite") << s.screenDump();
   ASSERT_TRUE(s.press("q"));
