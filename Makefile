@@ -8,7 +8,7 @@ CLANG_DIR      ?= build-clang
 GENERATED_DIR  ?= build-generated
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # What building and running the program need.
-DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base
+DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libasound2-dev
 # What the tests and benchmarks add: GoogleTest, libvterm for the screen
 # tests, readelf (binutils) for the check of the program's libraries.
 TEST_PACKAGES  := libgtest-dev libvterm-dev binutils
