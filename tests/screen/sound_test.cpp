@@ -287,31 +287,47 @@ TEST(Sound, AMissingGlossaryClipShowsNothing) {
   EXPECT_TRUE(root.played().empty());
 }
 
-// ----- ALSA, through a configuration that writes what is played to a file
+// ----- ALSA, through a configuration of its default output
 
-TEST(Sound, AlsaPlaysTheClipAsItIs) {
-  SoundRoot root;
+// Options that leave the choice to ALSA, with `defaultPcm` as its default.
+SessionOptions alsaOptions(const SoundRoot& root, const std::string& defaultPcm) {
   const fs::path config = root.dir / "config";
-  const fs::path written = root.dir / "alsa.raw";
   fs::create_directories(config / "alsa");
-  std::ofstream(config / "alsa" / "asoundrc") << "pcm.!default {\n"
-                                                 "  type file\n"
-                                                 "  slave.pcm \"null\"\n"
-                                                 "  file \""
-                                              << written.string()
-                                              << "\"\n"
-                                                 "  format \"raw\"\n"
-                                                 "}\n";
+  std::ofstream(config / "alsa" / "asoundrc") << "pcm.!default {\n" << defaultPcm << "}\n";
   SessionOptions options = root.options();
   options.audioDevice = "";  // unset: /dev/audio where it is a device, else ALSA
   options.environment = {{"XDG_CONFIG_HOME", config.string()}, {"HOME", root.dir.string()}};
+  return options;
+}
+
+TEST(Sound, AlsaPlaysTheClipAsItIs) {
   if (fs::is_character_file("/dev/audio")) GTEST_SKIP() << "/dev/audio comes before ALSA here";
-  TableSession t(options);
+  SoundRoot root;
+  const fs::path written = root.dir / "alsa.raw";
+  // What is played goes to a file, through the null device: no card needed.
+  TableSession t(
+      alsaOptions(root, "type file\nslave.pcm \"null\"\nfile \"" + written.string() + "\"\nformat \"raw\"\n"));
   t.press(Enter);
   EXPECT_EQ(t.trimmedText(1), DetailSession::titleFor("Hydrogen")) << t.screenDump();
   t.press("l");
   EXPECT_EQ(readFile(written), joined({root.hydrogen, root.helium}));
   EXPECT_EQ(t.errorOutput(), "");
+}
+
+TEST(Sound, AnAlsaOutputThatFailsIsNoSoundAndSaysNothing) {
+  if (fs::is_character_file("/dev/audio")) GTEST_SKIP() << "/dev/audio comes before ALSA here";
+  SoundRoot root;
+  const std::vector<std::string> expected = silentPage("jj");
+  // An output on a PCM that is not there: libasound would complain on
+  // standard error, which is the screen.
+  SessionOptions options = alsaOptions(root, "type plug\nslave.pcm \"nosuchpcm\"\n");
+  TableSession t(options);
+  t.type("jj");
+  t.press(Enter);
+  EXPECT_TRUE(rowsMatch(t, expected));
+  EXPECT_EQ(t.errorOutput(), "");
+  t.press("r");  // no output: r leaves
+  EXPECT_TRUE(t.onTable()) << t.screenDump();
 }
 
 }  // namespace
