@@ -159,26 +159,18 @@ AudioOutputKind audioOutKind() { return audioOutOpen() ? out.kind : AudioOutputK
 bool writeAudioOut(const unsigned char* bytes, std::size_t count) {
   if (!audioOutOpen()) return false;
   if (out.fd >= 0) {
-    while (count > 0) {
-      const ssize_t n = write(out.fd, bytes, count);
-      if (n <= 0) return false;  // EINTR included: the signal is answered first
-      bytes += n;
-      count -= static_cast<std::size_t>(n);
-    }
-    return true;
+    // A blocking write comes back short, or with EINTR, only when a signal
+    // came: the rest is dropped so that the signal is answered at once.
+    const ssize_t n = write(out.fd, bytes, count);
+    return n >= 0 && static_cast<std::size_t>(n) == count;
   }
   if (out.pcm == nullptr) return false;
-  while (count > 0) {
+  for (;;) {
     const snd_pcm_sframes_t n = alsa.writei(out.pcm, bytes, count);  // one byte a frame
-    if (n == -EINTR) return false;
-    if (n < 0) {
-      if (alsa.recover(out.pcm, static_cast<int>(n), 1) < 0) return false;
-      continue;
-    }
-    bytes += n;
-    count -= static_cast<std::size_t>(n);
+    if (n >= 0) return static_cast<std::size_t>(n) == count;         // short: a signal, as above
+    // An underrun is recovered from; a signal is answered.
+    if (n == -EINTR || alsa.recover(out.pcm, static_cast<int>(n), 1) < 0) return false;
   }
-  return true;
 }
 
 void finishAudioOut() {

@@ -4,6 +4,7 @@
 // at a file or a FIFO, so that what it plays can be read back byte by byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -238,6 +239,26 @@ TEST(Sound, AKeyPressedDuringPlaybackIsNotLost) {
   EXPECT_TRUE(t.waitIdle());
   EXPECT_EQ(t.trimmedText(1), DetailSession::titleFor("Helium")) << t.screenDump();
   EXPECT_EQ(heard, joined({root.hydrogen, root.helium}));
+  close(reader);
+}
+
+TEST(Sound, AProgramWaitingOnTheDeviceStillEndsWhenAsked) {
+  SoundRoot root;
+  const fs::path fifo = root.dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A reader that never reads: the playback waits for good.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  fcntl(reader, F_SETPIPE_SZ, 4096);
+  TableSession t(root.options(fifo));
+  t.send(Enter);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!blockedInWrite(t.pid()) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(blockedInWrite(t.pid()));
+  t.terminate();
+  EXPECT_EQ(t.waitExit(), 128 + SIGTERM);
+  EXPECT_TRUE(t.terminalRestored());
   close(reader);
 }
 
