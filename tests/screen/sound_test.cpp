@@ -55,6 +55,7 @@ struct SoundRoot {
     char name[] = "/tmp/sound-screen-XXXXXX";
     if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
     dir = name;
+    device = dir / "device";
     fs::create_directories(dir / "sounds" / "names");
     fs::create_directories(dir / "sounds" / "definitions");
     writeFile(nameClip("hydrogen.au"), hydrogen);
@@ -75,7 +76,7 @@ struct SoundRoot {
   Bytes played() const { return readFile(device); }
 
   fs::path dir;
-  fs::path device = dir / "device";
+  fs::path device;  // in `dir`
   const Bytes hydrogen = voice(8192, 1);
   const Bytes helium = voice(8192, 2);
 };
