@@ -16,8 +16,10 @@ set -eu
 # are counted at 8 kHz.
 make_clip() {
   text=$1
-  kind=$(basename "$(dirname "$text")")
-  base=$(basename "$text" .txt)
+  base=${text##*/}
+  base=${base%.txt}
+  kind=${text%/*}
+  kind=${kind##*/}
   clip="$sounds/$kind/$base.au"
   if [ "$kind" = names ]; then
     # A name is 8192 samples, 1.024 s: spoken a little faster to fit.
