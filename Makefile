@@ -8,7 +8,9 @@ CLANG_DIR      ?= build-clang
 GENERATED_DIR  ?= build-generated
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # What building and running the program need.
-DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base
+DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libasound2-dev
+# What makes the sound clips; the program runs without them.
+SOUND_PACKAGES := espeak-ng sox
 # What the tests and benchmarks add: GoogleTest, libvterm for the screen
 # tests, readelf (binutils) for the check of the program's libraries.
 TEST_PACKAGES  := libgtest-dev libvterm-dev binutils
@@ -32,7 +34,7 @@ CMAKE_QUIET    := --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF
 CMAKE_BUILD    := cmake --build
 BUILD_QUIET    := -- --no-print-directory
 
-.PHONY: all deps deps-test deps-clang deps-generators deps-format build build-tests run test test-clang \
+.PHONY: all deps deps-sounds sounds deps-test deps-clang deps-generators deps-format build build-tests run test test-clang \
         test-sanitize check-generated format-check bench clean
 
 all: build
@@ -59,6 +61,9 @@ endef
 deps:
 	$(call install-missing,$(DEB_PACKAGES))
 
+deps-sounds:
+	$(call install-missing,$(SOUND_PACKAGES))
+
 deps-test:
 	$(call install-missing,$(TEST_PACKAGES))
 
@@ -81,7 +86,14 @@ build: deps $(BUILD_DIR)/Makefile
 	@echo "Building $(BUILD_DIR)/quillane"
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane -j $(JOBS) $(BUILD_QUIET)
 
+# The spoken names and glossary clips, in $(BUILD_DIR)/sounds, made once.
+sounds: build deps-sounds
+	@$(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
+
+# The program is built first; the clips follow, and without them it runs
+# silent.
 run: build
+	@$(MAKE) --no-print-directory sounds || echo "No sound clips: the program runs silent"
 	./$(BUILD_DIR)/quillane
 
 # Everything: the program, the tests and the benchmarks. The build directory

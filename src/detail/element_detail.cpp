@@ -2,9 +2,11 @@
 //
 // Shows: one element's identity, physical data with units, electron
 // configuration, isotopes, oxidation states and 13-line description on one
-// page. Keys: h j k l (either case), 9 and the arrows move the table's cursor
-// and the page follows it at once; any other key (and ESC [ 2 8 ~, ESC [ 2 9 ~)
-// leaves. Reads the element's record and description. Leaves the screen
+// page, and speaks the element's name where there is a sound output. Keys:
+// h j k l (either case), 9 and the arrows move the table's cursor and the
+// page follows it at once; with a sound output r and R record a new name
+// clip; any other key (and ESC [ 2 8 ~, ESC [ 2 9 ~) leaves. Reads the
+// element's record and description and its name clip. Leaves the screen
 // cleared with the table drawn, CursorCell on the last element shown.
 #include "detail/element_detail.h"
 
@@ -177,11 +179,15 @@ void showElementDetail(int atomicNumber) {
     wclear(stdscr);
     drawDetailPage(page);
     wrefresh(stdscr);
-    // The name clip is played here once sound playback opens audioOut.
+    // Heard each time the page is shown; a missing clip is reported here only.
+    if (soundOn()) playNameClip(shown, true);
     const KeyEvent key = readKey();
-    // r and R record a new name clip while the audio stream is open; without
-    // it they leave like any other key.
-    if (key.isLetter('r') && audioOut != nullptr) continue;
+    // r and R record a new name clip while there is a sound output; without
+    // one they leave like any other key. The new clip is played at once.
+    if (key.isLetter('r') && soundOn()) {
+      recordNameClip(shown);
+      continue;
+    }
     const int next = stepCursor(key);
     if (next == 0) break;
     shown = next;

@@ -4,8 +4,9 @@
 // and coordination number, under the title and the source of the figures.
 // Keys: h j k l (either case), 9 and the arrows move the table's cursor and
 // the screen follows it; any other key (r included) leaves. Reads the
-// element's name and ionic-radius rows. Leaves the screen cleared with the
-// table drawn, CursorCell on the last element shown.
+// element's name and ionic-radius rows, and speaks the name where there is a
+// sound output. Leaves the screen cleared with the table drawn, CursorCell on
+// the last element shown.
 #include "detail/ionic_radii.h"
 
 #include <curses.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "detail/sound.h"
 #include "table/cursor.h"
 #include "table/table_view.h"
 #include "ui/keys.h"
@@ -50,8 +52,8 @@ void showIonicRadii(int atomicNumber) {
   int shown = atomicNumber;
   for (;;) {
     drawRadii(shown);
-    // The name clip is played here, unreported when missing, once sound
-    // playback opens audioOut.
+    // A missing clip passes unreported here.
+    if (soundOn()) playNameClip(shown, false);
     const int next = stepCursor(readKey());
     if (next == 0) break;
     shown = next;

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "platform/audio_device.h"
 #include "platform/program_root.h"
 #include "shell/help_screen.h"
 #include "shell/main_loop.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   // escaped bytes. Curses reads it when it starts.
   std::setlocale(LC_CTYPE, "");
   startTerminal();
+  // Chosen only when a screen first needs sound; closed on every way out.
+  addExitHook(closeAudioOut);
   wrefresh(stdscr);
   showHelp();
 

@@ -340,4 +340,9 @@ void drawBlanks(int row, int column, int count) {
   for (int i = 0; i < count; ++i) waddch(stdscr, ' ');
 }
 
+void repaintScreen() {
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+}
+
 void parkCursor() { wmove(stdscr, 23, 79); }

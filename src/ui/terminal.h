@@ -53,6 +53,9 @@ void setReverse(int on);
 void drawText(int row, int column, const char* text);
 // Writes `count` blanks at (row, column) if the cursor can be moved there.
 void drawBlanks(int row, int column, int count);
+// Paints every cell of the screen again as curses last drew it, after
+// something else wrote on the terminal (a line on standard error).
+void repaintScreen();
 // Puts the terminal's cursor out of the way, at the bottom right of the
 // 80x24 screen the program draws on.
 void parkCursor();

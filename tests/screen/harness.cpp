@@ -144,7 +144,8 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
-    if (name == "TERM" || name == "LINES" || name == "COLUMNS" || name == "LC_ALL") continue;
+    if (name == "TERM" || name == "LINES" || name == "COLUMNS" || name == "LC_ALL" || name == "QUILLANE_AUDIO_DEVICE")
+      continue;
     bool replaced = false;
     for (const auto& [key, value] : options.environment) replaced = replaced || key == name;
     if (!replaced) environment.push_back(entry);
@@ -153,6 +154,7 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
   for (const auto& [key, value] : options.environment) termGiven = termGiven || key == "TERM";
   if (!termGiven) environment.push_back("TERM=tmux-256color");
   environment.push_back("LC_ALL=C.UTF-8");
+  if (!options.audioDevice.empty()) environment.push_back("QUILLANE_AUDIO_DEVICE=" + options.audioDevice);
   for (const auto& [key, value] : options.environment) environment.push_back(key + "=" + value);
 
   const std::string binary = options.binary.empty() ? QUILLANE_BINARY : options.binary;
@@ -210,7 +212,7 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
         close(output[1]);
       }
     }
-    dup2(errorPipe[1], 2);
+    dup2(options.errorToTerminal ? slave_ : errorPipe[1], 2);
     if (slave_ > 2) close(slave_);
     execve(binary.c_str(), argv.data(), envp.data());
     _exit(127);

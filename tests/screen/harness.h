@@ -58,6 +58,12 @@ struct SessionOptions {
   // Started as a job-control shell starts a command: in a process group of
   // its own, under a parent in the same session, so that Ctrl-Z stops it.
   bool asJob = false;
+  // QUILLANE_AUDIO_DEVICE: silent by default, so that no test plays on the
+  // machine's sound card; empty leaves it unset (then /dev/audio or ALSA).
+  std::string audioDevice = "none";
+  // Standard error on the terminal, as when a person runs the program,
+  // instead of collected apart.
+  bool errorToTerminal = false;
 };
 
 class ScreenSession {

@@ -1,0 +1,48 @@
+// The program's one sound output, `audioOut`: raw 8 kHz mu-law bytes, one
+// channel. It is chosen once, when a screen first needs sound (never at
+// start-up, which stays fast), in this order:
+//   1. the path in QUILLANE_AUDIO_DEVICE, if set; "none" turns sound off. A
+//      regular file there collects every byte played, a FIFO passes them on;
+//      tests read them there;
+//   2. "/dev/audio" if it is a character device (an OSS emulation), raw;
+//   3. ALSA's "default" PCM as mu-law, 8000 Hz, mono, where libasound loads
+//      and a card (or a configured plugin) answers;
+//   4. none.
+// A path is never created: a device that does not exist is no output.
+//
+// Recording reads from the same place: the path, "/dev/audio", or ALSA's
+// "default" capture PCM.
+#pragma once
+
+#include <cstddef>
+
+enum class AudioOutputKind { None, Path, Alsa };
+
+// Whether the output is open, choosing it on the first call.
+bool audioOutOpen();
+AudioOutputKind audioOutKind();
+
+// Writes every byte, waiting while the output takes them. False when the
+// output fails or a signal interrupts the wait (a resize, a request to end):
+// the rest is then not played, so the program can answer the signal.
+bool writeAudioOut(const unsigned char* bytes, std::size_t count);
+// Waits until what was written has been played.
+void finishAudioOut();
+// Lets what was written play out, closes the output and opens the same
+// output again; none from then on if that fails.
+void reopenAudioOut();
+// Closes the output for good (the exit hook).
+void closeAudioOut();
+// Forgets the choice, closing the output: the next need chooses again, as
+// at start. For the tests, which change the environment between cases.
+void chooseAudioOutAgain();
+
+// Recording: closes the output and opens the same place for reading. False
+// when that fails (nothing can be recorded); closeAudioIn is still due.
+bool openAudioIn();
+// Reads up to `count` bytes, in reads of at most 1024 bytes, until they
+// have all come, the input ends or fails, or `deadlineMs` milliseconds have
+// passed. Returns the number of bytes read.
+std::size_t readAudioIn(unsigned char* buffer, std::size_t count, int deadlineMs);
+// Closes the input and opens the output again; none if that fails.
+void closeAudioIn();
