@@ -90,10 +90,12 @@ build: deps $(BUILD_DIR)/Makefile
 sounds: build deps-sounds
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
 
-# The program is built first; the clips follow, and without them it runs
-# silent.
+# The program is built and started at once; the clips are made meanwhile in
+# the background (names first, each clip put in place whole), logged in
+# $(BUILD_DIR)/sounds.log. A clip not made yet is passed over.
 run: build
-	@$(MAKE) --no-print-directory sounds || echo "No sound clips: the program runs silent"
+	@$(MAKE) --no-print-directory deps-sounds || echo "No sound clips: the program runs silent"
+	@($(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) >$(BUILD_DIR)/sounds.log 2>&1 &)
 	./$(BUILD_DIR)/quillane
 
 # Everything: the program, the tests and the benchmarks. The build directory

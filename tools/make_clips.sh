@@ -62,7 +62,10 @@ mkdir -p "$work/names" "$work/definitions" "$sounds/names" "$sounds/definitions"
 "$clip_texts" "$work"
 
 start=$(date +%s)
-find "$work" -name '*.txt' -print0 | xargs -0 -n 8 -P "$(nproc 2>/dev/null || echo 2)" sh "$0" --clips "$sounds"
+# The names first: they are few and quick, and the pages speak them.
+for kind in names definitions; do
+  find "$work/$kind" -name '*.txt' -print0 | xargs -0 -n 8 -P "$(nproc 2>/dev/null || echo 2)" sh "$0" --clips "$sounds"
+done
 echo "Made $(find "$sounds/names" -name '*.au' | wc -l) name clips and" \
   "$(find "$sounds/definitions" -name '*.au' | wc -l) glossary clips in $sounds ($(du -sh "$sounds" | cut -f1)," \
   "$(($(date +%s) - start)) s)"
