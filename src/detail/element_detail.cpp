@@ -3,9 +3,10 @@
 // Shows: one element's identity, physical data with units, electron
 // configuration, isotopes, oxidation states and 13-line description on one
 // page. Keys: h j k l (either case), 9 and the arrows move the table's cursor
-// and the page follows it at once; any other key (and ESC [ 2 8 ~, ESC [ 2 9 ~)
-// leaves. Reads the element's record and description. Leaves the screen
-// cleared with the table drawn, CursorCell on the last element shown.
+// and the page follows it at once; "/" asks for an element on the bottom row
+// and shows it; any other key (and ESC [ 2 8 ~, ESC [ 2 9 ~) leaves. Reads
+// the element's record and description. Leaves the screen cleared with the
+// table drawn, CursorCell on the last element shown.
 #include "detail/element_detail.h"
 
 #include <curses.h>
@@ -16,7 +17,7 @@
 #include <cstring>
 
 #include "detail/sound.h"
-#include "table/cursor.h"
+#include "table/element_prompt.h"
 #include "table/table_view.h"
 #include "ui/keys.h"
 
@@ -178,11 +179,13 @@ void showElementDetail(int atomicNumber) {
     drawDetailPage(page);
     wrefresh(stdscr);
     // The name clip is played here once sound playback opens audioOut.
-    const KeyEvent key = readKey();
-    // r and R record a new name clip while the audio stream is open; without
-    // it they leave like any other key.
-    if (key.isLetter('r') && audioOut != nullptr) continue;
-    const int next = stepCursor(key);
+    int next = StayOnElement;
+    while (next == StayOnElement) {
+      const KeyEvent key = readKey();
+      // r and R record a new name clip while the audio stream is open;
+      // without it they leave like any other key.
+      next = key.isLetter('r') && audioOut != nullptr ? shown : followCursor(key);
+    }
     if (next == 0) break;
     shown = next;
   }
