@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "shell/licence_viewer.h"
+#include "shell/version.h"
 #include "ui/keys.h"
 #include "ui/terminal.h"
 
@@ -84,6 +85,9 @@ static_assert(everyLineFitsTheScreen());
 static_assert(keyListInTwoColumns());
 static_assert(helpLine(14).size() == 80, "the longest line takes the full width");
 static_assert(leadingBlanks(helpLine(1)) == 13);
+static_assert(helpLine(1).ends_with(ProgramVersion) &&
+                  helpLine(1)[helpLine(1).size() - std::string_view(ProgramVersion).size() - 1] == 'v',
+              "the title shows the version --version prints");
 static_assert(leadingBlanks(helpLine(2)) == 10);
 static_assert(leadingBlanks(helpLine(3)) == 26 && helpLine(3).ends_with("\"C\""));
 static_assert(leadingBlanks(helpLine(4)) == 25);
