@@ -1,4 +1,5 @@
-// Command-line letters and long options, and the program root.
+// Command-line letters and long options, the program root and the files
+// found from it.
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/program_root.h"
 #include "shell/start_options.h"
 
@@ -250,6 +252,46 @@ TEST(ProgramRoot, TooLongForTheBufferIsEmptyNotOverflowing) {
   EXPECT_EQ(std::string(ProgramRoot), justFits + "/");
   const std::string longName(100000, 'n');
   EXPECT_EQ(rootFor(longName.c_str(), "/bin:/usr/bin"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The sound clips beside the program (the build directory) or where an
+// installation puts them.
+TEST_F(SearchPath, DataFilesBesideTheProgramOrInstalled) {
+  const auto find = [](const std::string& root, const char* relative) {
+    char path[PATH_MAX];
+    std::memset(path, 'x', sizeof path);
+    const bool found = dataFileFor(root.c_str(), relative, path, sizeof path);
+    EXPECT_EQ(found, path[0] != '\0') << relative;
+    return std::string(path);
+  };
+  // An installation: prefix/bin/quillane and prefix/share/quillane/sounds.
+  mkdir((dir_ + "/bin").c_str(), 0755);
+  mkdir((dir_ + "/share").c_str(), 0755);
+  mkdir((dir_ + "/share/quillane").c_str(), 0755);
+  mkdir((dir_ + "/share/quillane/sounds").c_str(), 0755);
+  file("/share/quillane/sounds/iron.au", 0644);
+  const std::string installed = dir_ + "/bin/";
+  EXPECT_EQ(find(installed, "sounds/"), installed + "../share/quillane/sounds/");
+  EXPECT_EQ(find(installed, "sounds/iron.au"), installed + "../share/quillane/sounds/iron.au");
+  EXPECT_EQ(find(installed, "sounds/gold.au"), "");
+  // A build directory: the clips beside the program come first.
+  mkdir((dir_ + "/bin/sounds").c_str(), 0755);
+  file("/bin/sounds/iron.au", 0644);
+  EXPECT_EQ(find(installed, "sounds/iron.au"), installed + "sounds/iron.au");
+  // A path that does not fit is not found, and nothing is written past it.
+  char shortPath[8];
+  EXPECT_FALSE(dataFileFor(installed.c_str(), "sounds/", shortPath, sizeof shortPath));
+  EXPECT_STREQ(shortPath, "");
+  // With no program root, relative to the current directory.
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(installed.c_str()), 0);
+  EXPECT_EQ(find("", "sounds/iron.au"), "sounds/iron.au");
+  ASSERT_EQ(chdir(previous), 0);
 }
 
 }  // namespace
