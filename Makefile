@@ -12,8 +12,9 @@ DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libasoun
 # What makes the sound clips; the program runs without them.
 SOUND_PACKAGES := espeak-ng sox
 # What the tests and benchmarks add: GoogleTest, libvterm for the screen
-# tests, readelf (binutils) for the check of the program's libraries.
-TEST_PACKAGES  := libgtest-dev libvterm-dev binutils
+# tests, readelf (binutils) for the check of the program's libraries, groff
+# for the check of the manual page.
+TEST_PACKAGES  := libgtest-dev libvterm-dev binutils groff-base
 # The second compiler: the build must stay clean with both.
 CLANG_PACKAGES := clang
 # What the generators in tools/ read; the program never needs them.
@@ -34,8 +35,8 @@ CMAKE_QUIET    := --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF
 CMAKE_BUILD    := cmake --build
 BUILD_QUIET    := -- --no-print-directory
 
-.PHONY: all deps deps-sounds sounds deps-test deps-clang deps-generators deps-format build build-tests run test test-clang \
-        test-sanitize check-generated format-check bench clean
+.PHONY: all deps deps-sounds sounds deps-test deps-clang deps-generators deps-format build build-tests run test \
+        test-clang test-sanitize check-generated format-check bench install uninstall clean
 
 all: build
 
@@ -148,6 +149,19 @@ bench: deps deps-test $(BUILD_DIR)/Makefile
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench -j $(JOBS) $(BUILD_QUIET)
 	./$(BUILD_DIR)/bench/quillane_bench
 	./$(BUILD_DIR)/bench/formula_bench
+
+# Where `make install` puts the program, its manual page, its documents and
+# the sound clips the build generated; DESTDIR stages it for a package.
+# tools/install.sh says what goes where; `make uninstall` removes exactly
+# what it installed.
+PREFIX         ?= /usr/local
+DESTDIR        ?=
+
+install: build
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install.sh install $(BUILD_DIR)
+
+uninstall:
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install.sh uninstall
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(GENERATED_DIR)

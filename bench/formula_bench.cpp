@@ -1,7 +1,13 @@
 // Benchmark (not a test): the formula weigher, from the typed line to the
 // percentages, on a fixed mix of formulas short and long. Prints CPU time per
 // formula and per input character (median, min and max of the batches).
+// Then the program itself weighing a million formulas with "--formula -",
+// from a file to /dev/null: formulas per second of its CPU time.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +58,70 @@ void printLine(const char* what, const std::vector<double>& perFormula, double c
               perFormula.front(), perFormula.back(), median / characters);
 }
 
+// ----- the program, a million formulas a run
+
+constexpr int StreamFormulas = 1000000;
+constexpr int StreamRuns = 5;
+
+struct StreamRun {
+  double cpuSeconds;
+  double wallSeconds;
+};
+
+double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// One run of quillane --formula - with `input` as standard input and
+// /dev/null as standard output; its CPU time from wait4.
+StreamRun runStream(const char* input) {
+  timespec start, end;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int in = open(input, O_RDONLY);
+    const int out = open("/dev/null", O_WRONLY);
+    dup2(in, 0);
+    dup2(out, 1);
+    execl(QUILLANE_BINARY, QUILLANE_BINARY, "--formula", "-", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  clock_gettime(CLOCK_MONOTONIC, &end);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("  (the program exited with status %d)\n", status);
+  return {seconds(usage.ru_utime) + seconds(usage.ru_stime),
+          static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9};
+}
+
+void benchStream() {
+  char path[] = "/tmp/quillane-bench-formulas-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return;
+  std::FILE* file = fdopen(fd, "w");
+  // The mix of the weigher's own timing, a line each, over and over.
+  double characters = 0;
+  for (int i = 0; i < StreamFormulas; ++i) {
+    const char* line = Mix[i % std::size(Mix)];
+    std::fprintf(file, "%s\n", line);
+    characters += static_cast<double>(std::strlen(line) + 1);
+  }
+  std::fclose(file);
+  std::vector<double> cpu, wall;
+  for (int run = 0; run < StreamRuns; ++run) {
+    const StreamRun r = runStream(path);
+    cpu.push_back(r.cpuSeconds);
+    wall.push_back(r.wallSeconds);
+  }
+  unlink(path);
+  std::sort(cpu.begin(), cpu.end());
+  std::sort(wall.begin(), wall.end());
+  const double medianCpu = cpu[cpu.size() / 2];
+  std::printf("quillane --formula -, %d formulas (%.0f MB) from a file, median of %d runs:\n", StreamFormulas,
+              characters / 1e6, StreamRuns);
+  std::printf("  %.2f million formulas per second of CPU (%.3f s CPU, min %.3f, max %.3f; %.3f s wall)\n",
+              StreamFormulas / medianCpu / 1e6, medianCpu, cpu.front(), cpu.back(), wall[wall.size() / 2]);
+}
+
 }  // namespace
 
 int main() {
@@ -66,5 +136,6 @@ int main() {
     const bool isLongest = line == LongestFormula;
     printLine(isLongest ? "79 characters" : line, alone, static_cast<double>(std::strlen(line)));
   }
+  benchStream();
   return 0;
 }

@@ -192,6 +192,7 @@ ParsedFormula parseFormula(const char* line) {
       p.number.addDigit(subscript);
       i = first;
     } else if (isLower(c)) {
+      if (p.secondLetter != '\0') f.strayLetter = p.secondLetter;  // replaced: it ends in no symbol
       p.secondLetter = static_cast<char>(c);
       p.number.restartPlace();
     } else if (isUpper(c)) {
@@ -209,6 +210,7 @@ ParsedFormula parseFormula(const char* line) {
     }
   }
   p.finish();
+  if (p.secondLetter != '\0') f.strayLetter = p.secondLetter;  // no capital before it
   return f;
 }
 
@@ -286,25 +288,56 @@ int computePercentages(const ParsedFormula& f, const FormulaMass& mass, PercentL
   return n;
 }
 
-void weighFormula(const char* line, FormulaResult& r) {
-  r.formula = parseFormula(line);
-  r.mass = {0, NoPrecision};
-  r.percentCount = 0;
-  if (r.formula.tooLarge) return;
-  applyMultipliers(r.formula);
-  if (r.formula.tooLarge) return;
-  collectTerms(r.formula);
-  if (r.formula.tooLarge) return;
-  r.mass = weighTerms(r.formula);
-  r.percentCount = computePercentages(r.formula, r.mass, r.percents);
+FormulaMass weighFormulaLine(const char* line, ParsedFormula& formula) {
+  formula = parseFormula(line);
+  if (formula.tooLarge) return {0, NoPrecision};
+  applyMultipliers(formula);
+  if (formula.tooLarge) return {0, NoPrecision};
+  collectTerms(formula);
+  if (formula.tooLarge) return {0, NoPrecision};
+  return weighTerms(formula);
 }
 
-void formatFormulaWeight(const FormulaMass& mass, char* out, int size) {
+void weighFormula(const char* line, FormulaResult& r) {
+  r.mass = weighFormulaLine(line, r.formula);
+  r.percentCount = r.formula.tooLarge ? 0 : computePercentages(r.formula, r.mass, r.percents);
+}
+
+FormulaCheck checkFormula(const ParsedFormula& f, const FormulaMass& mass) {
+  FormulaCheck check = {FormulaFault::None, {}};
+  if (f.tooLarge) return {FormulaFault::TooLarge, {}};
+  // In formula order, so the first unknown symbol written is the one named.
+  for (int i = f.termCount - 1; i >= 0; --i)
+    if (!findElementBySymbol(f.terms[i].symbol)) {
+      check.fault = FormulaFault::UnknownSymbol;
+      std::memcpy(check.text, f.terms[i].symbol, sizeof check.text);
+      return check;
+    }
+  if (mass.precision == NoPrecision) return {FormulaFault::NothingToWeigh, {}};
+  if (f.strayLetter != '\0') {
+    check.fault = FormulaFault::StrayLetter;
+    check.text[0] = f.strayLetter;
+  }
+  return check;
+}
+
+int formatWeightFigure(const FormulaMass& mass, char* out, int size) {
   const int decimals = mass.precision < MassDecimals ? mass.precision : MassDecimals;
   ScaledMass unit = 1;
   for (int i = decimals; i < MassDecimals; ++i) unit *= 10;
   char figure[64];
-  if (writeFixed(roundedTo(mass.total, unit), decimals, figure) > FormulaWeightWidth) writeExponent(mass.total, figure);
+  const int length = writeFixed(roundedTo(mass.total, unit), decimals, figure);
+  if (length >= size) {
+    out[0] = '\0';
+    return 0;
+  }
+  std::memcpy(out, figure, static_cast<std::size_t>(length) + 1);
+  return length;
+}
+
+void formatFormulaWeight(const FormulaMass& mass, char* out, int size) {
+  char figure[64];
+  if (formatWeightFigure(mass, figure, sizeof figure) > FormulaWeightWidth) writeExponent(mass.total, figure);
   // Right-aligned in nine columns, and never touching the caption before it.
   std::snprintf(out, static_cast<std::size_t>(size), std::strlen(figure) <= 9 ? "%9s a.m.u." : " %s a.m.u.", figure);
 }

@@ -62,7 +62,8 @@ struct ParsedFormula {
   int groupCount;
   FormulaPart parts[MaxFormulaParts];
   int partCount;
-  bool tooLarge;  // a count, multiplier, product or total does not fit AtomCount
+  bool tooLarge;     // a count, multiplier, product or total does not fit AtomCount
+  char strayLetter;  // the first small letter that ends in no symbol ("c" of "Nacl"), or '\0'
 };
 
 // Whether line[i] separates parts: blank, ".", "*", or the middle dot. The
@@ -114,6 +115,10 @@ struct PercentLine {
 // formula order (highest term number first). Returns the number of lines.
 int computePercentages(const ParsedFormula& formula, const FormulaMass& mass, PercentLine (&lines)[MaxFormulaTerms]);
 
+// Parses, multiplies, collects and weighs a line: everything but the
+// percentages. Nothing is weighed when the formula is tooLarge.
+FormulaMass weighFormulaLine(const char* line, ParsedFormula& formula);
+
 // Everything the result screen shows, from the typed line.
 struct FormulaResult {
   ParsedFormula formula;  // after multiplying and collecting
@@ -122,6 +127,23 @@ struct FormulaResult {
   int percentCount;
 };
 void weighFormula(const char* line, FormulaResult& result);
+
+// What keeps a weighed formula from being an answer outside the screen,
+// which shows what it could weigh: a symbol that is no element (named in
+// `text`), a small letter that ends in no symbol (the "e" of "Uue", the "c"
+// of "Nacl"; in `text`), counts too large, or nothing to weigh (no symbol,
+// or only counts of 0).
+enum class FormulaFault { None, UnknownSymbol, StrayLetter, TooLarge, NothingToWeigh };
+struct FormulaCheck {
+  FormulaFault fault;
+  char text[4];
+};
+FormulaCheck checkFormula(const ParsedFormula& formula, const FormulaMass& mass);
+
+// The weight figure alone: the exact mass rounded half up to its precision
+// (at most MassDecimals decimals) in fixed notation, whatever its size
+// ("249.677"). `out` holds at least 64 bytes; returns the figure's length.
+int formatWeightFigure(const FormulaMass& mass, char* out, int size);
 
 // "%9.<precision>f a.m.u." of the exact mass, rounded half up; precision 0 to
 // MassDecimals. A figure wider than FormulaWeightWidth, which would run off

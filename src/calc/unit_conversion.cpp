@@ -183,6 +183,30 @@ bool formatResult(char* out, std::size_t size, int precision, const char* quanti
   return true;
 }
 
+void formatSignificant(char* out, std::size_t size, double value, int digits) {
+  digits = std::clamp(digits, 1, MaxResultPrecision);
+  std::snprintf(out, size, "%.*g", digits, valueToPrint(value, digits - 1));
+}
+
+int typedSignificantDigits(const char* text) {
+  int digits = 0;
+  bool started = false;
+  const char* p = skipBlanks(text);
+  if (isSign(*p)) p = skipBlanks(p + 1);
+  // The integer part (blanks between its digits), then the fraction.
+  for (bool fraction = false;; ++p) {
+    if (isDigit(*p)) {
+      started = started || *p != '0';
+      if (started) ++digits;
+    } else if (*p == '.' && !fraction) {
+      fraction = true;
+    } else if (!(isBlank(*p) && !fraction)) {
+      break;
+    }
+  }
+  return digits;
+}
+
 ConversionResult convertTyped(const ConversionDomain& domain, const UnitRecord& source, const UnitRecord& target,
                               const Quantity& quantity) {
   if (domain.kind == DomainKind::Temperature && kelvinOf(source.scale, quantity.value) < 0)

@@ -70,6 +70,17 @@ inline constexpr int MaxResultPrecision = 17;
 bool formatResult(char* out, std::size_t size, int precision, const char* quantityText, const char* source,
                   double value, const char* target);
 
+// A value with `digits` significant digits (1 to 17) in the shortest of
+// fixed and exponent notation, trailing zeros dropped ("%.*g"): 3.1069,
+// 5000, 1e+24. A tie in the last digit rounds away from zero, as in
+// formatResult.
+void formatSignificant(char* out, std::size_t size, double value, int digits);
+
+// The significant digits typed in a quantity's number, from its first
+// non-zero digit to its last digit ("5" 1, "5.000" 4, "0.0250" 3, "1 000"
+// 4); 0 when it has none.
+int typedSignificantDigits(const char* text);
+
 // The line shown for a conversion: the result line for a value (none above
 // MaxResultPrecision, as formatResult), else a one-line message, whatever
 // the precision: "-300 celcius is below absolute zero (-273.15 celcius)",

@@ -4,10 +4,11 @@
 // configuration, isotopes, oxidation states and 13-line description on one
 // page, and speaks the element's name where there is a sound output. Keys:
 // h j k l (either case), 9 and the arrows move the table's cursor and the
-// page follows it at once; with a sound output r and R record a new name
-// clip; any other key (and ESC [ 2 8 ~, ESC [ 2 9 ~) leaves. Reads the
-// element's record and description and its name clip. Leaves the screen
-// cleared with the table drawn, CursorCell on the last element shown.
+// page follows it at once; "/" asks for an element on the bottom row and
+// shows it; with a sound output r and R record a new name clip; any other
+// key (and ESC [ 2 8 ~, ESC [ 2 9 ~) leaves. Reads the element's record and
+// description and its name clip. Leaves the screen cleared with the table
+// drawn, CursorCell on the last element shown.
 #include "detail/element_detail.h"
 
 #include <curses.h>
@@ -18,7 +19,7 @@
 #include <cstring>
 
 #include "detail/sound.h"
-#include "table/cursor.h"
+#include "table/element_prompt.h"
 #include "table/table_view.h"
 #include "ui/keys.h"
 
@@ -40,9 +41,6 @@ class Placer {
   }
   void integer(int row, int column, int value) {
     if (PlacedText* t = at(row, column)) std::snprintf(t->text, sizeof t->text, "%d", value);
-  }
-  void real(int row, int column, double value) {
-    if (PlacedText* t = at(row, column)) std::snprintf(t->text, sizeof t->text, "%f", value);
   }
 
  private:
@@ -66,46 +64,56 @@ constexpr const char* TemperatureUnit = "C";
 // which is grams per cubic centimetre.
 const char* densityUnit(const ElementRecord& e) { return e.naturalState == NaturalState::Gas ? "g/l" : "kg/l"; }
 
-// A value at `column` followed, one blank after it, by its unit.
-void placeWithUnit(Placer& put, int row, int column, const char* value, const char* unit) {
-  put.text(row, column, value);
-  put.text(row, column + textLength(value) + 1, unit);
-}
+// Where the page puts each property of listDetailProperties, in its order:
+// the label, then the value, then the unit one blank after the value or at a
+// column of its own.
+struct PropertyPlace {
+  int labelRow;
+  int labelColumn;
+  const char* label;  // nullptr: none
+  int valueRow;
+  int valueColumn;
+  int unitColumn;  // 0: one blank after the value
+};
+
+// clang-format off
+constexpr PropertyPlace PropertyPlaces[DetailPropertyCount] = {
+  // label row, column, text                  value row, column  unit column
+  {1, 0,  nullptr,                                 1, 32, 0},   // name, as the title
+  {2, 0,  "Atomic Symbol :",                       2, 17, 0},
+  {3, 0,  "Atomic Number :",                       3, 17, 0},
+  {2, 40, "Atomic Weight    :",                    2, 60, 0},
+  {3, 40, "Natural State    :",                    3, 60, 0},
+  {4, 0,  "Melting Point :",                       4, 17, 0},
+  {5, 0,  "Boiling Point :",                       5, 17, 0},
+  {4, 40, "Density          :",                    4, 60, 0},
+  {5, 40, "Ionization Energy:",                    5, 60, 0},
+  {6, 0,  "Covalent Rad. :",                       6, 17, 0},
+  {6, 40, "Specific Heat    :",                    6, 60, 0},
+  {7, 0,  "Cryst. Struct.:",                       7, 17, 0},
+  {7, 40, "Nat. Rel. Abund. :",                    7, 60, 68},  // "%" at 68 whatever the figure's width
+  {8, 0,  "Electron Configuration:",               9, 0,  0},
+};
+// clang-format on
 
 void placeProperties(Placer& put, const ElementRecord& e) {
-  put.text(1, 32, e.name);
-  put.text(2, 0, "Atomic Symbol :");
-  put.text(2, 17, e.symbol);
-  put.text(2, 40, "Atomic Weight    :");
-  placeWithUnit(put, 2, 60, e.weightText, "a.m.u.");
-  put.text(3, 0, "Atomic Number :");
-  put.integer(3, 17, e.atomicNumber);
-  put.text(3, 40, "Natural State    :");
-  put.text(3, 60, naturalStateName(e.naturalState));
-  put.text(4, 0, "Melting Point :");
-  placeWithUnit(put, 4, 17, e.meltingPoint, TemperatureUnit);
-  put.text(4, 40, "Density          :");
-  placeWithUnit(put, 4, 60, e.density, densityUnit(e));
-  put.text(5, 0, "Boiling Point :");
-  placeWithUnit(put, 5, 17, e.boilingPoint, TemperatureUnit);
-  put.text(5, 40, "Ionization Energy:");
-  placeWithUnit(put, 5, 60, e.ionizationEnergy, "volts");
-  put.text(6, 0, "Covalent Rad. :");
-  put.text(6, 17, e.covalentRadius);
-  put.text(6, 40, "Specific Heat    :");
-  placeWithUnit(put, 6, 60, e.specificHeat, "cal/gm K");
-  put.text(7, 0, "Cryst. Struct.:");
-  put.text(7, 17, e.crystalStructure);
-  put.text(7, 40, "Nat. Rel. Abund. :");
-  put.real(7, 60, e.naturalAbundance);
-  put.text(7, 68, "%");
-  put.text(8, 0, "Electron Configuration:");
-  put.text(9, 0, e.electronConfiguration);
+  DetailProperties properties;
+  listDetailProperties(e, properties);
+  for (int i = 0; i < DetailPropertyCount; ++i) {
+    const PropertyPlace& place = PropertyPlaces[i];
+    const DetailProperty& property = properties[i];
+    if (place.label) put.text(place.labelRow, place.labelColumn, place.label);
+    put.text(place.valueRow, place.valueColumn, property.value);
+    if (property.unit[0] == '\0') continue;
+    const int unitColumn =
+        place.unitColumn != 0 ? place.unitColumn : place.valueColumn + textLength(property.value) + 1;
+    put.text(place.valueRow, unitColumn, property.unit);
+  }
 }
 
 // Returns the number of isotope lines placed below the heading.
 int placeIsotopes(Placer& put, const ElementRecord& e) {
-  const int n = groupCount(e.isotopeCount);
+  const int n = listedIsotopes(e);
   if (n == 0) {
     put.text(11, 1, "There are no naturally occuring isotopes.");
   } else if (n == 1) {
@@ -127,7 +135,7 @@ int placeIsotopes(Placer& put, const ElementRecord& e) {
 }
 
 void placeOxidationStates(Placer& put, const ElementRecord& e, int row) {
-  const int k = groupCount(e.oxidationStateCount);
+  const int k = listedOxidationStates(e);
   if (k == 0) return;
   const int l = textLength(e.name);
   put.text(row, 0, e.name);
@@ -156,6 +164,54 @@ bool drawnBefore(const PlacedText& a, const PlacedText& b) {
 
 }  // namespace
 
+void listDetailProperties(const ElementRecord& e, DetailProperties& properties) {
+  const auto set = [&properties](int i, const char* name, const char* value, const char* unit) {
+    properties[i].name = name;
+    std::snprintf(properties[i].value, sizeof properties[i].value, "%s", value);
+    properties[i].unit = unit;
+  };
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", static_cast<int>(e.atomicNumber));
+  char abundance[32];
+  std::snprintf(abundance, sizeof abundance, "%f", e.naturalAbundance);
+  // In the order of PropertyPlaces.
+  set(0, "name", e.name, "");
+  set(1, "symbol", e.symbol, "");
+  set(2, "atomic number", number, "");
+  set(3, "atomic weight", e.weightText, "a.m.u.");
+  set(4, "natural state", naturalStateName(e.naturalState), "");
+  set(5, "melting point", e.meltingPoint, TemperatureUnit);
+  set(6, "boiling point", e.boilingPoint, TemperatureUnit);
+  set(7, "density", e.density, densityUnit(e));
+  set(8, "ionization energy", e.ionizationEnergy, "volts");
+  set(9, "covalent radius", e.covalentRadius, "");
+  set(10, "specific heat", e.specificHeat, "cal/gm K");
+  set(11, "crystal structure", e.crystalStructure, "");
+  set(12, "natural abundance", abundance, "%");
+  set(13, "electron configuration", e.electronConfiguration, "");
+}
+
+int listedIsotopes(const ElementRecord& e) { return groupCount(e.isotopeCount); }
+
+int listedOxidationStates(const ElementRecord& e) { return groupCount(e.oxidationStateCount); }
+
+void joinDescription(const DescriptionParagraph& description, char* out, int size) {
+  int used = 0;
+  out[0] = '\0';
+  for (const char* line : description) {
+    int length = textLength(line);
+    while (length > 0 && line[length - 1] == ' ') --length;
+    if (length == 0) continue;
+    const bool joined = used == 0 || out[used - 1] == '-';
+    const int wanted = used + (joined ? 0 : 1) + length;
+    if (wanted >= size) break;
+    if (!joined) out[used++] = ' ';
+    std::memcpy(out + used, line, static_cast<std::size_t>(length));
+    used += length;
+    out[used] = '\0';
+  }
+}
+
 void composeDetailPage(DetailPage& page, const ElementRecord& e, const DescriptionParagraph& description) {
   Placer put(page);
   placeProperties(put, e);
@@ -181,14 +237,19 @@ void showElementDetail(int atomicNumber) {
     wrefresh(stdscr);
     // Heard each time the page is shown; a missing clip is reported here only.
     if (soundOn()) playNameClip(shown, true);
-    const KeyEvent key = readKey();
-    // r and R record a new name clip while there is a sound output; without
-    // one they leave like any other key. The new clip is played at once.
-    if (key.isLetter('r') && soundOn()) {
-      recordNameClip(shown);
-      continue;
+    int next = StayOnElement;
+    while (next == StayOnElement) {
+      const KeyEvent key = readKey();
+      // r and R record a new name clip while there is a sound output; without
+      // one they leave like any other key. The page is shown again and the
+      // new clip heard at once.
+      if (key.isLetter('r') && soundOn()) {
+        recordNameClip(shown);
+        next = shown;
+      } else {
+        next = followCursor(key);
+      }
     }
-    const int next = stepCursor(key);
     if (next == 0) break;
     shown = next;
   }

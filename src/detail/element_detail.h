@@ -27,6 +27,29 @@ struct DetailPage {
 // Texts that would start off the 80x24 screen are left out. Draws nothing.
 void composeDetailPage(DetailPage& page, const ElementRecord& e, const DescriptionParagraph& description);
 
+// The page's properties, each as the page prints it, in the order answers
+// outside the page list them: the page and those answers take their values
+// from here, so they cannot differ.
+inline constexpr int DetailPropertyCount = 14;
+struct DetailProperty {
+  const char* name;                // what it is, in words: "atomic weight"
+  char value[PlacedTextCapacity];  // as printed: "55.847"
+  const char* unit;                // "a.m.u.", or "" for none
+};
+using DetailProperties = DetailProperty[DetailPropertyCount];
+void listDetailProperties(const ElementRecord& e, DetailProperties& properties);
+
+// The isotopes and oxidation states that the page lists: the record's
+// counts, never past its slots.
+int listedIsotopes(const ElementRecord& e);
+int listedOxidationStates(const ElementRecord& e);
+
+// The description as one paragraph: its lines joined by one blank, or by
+// nothing after a line that ends in a hyphen. `out` holds at least
+// DescriptionParagraphCapacity bytes.
+inline constexpr int DescriptionParagraphCapacity = DescriptionLines * 32;
+void joinDescription(const DescriptionParagraph& description, char* out, int size);
+
 // Draws a composed page onto a cleared screen.
 void drawDetailPage(const DetailPage& page);
 

@@ -3,10 +3,11 @@
 // Shows: the effective ionic radii of one element, one line per ionic state
 // and coordination number, under the title and the source of the figures.
 // Keys: h j k l (either case), 9 and the arrows move the table's cursor and
-// the screen follows it; any other key (r included) leaves. Reads the
-// element's name and ionic-radius rows, and speaks the name where there is a
-// sound output. Leaves the screen cleared with the table drawn, CursorCell on
-// the last element shown.
+// the screen follows it; "/" asks for an element on the bottom row and shows
+// it; any other key (r included) leaves. Reads the element's name and
+// ionic-radius rows, and speaks the name where there is a sound output.
+// Leaves the screen cleared with the table drawn, CursorCell on the last
+// element shown.
 #include "detail/ionic_radii.h"
 
 #include <curses.h>
@@ -15,7 +16,7 @@
 #include <cstdio>
 
 #include "detail/sound.h"
-#include "table/cursor.h"
+#include "table/element_prompt.h"
 #include "table/table_view.h"
 #include "ui/keys.h"
 #include "ui/terminal.h"
@@ -54,7 +55,8 @@ void showIonicRadii(int atomicNumber) {
     drawRadii(shown);
     // A missing clip passes unreported here.
     if (soundOn()) playNameClip(shown, false);
-    const int next = stepCursor(readKey());
+    int next = StayOnElement;
+    while (next == StayOnElement) next = followCursor(readKey());
     if (next == 0) break;
     shown = next;
   }

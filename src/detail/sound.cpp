@@ -24,7 +24,7 @@ bool soundOn() { return audioOutOpen(); }
 
 void playNameClip(int atomicNumber, bool report) {
   char path[ClipPathCapacity];
-  if (!nameClipPath(path, ProgramRoot, ElementTable[atomicNumber].name)) return;
+  if (!nameClipPath(path, clipRoot(), ElementTable[atomicNumber].name)) return;
   const int error = playNameClipFile(path);
   if (error == 0 || !report) return;
   std::fprintf(stderr, "Error: %s %s\n", std::strerror(error), path);
@@ -34,7 +34,7 @@ void playNameClip(int atomicNumber, bool report) {
 
 void recordNameClip(int atomicNumber) {
   char path[ClipPathCapacity];
-  if (!nameClipPath(path, ProgramRoot, ElementTable[atomicNumber].name)) return;
+  if (!nameClipPath(path, clipRoot(), ElementTable[atomicNumber].name)) return;
   if (openAudioIn()) {
     drawText(0, 12, "Recording");
     drawText(0, 62, "Recording");

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/audio_device.h"
+#include "platform/data_files.h"
 #include "platform/program_root.h"
 
 namespace {
@@ -53,6 +54,23 @@ bool writeFully(int fd, const unsigned char* bytes, std::size_t count) {
 }
 
 }  // namespace
+
+const char* clipRoot() {
+  static char root[ClipPathCapacity];
+  static bool found = false;
+  if (!found) {
+    char sounds[ClipPathCapacity];
+    const char* chosen = ProgramRoot;
+    if (findDataFile("sounds/", sounds, sizeof sounds)) {
+      // The directory holding "sounds/": the path found, less that ending.
+      sounds[std::strlen(sounds) - std::strlen("sounds/")] = '\0';
+      chosen = sounds;
+    }
+    std::snprintf(root, sizeof root, "%s", chosen);
+    found = true;
+  }
+  return root;
+}
 
 bool nameClipPath(char (&path)[ClipPathCapacity], const char* root, const char* elementName) {
   const char first =
@@ -100,7 +118,7 @@ bool replaceNameClipFile(const char* path, const unsigned char* bytes) {
 
 DefinitionClipOutcome playDefinitionClip(const char* label) {
   char path[ClipPathCapacity];
-  if (!definitionClipPath(path, ProgramRoot, label)) return {false, false, 0};
+  if (!definitionClipPath(path, clipRoot(), label)) return {false, false, 0};
   const int fd = open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {false, false, 0};
   struct stat info;

@@ -15,6 +15,11 @@ inline constexpr int ClipPathCapacity = 1024;  // paths up to 1023 characters
 inline constexpr std::size_t NameClipBytes = 8192;
 inline constexpr std::size_t ClipBlockBytes = 1024;
 
+// Where the clips' "sounds/" stands: beside the program, as in the build
+// directory, or in the installed share directory; ProgramRoot when neither
+// has one. Looked up once.
+const char* clipRoot();
+
 // The clip paths below `root`; false, with `path` empty, when the path does
 // not fit. `label` is a glossary menu label: the term and the blank after it.
 bool nameClipPath(char (&path)[ClipPathCapacity], const char* root, const char* elementName);
@@ -36,7 +41,7 @@ struct DefinitionClipOutcome {
   bool complete;   // it held every block its count promised (then played)
   int blocksRead;  // whole blocks present, up to the count; for the report
 };
-// Reads the term's clip below ProgramRoot and, when it holds every block
+// Reads the term's clip below clipRoot() and, when it holds every block
 // its count promises and the output is open, plays it and reopens the
 // output. A count larger than the file is a failed read of the blocks
 // present: nothing is allocated for it.

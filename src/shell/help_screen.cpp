@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "shell/licence_viewer.h"
+#include "shell/version.h"
 #include "ui/keys.h"
 #include "ui/terminal.h"
 
@@ -37,7 +38,7 @@ constexpr const char* HelpLines[] = {
   "k - Move UP or Use Up Arrow             x - Number the Periodic Table (toggle)",
   "l - Move RIGHT or Use Right Arrow       y - Element Weight on table   (toggle)",
   "m - Minerals of the Earth with Formulas z - Group Labels on Table     (toggle)",
-  "",
+  "/ - Find an Element by its Symbol, Name or Atomic Number",
   "           Welcome to the Quillane Periodic Table of the Elements           ",
 };
 // clang-format on
@@ -84,11 +85,15 @@ static_assert(everyLineFitsTheScreen());
 static_assert(keyListInTwoColumns());
 static_assert(helpLine(14).size() == 80, "the longest line takes the full width");
 static_assert(leadingBlanks(helpLine(1)) == 13);
+static_assert(helpLine(1).ends_with(ProgramVersion) &&
+                  helpLine(1)[helpLine(1).size() - std::string_view(ProgramVersion).size() - 1] == 'v',
+              "the title shows the version --version prints");
 static_assert(leadingBlanks(helpLine(2)) == 10);
 static_assert(leadingBlanks(helpLine(3)) == 26 && helpLine(3).ends_with("\"C\""));
 static_assert(leadingBlanks(helpLine(4)) == 25);
 static_assert(leadingBlanks(helpLine(5)) == 22 && trailingBlanks(helpLine(5)) == 7);
-static_assert(helpLine(6).empty() && helpLine(20).empty());
+static_assert(helpLine(6).empty());
+static_assert(helpLine(20).starts_with("/ - "), "the find key, in the key list's own form");
 static_assert(trailingBlanks(helpLine(8)) == 1 && trailingBlanks(helpLine(14)) == 1);
 static_assert(leadingBlanks(helpLine(21)) == 11 && trailingBlanks(helpLine(21)) == 11);
 

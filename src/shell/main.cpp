@@ -1,5 +1,6 @@
 // Quillane: a periodic table and chemistry reference for an 80x24 terminal.
-// Start-up: program root, command line, terminal, welcome, table, main loop.
+// Start-up: program root, command line (answers on standard output, or the
+// screens), terminal, welcome, table, main loop.
 #include <curses.h>
 
 #include <clocale>
@@ -7,6 +8,7 @@
 
 #include "platform/audio_device.h"
 #include "platform/program_root.h"
+#include "shell/answers.h"
 #include "shell/help_screen.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
@@ -15,9 +17,14 @@
 
 int main(int argc, char** argv) {
   resolveProgramRoot(argc > 0 ? argv[0] : "");
-  if (applyStartOptions(argc, argv, displayToggles) == StartAction::ShowUsage) {
-    printUsage(stdout, ProgramRoot);
-    return 1;
+  CommandLineError error = {0, ""};
+  switch (applyStartOptions(argc, argv, displayToggles, &error)) {
+    case StartAction::Run: break;
+    case StartAction::ShowUsage: printUsage(stdout, ProgramRoot); return 1;
+    case StartAction::ShowHelp: printHelp(stdout); return 0;
+    case StartAction::ShowVersion: printVersion(stdout); return 0;
+    case StartAction::Answer: return giveAnswers(argc, argv, stdin, stdout, stderr);
+    case StartAction::Refuse: printCommandLineError(stderr, argv, error); return 2;
   }
 
   // The terminal's character set (only that: numbers keep their "." in any

@@ -2,9 +2,10 @@
 //
 // Shows: the highlighted cell, the element panel (rows 4-6 from column 25)
 // and the electron configuration (rows 17-18). Keys: h j k l, 9 and the
-// arrows move; w x y z switch parts of the screen; q quits; the letters of
-// ScreenKeys open the other screens. Reads the element identities and the
-// grid; leaves CursorCell and displayToggles where the user put them.
+// arrows move; w x y z switch parts of the screen; q quits; the keys of
+// ScreenKeys open the other screens, and "/" asks for an element to move to.
+// Reads the element identities and the grid; leaves CursorCell and
+// displayToggles where the user put them.
 #include "shell/main_loop.h"
 
 #include <curses.h>
@@ -18,6 +19,7 @@
 #include "reference/reference_screens.h"
 #include "shell/help_screen.h"
 #include "table/cursor.h"
+#include "table/element_prompt.h"
 #include "table/table_view.h"
 #include "ui/keys.h"
 #include "ui/terminal.h"
@@ -51,6 +53,7 @@ constexpr ScreenBinding ScreenKeys[] = {
   {.key = KeyEnter, .elementScreen = showElementDetail, .after = After::Nothing},
   {.key = ' ',      .elementScreen = showElementDetail, .after = After::Nothing},
   {.key = 'r',      .elementScreen = showIonicRadii,    .after = After::DrawTable},
+  {.key = '/',      .screen = findElementOnTable,       .after = After::Nothing},
   {.key = '?',      .screen = showHelp},
   {.key = 'f',      .screen = showFormulaWeight},
   {.key = 'c',      .screen = showUnitConverter},

@@ -3,6 +3,8 @@
 // down jump the gaps of the short periods.
 #include "table/cursor.h"
 
+#include <cstdlib>
+
 #include "elements/element_record.h"
 #include "ui/terminal.h"
 
@@ -86,6 +88,15 @@ void moveLeft() { moveCursor(Direction::Left); }
 void moveRight() { moveCursor(Direction::Right); }
 
 int selectedElement() { return TableGrid[CursorCell.row][CursorCell.column]; }
+
+GridCell gridCellOf(int atomicNumber) {
+  for (int r = 1; r < GridRows; ++r)
+    for (int c = 1; c < GridColumns; ++c)
+      if (TableGrid[r][c] == atomicNumber) return {r, c};
+  std::abort();  // every element has its cell; anything else is a wrong number
+}
+
+void placeCursorOn(int atomicNumber) { CursorCell = gridCellOf(atomicNumber); }
 
 Direction cursorDirection(const KeyEvent& key) { return key.is('9') ? Direction::Right : directionOf(key); }
 

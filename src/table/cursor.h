@@ -32,6 +32,11 @@ void moveRight();
 // Atomic number at the cursor.
 int selectedElement();
 
+// The grid cell of an element (1 to ElementCount).
+GridCell gridCellOf(int atomicNumber);
+// Puts CursorCell on an element (1 to ElementCount).
+void placeCursorOn(int atomicNumber);
+
 // The move a key makes on the table and on the screens that follow the
 // cursor: the arrows, h j k l of either case, and the digit 9 for right.
 Direction cursorDirection(const KeyEvent& key);

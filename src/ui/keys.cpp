@@ -48,7 +48,23 @@ KeyEvent decodeKey(int first, std::span<const unsigned char> sequence) {
   return decodeSequence(bytes);
 }
 
+namespace {
+
+KeyEvent keptKey = {KeyKind::Unknown, 0};
+bool keyKept = false;
+
+}  // namespace
+
+void unreadKey(const KeyEvent& key) {
+  keptKey = key;
+  keyKept = true;
+}
+
 KeyEvent readKey() {
+  if (keyKept) {
+    keyKept = false;
+    return keptKey;
+  }
   const RawKey raw = readRawKey();
   return decodeKey(raw.first, std::span(raw.sequence, static_cast<std::size_t>(raw.sequenceLength)));
 }

@@ -47,6 +47,10 @@ KeyEvent decodeKey(int first, std::span<const unsigned char> sequence);
 // Waits for one key and decodes it; typed-ahead keys are thrown away.
 KeyEvent readKey();
 
+// Hands `key` to the next readKey, which returns it without waiting: for a
+// key that took a notice off the screen and must still do what it does.
+void unreadKey(const KeyEvent& key);
+
 // The moves that keys name: the arrows and h j k l of either case.
 enum class Direction { None, Up, Down, Left, Right };
 Direction directionOf(const KeyEvent& key);

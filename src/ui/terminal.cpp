@@ -292,16 +292,24 @@ RawKey readRawKey() {
   return raw;
 }
 
-void readLine(char* buffer, int length) {
+namespace {
+
+// Enter ends the line (true); a lone Escape gives it up (false) when
+// `escapeGivesUp`, and otherwise types nothing, like every sequence.
+bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
   int used = 0;
   buffer[0] = '\0';
   for (;;) {
     wrefresh(stdscr);
     const int key = waitForKey() & 0xff;
-    if (key == KeyEnter || key == '\n') return;
+    if (key == KeyEnter || key == '\n') return true;
     if (key == KeyEscape) {
-      RawKey ignored{};
-      collectEscapeSequence(ignored);  // an arrow or function key types nothing
+      RawKey sequence{};
+      collectEscapeSequence(sequence);  // an arrow or function key types nothing
+      if (escapeGivesUp && sequence.sequenceLength == 0) {
+        buffer[0] = '\0';
+        return false;
+      }
       continue;
     }
     if (key == 127 || key == '\b' || key == erasechar()) {
@@ -322,6 +330,12 @@ void readLine(char* buffer, int length) {
     waddch(stdscr, static_cast<unsigned char>(key));  // a UTF-8 character's bytes make one character
   }
 }
+
+}  // namespace
+
+void readLine(char* buffer, int length) { readTypedLine(buffer, length, false); }
+
+bool readLineUnlessEscaped(char* buffer, int length) { return readTypedLine(buffer, length, true); }
 
 void discardPendingInput() { flushinp(); }
 

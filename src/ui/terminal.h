@@ -40,6 +40,9 @@ RawKey readRawKey();
 // keep the line and its text. End of input or a hang-up ends the program, as
 // in readRawKey.
 void readLine(char* buffer, int length);
+// The same, but a lone Escape gives up: returns false with `buffer` empty.
+// Returns true when Enter ended the line.
+bool readLineUnlessEscaped(char* buffer, int length);
 
 // Throws away typed-ahead input.
 void discardPendingInput();

@@ -100,7 +100,7 @@ struct HelpSession : TableSession {
     "k - Move UP or Use Up Arrow             x - Number the Periodic Table (toggle)",
     "l - Move RIGHT or Use Right Arrow       y - Element Weight on table   (toggle)",
     "m - Minerals of the Earth with Formulas z - Group Labels on Table     (toggle)",
-    "",
+    "/ - Find an Element by its Symbol, Name or Atomic Number",
     "",
     "           Welcome to the Quillane Periodic Table of the Elements",
     "",

@@ -568,3 +568,82 @@ TEST(IonicRadiusRowTest, StatesAlwaysCarryTheirSignAndFieldsTakeTheirOwnWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+// The properties that answers outside the page use are the page's own: each
+// value and unit stands on the page where the page puts it.
+TEST_F(DetailPageTest, ThePropertiesListedAreThoseThePageShows) {
+  const ElementRecord e = iron();
+  compose(e);
+  DetailProperties properties;
+  listDetailProperties(e, properties);
+  // clang-format off
+  const struct { const char* name; const char* value; const char* unit; int row, column; } expected[] = {
+    {"name",                   "Iron",                        "",         1, 32},
+    {"symbol",                 "Fe",                          "",         2, 17},
+    {"atomic number",          "26",                          "",         3, 17},
+    {"atomic weight",          "55.847",                      "a.m.u.",   2, 60},
+    {"natural state",          "Solid",                       "",         3, 60},
+    {"melting point",          "1553.",                       "C",        4, 17},
+    {"boiling point",          "2750",                        "C",        5, 17},
+    {"density",                "7.86",                        "kg/l",     4, 60},
+    {"ionization energy",      "7.87",                        "volts",    5, 60},
+    {"covalent radius",        "1.27",                        "",         6, 17},
+    {"specific heat",          "0.106",                       "cal/gm K", 6, 60},
+    {"crystal structure",      "cubic, body centered",        "",         7, 17},
+    {"natural abundance",      "4.700000",                    "%",        7, 60},
+    {"electron configuration", "1s2 2s2 2p6 3s2 3p6 3d6 4s2", "",         9, 0},
+  };
+  // clang-format on
+  static_assert(std::size(expected) == DetailPropertyCount);
+  for (int i = 0; i < DetailPropertyCount; ++i) {
+    const auto& x = expected[i];
+    EXPECT_STREQ(properties[i].name, x.name);
+    EXPECT_STREQ(properties[i].value, x.value) << x.name;
+    EXPECT_STREQ(properties[i].unit, x.unit) << x.name;
+    ASSERT_NE(textAt(x.row, x.column), nullptr) << x.name;
+    EXPECT_STREQ(textAt(x.row, x.column), x.value) << x.name;
+    const std::string shown = row(x.row).substr(static_cast<std::size_t>(x.column));
+    EXPECT_EQ(shown.substr(0, std::strlen(x.value)), x.value) << x.name;
+    if (x.unit[0] != '\0') {
+      EXPECT_NE(shown.find(x.unit), std::string::npos) << x.name;
+    }
+  }
+  // Every element's list follows its record.
+  for (int z = 1; z <= ElementCount; ++z) {
+    listDetailProperties(ElementTable[z], properties);
+    EXPECT_STREQ(properties[0].value, ElementTable[z].name);
+    EXPECT_STREQ(properties[3].value, ElementTable[z].weightText);
+    EXPECT_STREQ(properties[13].value, ElementTable[z].electronConfiguration);
+    EXPECT_EQ(listedIsotopes(ElementTable[z]), ElementTable[z].isotopeCount);
+    EXPECT_EQ(listedOxidationStates(ElementTable[z]), ElementTable[z].oxidationStateCount);
+  }
+}
+
+TEST(DescriptionParagraph, LinesJoinedByOneBlank) {
+  char out[DescriptionParagraphCapacity];
+  const DescriptionParagraph words = {
+      "Iron was known  ", "to the ancients.", "", "A well-", "known metal, com-", "pounds", "", "", "", "", "", "", ""};
+  joinDescription(words, out, sizeof out);
+  EXPECT_STREQ(out, "Iron was known to the ancients. A well-known metal, com-pounds");
+  const DescriptionParagraph empty = {};
+  joinDescription(empty, out, sizeof out);
+  EXPECT_STREQ(out, "");
+  // Cut at a line's end when the buffer is short, never in a line.
+  char shortOut[24];
+  joinDescription(words, shortOut, sizeof shortOut);
+  EXPECT_STREQ(shortOut, "Iron was known");
+  // Every description fits.
+  for (int z = 1; z <= ElementCount; ++z) {
+    joinDescription(ElementDescription[z], out, sizeof out);
+    std::string lines;
+    for (const char* line : ElementDescription[z]) lines += line;
+    std::string joined = out;
+    std::erase(lines, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, lines) << z;
+  }
+}
+
+}  // namespace

@@ -24,6 +24,7 @@ struct Floor {
 // clang-format off
 const Floor Floors[] = {
     {"shell/main.cpp", 4},     {"shell/main_loop", 4}, {"shell/start_options", 4},  // entry and main loop
+    {"shell/answer", 4},                                                            // answers on the command line
     {"shell/", 3},             {"detail/", 3},         {"calc/", 3},
     {"glossary/", 3},          {"reference/", 3},                                   // screens
     {"table/", 2},                                                                  // the table shared by screens

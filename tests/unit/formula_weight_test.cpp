@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,84 @@ TEST(FormulaWeight, PercentLines) {
   EXPECT_STREQ(text, "0.05 % Fe by weight");
   formatPercentLine({"F", 10000}, text, sizeof text);
   EXPECT_STREQ(text, "100.00 % F by weight");
+}
+
+}  // namespace
+
+namespace {
+
+// The figure alone is the screen's figure without its padding and unit, in
+// fixed notation at any size.
+TEST(FormulaWeight, TheFigureAloneAtAnySize) {
+  const char* const lines[] = {"H2O",        "C(C(CH3)3)4", "F2",        "Rf",
+                               "CuSO4.5H2O", "H99999",      "H99999999", "U9223372036854775807"};
+  const char* const figures[] = {"18.0152", "240.471",     "37.996806",      "266",
+                                 "249.68",  "100788.9921", "100789998.9921", "2195430022560505430564.403"};
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    ParsedFormula f;
+    const FormulaMass mass = weighFormulaLine(lines[i], f);
+    char figure[64];
+    EXPECT_EQ(formatWeightFigure(mass, figure, sizeof figure), static_cast<int>(std::strlen(figures[i])));
+    EXPECT_STREQ(figure, figures[i]) << lines[i];
+    char screen[64];
+    formatFormulaWeight(mass, screen, sizeof screen);
+    if (std::strlen(figure) <= FormulaWeightWidth) {
+      std::string shown = screen;
+      shown = shown.substr(shown.find_first_not_of(' '));
+      EXPECT_EQ(shown, std::string(figure) + " a.m.u.") << lines[i];
+    }
+  }
+  char small[4];
+  EXPECT_EQ(formatWeightFigure({18015200, 4}, small, sizeof small), 0);  // no room: nothing, cut nowhere
+  EXPECT_STREQ(small, "");
+}
+
+// What keeps a formula from an answer outside the screen, which weighs
+// what it can.
+TEST(FormulaWeight, ChecksWhatTheScreenPassesOver) {
+  struct Case {
+    const char* line;
+    FormulaFault fault;
+    const char* text;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"H2O",           FormulaFault::None,           ""},
+    {"CuSO4.5H2O",    FormulaFault::None,           ""},
+    {"SO4^2-",        FormulaFault::None,           ""},   // a charge is passed over, as on the screen
+    {"Na(OH)0",       FormulaFault::None,           ""},   // a multiplier of 0 leaves sodium
+    {"Xx2",           FormulaFault::UnknownSymbol,  "Xx"},
+    {"CuXx2Yy",       FormulaFault::UnknownSymbol,  "Xx"},  // the first in the formula
+    {"Uue",           FormulaFault::UnknownSymbol,  "Uu"},
+    {"(Xx)0H2O",      FormulaFault::UnknownSymbol,  "Xx"},  // even with a count of 0
+    {"Nacl",          FormulaFault::StrayLetter,    "c"},
+    {"NaCl(aq)",      FormulaFault::StrayLetter,    "a"},
+    {"xH2O",          FormulaFault::StrayLetter,    "x"},
+    {"h2o",           FormulaFault::NothingToWeigh, ""},
+    {"",              FormulaFault::NothingToWeigh, ""},
+    {"(H2O)0",        FormulaFault::NothingToWeigh, ""},
+    {"[]+-",          FormulaFault::NothingToWeigh, ""},
+    {"H99999999999999999999", FormulaFault::TooLarge, ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    ParsedFormula f;
+    const FormulaMass mass = weighFormulaLine(c.line, f);
+    const FormulaCheck check = checkFormula(f, mass);
+    EXPECT_EQ(check.fault, c.fault) << c.line;
+    EXPECT_STREQ(check.text, c.text) << c.line;
+  }
+}
+
+TEST(FormulaWeight, WeighingALineIsWhatTheScreenWeighs) {
+  for (const char* line : {"H2O", "K4[Fe(CN)6].3H2O", "Fe2O3 3NH3", "Xx2", "C(C(CH3)3)4"}) {
+    FormulaResult screen;
+    weighFormula(line, screen);
+    ParsedFormula f;
+    const FormulaMass mass = weighFormulaLine(line, f);
+    EXPECT_TRUE(mass.total == screen.mass.total) << line;
+    EXPECT_EQ(mass.precision, screen.mass.precision) << line;
+  }
 }
 
 }  // namespace

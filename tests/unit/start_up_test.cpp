@@ -1,4 +1,5 @@
-// Command-line letters and the program root.
+// Command-line letters and long options, the program root and the files
+// found from it.
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/program_root.h"
 #include "shell/start_options.h"
 
@@ -66,6 +68,79 @@ TEST(StartOptions, LettersAnywhereInAnyArgument) {
     EXPECT_EQ(t.showConfiguration, c.configuration) << what;
     EXPECT_EQ(t.showExpandedView, c.panel) << what;
   }
+}
+
+// Long options begin with "--"; neither they nor their values are read for
+// letters.
+TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
+  struct Case {
+    std::vector<const char*> args;
+    StartAction action;
+    int errorAt;  // the argument refused, for Refuse
+    const char* reason;
+    int labels, numbers, configuration, panel;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {{"--element", "hydrogen"},            StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--element=hydrogen"},               StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--formula", "-"},                   StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--convert", "5 hours", "weeks"},    StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--convert=5 hours", "why"},         StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--json", "--formula", "-x"},        StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"-x", "--formula", "H2O", "-w"},     StartAction::Answer,      0, "", 0, 0, 1, 1},
+    {{"--version"},                        StartAction::ShowVersion, 0, "", 1, 1, 1, 1},
+    {{"--help", "--version"},              StartAction::ShowHelp,    0, "", 1, 1, 1, 1},
+    {{"--element", "Fe", "--version"},     StartAction::ShowVersion, 0, "", 1, 1, 1, 1},
+    {{"--element", "Fe", "-h"},            StartAction::ShowUsage,   0, "", 1, 1, 1, 1},
+    {{"-h", "--bogus"},                    StartAction::ShowUsage,   0, "", 1, 1, 1, 1},
+    {{"--bogus", "-h"},                    StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
+    {{"--"},                               StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
+    {{"--Element", "Fe"},                  StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
+    {{"--elem", "Fe"},                     StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
+    {{"-x", "--element"},                  StartAction::Refuse,      2, "needs an element: its symbol, its name or its atomic number", 1, 0, 1, 1},
+    {{"--formula"},                        StartAction::Refuse,      1, "needs a formula, or - to read formulas from standard input", 1, 1, 1, 1},
+    {{"--convert", "5 km"},                StartAction::Refuse,      1, "needs a quantity with its unit, then the unit wanted", 1, 1, 1, 1},
+    {{"--convert=5 km"},                   StartAction::Refuse,      1, "needs a quantity with its unit, then the unit wanted", 1, 1, 1, 1},
+    {{"--json=no", "--element", "Fe"},     StartAction::Refuse,      1, "takes no value", 1, 1, 1, 1},
+    {{"--version=2"},                      StartAction::Refuse,      1, "takes no value", 1, 1, 1, 1},
+    {{"-z", "--json"},                     StartAction::Refuse,      2, "goes with --element, --formula or --convert", 1, 1, 1, 0},
+    {{"--element", "Fe", "--bogus"},       StartAction::Refuse,      3, "unknown option", 1, 1, 1, 1},
+    {{"-"},                                StartAction::Run,         0, "", 1, 1, 1, 1},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"quillane"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::string what;
+    for (const char* a : c.args) what += std::string(a) + " ";
+    DisplayToggles t;
+    CommandLineError error = {0, ""};
+    EXPECT_EQ(applyStartOptions(static_cast<int>(argv.size()), argv.data(), t, &error), c.action) << what;
+    EXPECT_EQ(error.index, c.errorAt) << what;
+    EXPECT_STREQ(error.reason, c.reason) << what;
+    EXPECT_EQ(t.showGroupLabels, c.labels) << what;
+    EXPECT_EQ(t.showAtomicNumbers, c.numbers) << what;
+    EXPECT_EQ(t.showConfiguration, c.configuration) << what;
+    EXPECT_EQ(t.showExpandedView, c.panel) << what;
+  }
+}
+
+TEST(StartOptions, ALongOptionTakesItsValuesWhateverTheyLookLike) {
+  const char* argv[] = {"quillane", "--convert", "-40 C", "--json", "--formula"};
+  const LongOption convert = readLongOption(5, argv, 1);
+  EXPECT_EQ(convert.kind, LongOptionKind::Convert);
+  EXPECT_EQ(convert.valueCount, 2);
+  EXPECT_STREQ(convert.values[0], "-40 C");
+  EXPECT_STREQ(convert.values[1], "--json");  // a value, not an option
+  EXPECT_EQ(convert.argumentsUsed, 3);
+  const LongOption formula = readLongOption(5, argv, 4);
+  EXPECT_EQ(formula.valueCount, 0);
+  EXPECT_EQ(formula.valuesWanted, 1);
+  EXPECT_EQ(formula.argumentsUsed, 1);
+  EXPECT_TRUE(isLongOption("--x"));
+  EXPECT_FALSE(isLongOption("-x"));
+  EXPECT_FALSE(isLongOption("x--"));
 }
 
 TEST(StartOptions, UsageText) {
@@ -177,6 +252,46 @@ TEST(ProgramRoot, TooLongForTheBufferIsEmptyNotOverflowing) {
   EXPECT_EQ(std::string(ProgramRoot), justFits + "/");
   const std::string longName(100000, 'n');
   EXPECT_EQ(rootFor(longName.c_str(), "/bin:/usr/bin"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The sound clips beside the program (the build directory) or where an
+// installation puts them.
+TEST_F(SearchPath, DataFilesBesideTheProgramOrInstalled) {
+  const auto find = [](const std::string& root, const char* relative) {
+    char path[PATH_MAX];
+    std::memset(path, 'x', sizeof path);
+    const bool found = dataFileFor(root.c_str(), relative, path, sizeof path);
+    EXPECT_EQ(found, path[0] != '\0') << relative;
+    return std::string(path);
+  };
+  // An installation: prefix/bin/quillane and prefix/share/quillane/sounds.
+  mkdir((dir_ + "/bin").c_str(), 0755);
+  mkdir((dir_ + "/share").c_str(), 0755);
+  mkdir((dir_ + "/share/quillane").c_str(), 0755);
+  mkdir((dir_ + "/share/quillane/sounds").c_str(), 0755);
+  file("/share/quillane/sounds/iron.au", 0644);
+  const std::string installed = dir_ + "/bin/";
+  EXPECT_EQ(find(installed, "sounds/"), installed + "../share/quillane/sounds/");
+  EXPECT_EQ(find(installed, "sounds/iron.au"), installed + "../share/quillane/sounds/iron.au");
+  EXPECT_EQ(find(installed, "sounds/gold.au"), "");
+  // A build directory: the clips beside the program come first.
+  mkdir((dir_ + "/bin/sounds").c_str(), 0755);
+  file("/bin/sounds/iron.au", 0644);
+  EXPECT_EQ(find(installed, "sounds/iron.au"), installed + "sounds/iron.au");
+  // A path that does not fit is not found, and nothing is written past it.
+  char shortPath[8];
+  EXPECT_FALSE(dataFileFor(installed.c_str(), "sounds/", shortPath, sizeof shortPath));
+  EXPECT_STREQ(shortPath, "");
+  // With no program root, relative to the current directory.
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(installed.c_str()), 0);
+  EXPECT_EQ(find("", "sounds/iron.au"), "sounds/iron.au");
+  ASSERT_EQ(chdir(previous), 0);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// Finding an element from what a person types: its atomic number, its
+// symbol in any case, or its name or the start of it. The "/" prompt of the
+// screens and the answers on the command line read a name through this one
+// function, so both find the same element.
+#pragma once
+
+#include <string_view>
+
+// The atomic number of the element that `typed` names, or 0 when none does.
+// Blanks around it do not count. Tried in this order:
+//   an atomic number, digits only, 1 to ElementCount ("26", "026");
+//   a symbol in any case ("fe", "FE");
+//   a name in any case ("iron");
+//   the start of a name: the first element in atomic-number order whose
+//   name starts so ("mag" magnesium; "ma" magnesium before manganese).
+// A symbol wins over a name it starts ("co" is cobalt, not copper).
+int lookUpElement(std::string_view typed);

@@ -1,0 +1,108 @@
+// --convert: a quantity in another unit of its domain, by the unit
+// converter's factors and formulas: "5 kilometers = 3.1069 miles".
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "calc/unit_conversion.h"
+#include "calc/unit_lookup.h"
+#include "calc/unit_tables.h"
+#include "shell/answer_json.h"
+#include "shell/answer_parts.h"
+
+namespace {
+
+// At least this many significant digits, more when the quantity was typed
+// with more.
+constexpr int LeastSignificantDigits = 5;
+
+// "the units of Distance are: miles, kilometers, ..."
+void listUnits(const AnswerContext& context, const ConversionDomain& domain) {
+  char list[1024];
+  std::size_t used = 0;
+  list[0] = '\0';
+  for (const UnitRecord& unit : domain.units) {
+    const int written = std::snprintf(list + used, sizeof list - used, "%s%s", used == 0 ? "" : ", ", unit.name);
+    if (written < 0 || static_cast<std::size_t>(written) >= sizeof list - used) break;
+    used += static_cast<std::size_t>(written);
+  }
+  reportError(context, "the units of %s are: %s", domain.name, list);
+}
+
+// Why the units name no conversion: an unknown unit, with the units of the
+// domain it most likely belongs to, or two units of different domains.
+void reportUnits(const AnswerContext& context, std::string_view source, std::string_view target) {
+  const ConversionDomain* sourceDomain = domainOfUnit(source);
+  const ConversionDomain* targetDomain = domainOfUnit(target);
+  if (sourceDomain && targetDomain) {
+    reportError(context, "--convert: %.*s (%s) and %.*s (%s) are not of one domain", static_cast<int>(source.size()),
+                source.data(), sourceDomain->name, static_cast<int>(target.size()), target.data(), targetDomain->name);
+    listUnits(context, *sourceDomain);
+    return;
+  }
+  const std::string_view unknown = sourceDomain ? target : source;
+  reportError(context, "--convert: unknown unit \"%.*s\"", static_cast<int>(unknown.size()), unknown.data());
+  const ConversionDomain* known = sourceDomain ? sourceDomain : targetDomain;
+  listUnits(context, known ? *known : nearestDomain(unknown));
+}
+
+}  // namespace
+
+bool answerConversion(AnswerContext& context, const char* quantity, const char* target) {
+  const QuantityText typed = splitQuantity(quantity);
+  if (typed.number.empty() || typed.unit.empty()) {
+    reportError(context, "--convert: \"%s\": give a quantity with its unit, as in '5 km'", quantity);
+    return false;
+  }
+  std::string_view targetText = target;
+  while (!targetText.empty() && targetText.front() == ' ') targetText.remove_prefix(1);
+  while (!targetText.empty() && targetText.back() == ' ') targetText.remove_suffix(1);
+  const ConversionUnits units = findConversionUnits(typed.unit, targetText);
+  if (!units.domain) {
+    reportUnits(context, typed.unit, targetText);
+    return false;
+  }
+
+  char number[256];
+  if (typed.number.size() >= sizeof number) {
+    reportError(context, "--convert: the quantity is longer than %zu characters", sizeof number - 1);
+    return false;
+  }
+  std::snprintf(number, sizeof number, "%.*s", static_cast<int>(typed.number.size()), typed.number.data());
+  const Quantity value = parseQuantity(number);
+  const ConversionResult result = convertTyped(*units.domain, *units.source, *units.target, value);
+  if (result.outcome != ConversionOutcome::Value) {
+    char message[512];
+    formatConversion(message, sizeof message, result, value.precision, number, *units.source, *units.target);
+    reportError(context, "--convert: %s", message);
+    return false;
+  }
+  char converted[64];
+  formatSignificant(converted, sizeof converted, result.value,
+                    std::max(LeastSignificantDigits, typedSignificantDigits(number)));
+
+  beginAnswer(context, false);
+  std::FILE* out = context.out;
+  if (!context.json) {
+    std::fprintf(out, "%s %s = %s %s\n", number, units.source->name, converted, units.target->name);
+    return true;
+  }
+  char typedValue[64];
+  formatShortest(typedValue, sizeof typedValue, value.value);
+  JsonWriter json(out);
+  json.beginObject();
+  json.key("quantity");
+  json.number(typedValue);
+  json.key("unit");
+  json.string(units.source->name);
+  json.key("value");
+  json.number(converted);
+  json.key("target");
+  json.string(units.target->name);
+  json.key("domain");
+  json.string(units.domain->name);
+  json.endObject();
+  std::fputc('\n', out);
+  return true;
+}

@@ -1,0 +1,281 @@
+// --formula: a formula's weight, empirical formula and percentages by
+// weight, as the formula weight calculator shows them; and "--formula -",
+// one formula a line from standard input, written back with its weight.
+//
+// A formula that the calculator would show with something left out is an
+// error here, never a smaller weight: a symbol that is no element, a small
+// letter that belongs to no symbol, counts too large to hold.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "calc/formula_weight.h"
+#include "shell/answer_json.h"
+#include "shell/answer_parts.h"
+
+namespace {
+
+constexpr int FigureCapacity = 64;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The formula without blanks around it.
+void trimBlanks(const char*& text, std::size_t& length) {
+  while (length > 0 && isBlank(text[0])) {
+    ++text;
+    --length;
+  }
+  while (length > 0 && isBlank(text[length - 1])) --length;
+}
+
+// Why the formula has no answer, on the error stream; `where` names the
+// option, and the line of standard input.
+void reportFault(const AnswerContext& context, const char* where, const char* formula, const FormulaCheck& check) {
+  switch (check.fault) {
+    case FormulaFault::UnknownSymbol:
+      reportError(context, "%s\"%s\": no element has the symbol \"%s\"", where, formula, check.text);
+      break;
+    case FormulaFault::StrayLetter:
+      reportError(context, "%s\"%s\": the small letter \"%s\" belongs to no symbol", where, formula, check.text);
+      break;
+    case FormulaFault::TooLarge:
+      reportError(context, "%s\"%s\": a count passes 9223372036854775807", where, formula);
+      break;
+    case FormulaFault::NothingToWeigh:
+      reportError(context,
+                  "%s\"%s\": nothing to weigh: no element symbol (one starts with a capital), or only counts of 0",
+                  where, formula);
+      break;
+    case FormulaFault::None: break;
+  }
+}
+
+void reportTooLong(const AnswerContext& context, const char* where, const char* formula) {
+  reportError(context, "%s\"%.*s...\": longer than %d characters", where, FormulaLineLength, formula,
+              FormulaLineLength);
+}
+
+// The collected formula as one text: each symbol once, in the order of its
+// first occurrence, with its count unless that is 1 ("CuSO9H10").
+void writeEmpirical(const ParsedFormula& f, char* out, std::size_t size) {
+  std::size_t used = 0;
+  out[0] = '\0';
+  for (int i = f.termCount - 1; i >= 0; --i) {
+    const FormulaTerm& t = f.terms[i];
+    if (t.count == 0) continue;
+    char count[24] = "";
+    if (t.count != 1) formatCount(t.count, count, sizeof count);
+    const int written = std::snprintf(out + used, size - used, "%s%s", t.symbol, count);
+    if (written < 0 || static_cast<std::size_t>(written) >= size - used) return;
+    used += static_cast<std::size_t>(written);
+  }
+}
+
+void formatPercent(const PercentLine& line, char* out, std::size_t size) {
+  std::snprintf(out, size, "%d.%02d", line.hundredths / 100, line.hundredths % 100);
+}
+
+FormulaResult result;  // 8 KB: kept off the stack
+bool inputFailed = false;
+
+}  // namespace
+
+bool answerFormula(AnswerContext& context, const char* formula) {
+  std::size_t length = std::strlen(formula);
+  trimBlanks(formula, length);
+  if (length > static_cast<std::size_t>(FormulaLineLength)) {
+    reportTooLong(context, "--formula: ", formula);
+    return false;
+  }
+  char line[FormulaLineLength + 1];
+  std::memcpy(line, formula, length);
+  line[length] = '\0';
+
+  weighFormula(line, result);
+  const FormulaCheck check = checkFormula(result.formula, result.mass);
+  if (check.fault != FormulaFault::None) {
+    reportFault(context, "--formula: ", line, check);
+    return false;
+  }
+  char figure[FigureCapacity];
+  formatWeightFigure(result.mass, figure, sizeof figure);
+  char empirical[MaxFormulaTerms * 24];
+  writeEmpirical(result.formula, empirical, sizeof empirical);
+
+  beginAnswer(context, !context.json);
+  std::FILE* out = context.out;
+  if (!context.json) {
+    std::fprintf(out, "formula: %s\nformula weight: %s a.m.u.\nempirical formula: %s\n", line, figure, empirical);
+    for (int i = 0; i < result.percentCount; ++i) {
+      char percent[16];
+      formatPercent(result.percents[i], percent, sizeof percent);
+      std::fprintf(out, "%s: %s %% by weight\n", result.percents[i].symbol, percent);
+    }
+    return true;
+  }
+  JsonWriter json(out);
+  json.beginObject();
+  json.key("formula");
+  json.string(line);
+  json.key("weight");
+  json.number(figure);
+  json.key("unit");
+  json.string("a.m.u.");
+  json.key("empirical_formula");
+  json.string(empirical);
+  json.key("percent_by_weight");
+  json.beginObject();
+  for (int i = 0; i < result.percentCount; ++i) {
+    char percent[16];
+    formatPercent(result.percents[i], percent, sizeof percent);
+    json.key(result.percents[i].symbol);
+    json.number(percent);
+  }
+  json.endObject();
+  json.endObject();
+  std::fputc('\n', out);
+  return true;
+}
+
+namespace {
+
+// Answers written a block at a time: a list of a million formulas costs one
+// write per 64 KB, not one per line.
+class LineOutput {
+ public:
+  explicit LineOutput(std::FILE* out) : out_(out) {}
+  ~LineOutput() { flush(); }
+  LineOutput(const LineOutput&) = delete;
+  LineOutput& operator=(const LineOutput&) = delete;
+
+  // Room for one answer line: a formula, a tab, a figure and a newline.
+  static constexpr std::size_t LineRoom = FormulaLineLength + FigureCapacity + 2;
+
+  char* reserve() {
+    if (used_ + LineRoom > sizeof buffer_) flush();
+    return buffer_ + used_;
+  }
+  void commit(std::size_t length) { used_ += length; }
+  void flush() {
+    if (used_ > 0) std::fwrite(buffer_, 1, used_, out_);
+    used_ = 0;
+  }
+
+ private:
+  std::FILE* out_;
+  std::size_t used_ = 0;
+  static inline char buffer_[1 << 16];
+};
+
+// One line of standard input: its answer, or the reason there is none.
+bool answerLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
+  if (length > 0 && text[length - 1] == '\r') --length;  // a line ended the Windows way
+  trimBlanks(text, length);
+  if (length == 0) return true;  // a blank line asks nothing
+  char where[48];
+  if (length > static_cast<std::size_t>(FormulaLineLength)) {
+    std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
+    reportTooLong(context, where, text);
+    return false;
+  }
+  char line[FormulaLineLength + 1];
+  std::memcpy(line, text, length);
+  line[length] = '\0';
+
+  static ParsedFormula formula;  // 4 KB: kept off the stack
+  const FormulaMass mass = weighFormulaLine(line, formula);
+  const FormulaCheck check = checkFormula(formula, mass);
+  if (check.fault != FormulaFault::None) {
+    std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
+    reportFault(context, where, line, check);
+    return false;
+  }
+  beginAnswer(context, false);
+  if (context.json) {
+    char figure[FigureCapacity];
+    formatWeightFigure(mass, figure, sizeof figure);
+    output.flush();
+    JsonWriter json(context.out);
+    json.beginObject();
+    json.key("formula");
+    json.string(line);
+    json.key("weight");
+    json.number(figure);
+    json.endObject();
+    std::fputc('\n', context.out);
+    return true;
+  }
+  char* out = output.reserve();
+  std::memcpy(out, line, length);
+  out[length] = '\t';
+  const int figure = formatWeightFigure(mass, out + length + 1, FigureCapacity);
+  out[length + 1 + static_cast<std::size_t>(figure)] = '\n';
+  output.commit(length + static_cast<std::size_t>(figure) + 2);
+  return true;
+}
+
+// What the input has now, up to `size` bytes, without waiting for more: a
+// formula typed or piped in a line at a time is answered before the next
+// comes. 0 at the end of the input or on an error.
+std::size_t readSome(std::FILE* in, char* buffer, std::size_t size) {
+  const int fd = fileno(in);
+  if (fd < 0) return std::fread(buffer, 1, size, in);  // a stream of no file: all at once
+  for (;;) {
+    const ssize_t n = read(fd, buffer, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) {
+      inputFailed = true;
+      return 0;
+    }
+  }
+}
+
+}  // namespace
+
+bool answerFormulaLines(AnswerContext& context) {
+  static char input[1 << 16];
+  std::size_t start = 0;  // the unread part of input
+  std::size_t end = 0;
+  bool atEnd = false;
+  bool everyLine = true;
+  long number = 0;
+  bool inLongLine = false;  // the rest of a line too long for the buffer is passed over
+  LineOutput output(context.out);
+  for (;;) {
+    const void* found = std::memchr(input + start, '\n', end - start);
+    if (found) {
+      const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - input);
+      if (!inLongLine) everyLine = answerLine(context, output, ++number, input + start, newline - start) && everyLine;
+      inLongLine = false;
+      start = newline + 1;
+      continue;
+    }
+    if (atEnd) {
+      if (start < end && !inLongLine)
+        everyLine = answerLine(context, output, ++number, input + start, end - start) && everyLine;
+      break;
+    }
+    std::memmove(input, input + start, end - start);
+    end -= start;
+    start = 0;
+    if (end == sizeof input) {
+      // A line longer than the buffer: far past the longest formula.
+      if (!inLongLine) everyLine = answerLine(context, output, ++number, input, end) && everyLine;
+      inLongLine = true;
+      end = 0;
+    }
+    // Whoever waits for the answers so far gets them before we wait.
+    output.flush();
+    std::fflush(context.out);
+    const std::size_t read = readSome(context.in, input + end, sizeof input - end);
+    end += read;
+    if (read == 0) atEnd = true;
+  }
+  if (inputFailed || std::ferror(context.in)) {
+    reportError(context, "--formula -: standard input could not be read");
+    return false;
+  }
+  return everyLine;
+}

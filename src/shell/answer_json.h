@@ -1,0 +1,41 @@
+// JSON for the answers on the command line: one object a line. Texts are
+// escaped here and nowhere else, so every answer is valid JSON whatever
+// bytes a formula or a unit held.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::FILE* out) : out_(out) {}
+
+  void beginObject();
+  void endObject();
+  void beginArray();
+  void endArray();
+  // The name of the next member of an object.
+  void key(const char* name);
+  void string(std::string_view text);
+  void integer(long long value);
+  // A number already in JSON's form: digits with an optional sign, point
+  // and exponent, as "%d", "%g" and the weight figures write them.
+  void number(const char* digits);
+
+ private:
+  void beforeValue();
+
+  static constexpr int MaxDepth = 8;
+  std::FILE* out_;
+  bool first_[MaxDepth + 1] = {true};
+  int depth_ = 0;
+  bool afterKey_ = false;
+};
+
+// `text` as a JSON string, quotes included. Valid UTF-8 is kept as it is;
+// a byte that is not part of a UTF-8 character is read as Latin-1 (the
+// middle dot B7 of a formula typed in Latin-1 stays a middle dot).
+void writeJsonString(std::FILE* out, std::string_view text);
+
+// The shortest "%.{n}g" form that reads back as `value`: 5, 0.1, 1e+24.
+void formatShortest(char* out, std::size_t size, double value);

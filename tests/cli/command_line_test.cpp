@@ -1,0 +1,391 @@
+// The answers on the command line as a script sees them: the real program
+// run through pipes, with no terminal (TERM=dumb), its standard output
+// compared line by line, its errors and its exit status.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/formula_weight.h"
+#include "json_parser.h"
+#include "run_program.h"
+
+#ifndef QUILLANE_BINARY
+#define QUILLANE_BINARY "build/quillane"
+#endif
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Run as a script would, where no terminal is to be had.
+ProgramRun quillane(const std::vector<std::string>& args, const std::string& input = "") {
+  return runProgram(QUILLANE_BINARY, args, input, {{"TERM", "dumb"}});
+}
+
+const Lines IronLines = {
+    "name: Iron",
+    "symbol: Fe",
+    "atomic number: 26",
+    "atomic weight: 55.847 a.m.u.",
+    "natural state: Solid",
+    "melting point: 1553. C",
+    "boiling point: 2750 C",
+    "density: 7.86 kg/l",
+    "ionization energy: 7.87 volts",
+    "covalent radius: 1.27",
+    "specific heat: 0.106 cal/gm K",
+    "crystal structure: cubic, body centered",
+    "natural abundance: 4.700000 %",
+    "electron configuration: 1s2 2s2 2p6 3s2 3p6 3d6 4s2",
+    "isotopes: 4",
+    "isotope: mass 53.9396 a.m.u., abundance 5.82 %",
+    "isotope: mass 55.9349 a.m.u., abundance 91.66 %",
+    "isotope: mass 56.9354 a.m.u., abundance 2.19 %",
+    "isotope: mass 57.9333 a.m.u., abundance 0.33 %",
+    "oxidation states: 6, 3, 2, 0, -2",
+    "description: Iron was known to the ancients and is used commercially on a vast scale.  The core of the "
+    "earth is thought to be composed of iron and iron is fourth most abundant element in the earth's crust.  "
+    "Iron is commonly found in materials which are magnetic, such as magnetite (Fe3O4).  Pig and wrought iron "
+    "are compounds of iron and carbon and traces of S, Si, Mn and P.",
+};
+
+const Lines WaterLines = {
+    "formula: H2O",         "formula weight: 18.0152 a.m.u.", "empirical formula: H2O",
+    "H: 11.19 % by weight", "O: 88.81 % by weight",
+};
+
+const Lines BlueVitriolLines = {
+    "formula: CuSO4.5H2O",  "formula weight: 249.68 a.m.u.", "empirical formula: CuSO9H10", "Cu: 25.45 % by weight",
+    "S: 12.84 % by weight", "O: 57.67 % by weight",          "H: 4.04 % by weight",
+};
+
+Lines joined(std::initializer_list<Lines> blocks) {
+  Lines all;
+  for (const Lines& block : blocks) all.insert(all.end(), block.begin(), block.end());
+  return all;
+}
+
+struct CommandLineCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string input;
+  Lines output;        // standard output, line by line
+  int status;          // exit status
+  std::string errors;  // a text standard error holds ("" when it must be empty)
+  bool head = false;   // `output` is only the first lines
+};
+constexpr bool Head = true;
+
+// clang-format off
+const CommandLineCase Cases[] = {
+  // elements: by symbol, name, number, the start of a name, in any case
+  {"symbol", {"--element", "Fe"}, "", IronLines, 0, ""},
+  {"symbol in capitals", {"--element", "FE"}, "", IronLines, 0, ""},
+  {"name", {"--element", "iron"}, "", IronLines, 0, ""},
+  {"number", {"--element", "26"}, "", IronLines, 0, ""},
+  {"value after =", {"--element=Fe"}, "", IronLines, 0, ""},
+  {"a name holding an h is no letter", {"--element", "hydrogen"}, "",
+   {"name: Hydrogen"}, 0, "", Head},
+  {"start of a name", {"--element", "magn"}, "", {"name: Magnesium"}, 0, "", Head},
+  {"no isotopes", {"--element", "Tc"}, "", {"name: Technetium"}, 0, "", Head},
+  {"no element", {"--element", "xyz"}, "", {}, 2, "--element: no element matches \"xyz\""},
+  {"no element 110", {"--element", "110"}, "", {}, 2, "no element matches \"110\""},
+  // formulas
+  {"formula", {"--formula", "H2O"}, "", WaterLines, 0, ""},
+  {"hydrate", {"--formula", "CuSO4.5H2O"}, "", BlueVitriolLines, 0, ""},
+  {"nested groups", {"--formula", "C(C(CH3)3)4"}, "",
+   {"formula: C(C(CH3)3)4", "formula weight: 240.471 a.m.u.", "empirical formula: C17H36",
+    "C: 84.91 % by weight", "H: 15.09 % by weight"}, 0, ""},
+  {"subscript digits", {"--formula", "H\u2082O"}, "",
+   {"formula: H\u2082O", "formula weight: 18.0152 a.m.u."}, 0, "", Head},
+  {"unknown symbol", {"--formula", "CuXx2"}, "", {}, 2,
+   "--formula: \"CuXx2\": no element has the symbol \"Xx\""},
+  {"a third letter", {"--formula", "Uue"}, "", {}, 2, "no element has the symbol \"Uu\""},
+  {"a small letter of no symbol", {"--formula", "Nacl"}, "", {}, 2,
+   "\"Nacl\": the small letter \"c\" belongs to no symbol"},
+  {"no capital", {"--formula", "h2o"}, "", {}, 2, "\"h2o\": nothing to weigh"},
+  {"only counts of 0", {"--formula", "(H2O)0"}, "", {}, 2, "nothing to weigh"},
+  {"count too large", {"--formula", "C99999999999999999999"}, "", {}, 2, "a count passes 9223372036854775807"},
+  {"longer than a line", {"--formula", std::string(40, 'C') + std::string(40, 'O')}, "", {}, 2,
+   "longer than 79 characters"},
+  // formulas from standard input
+  {"formula lines", {"--formula", "-"}, "H2O\nNaCl\n\n  C6H12O6  \r\nCuSO4.5H2O",
+   {"H2O\t18.0152", "NaCl\t58.443", "C6H12O6\t180.157", "CuSO4.5H2O\t249.68"}, 0, ""},
+  {"a bad line among good ones", {"--formula", "-"}, "H2O\nXx2\nNacl\nNaCl\n",
+   {"H2O\t18.0152", "NaCl\t58.443"}, 2, "--formula -: line 2: \"Xx2\": no element has the symbol \"Xx\""},
+  {"a line too long", {"--formula", "-"}, std::string(200000, 'C') + "\nH2O\n",
+   {"H2O\t18.0152"}, 2, "--formula -: line 1: "},
+  {"no lines", {"--formula", "-"}, "", {}, 0, ""},
+  // conversions
+  {"distance", {"--convert", "5 km", "miles"}, "", {"5 kilometers = 3.1069 miles"}, 0, ""},
+  {"more digits typed, more shown", {"--convert", "5.000000 km", "miles"}, "",
+   {"5.000000 kilometers = 3.106856 miles"}, 0, ""},
+  {"unit names and their starts", {"--convert", "100 kilo", "mile"}, "",
+   {"100 kilometers = 62.137 miles"}, 0, ""},
+  {"temperature", {"--convert", "-40 C", "F"}, "", {"-40 celcius = -40 fahrenheit"}, 0, ""},
+  {"body temperature", {"--convert", "98.6 fahrenheit", "celsius"}, "",
+   {"98.6 fahrenheit = 37 celcius"}, 0, ""},
+  {"exponent", {"--convert", "1E12 m", "pm"}, "", {"1E12 meters = 1e+24 picometers"}, 0, ""},
+  {"an e that starts the unit", {"--convert", "5 ergs", "J"}, "", {"5 ergs = 5e-07 joules"}, 0, ""},
+  {"the other unit picks the domain", {"--convert", "1 dynes", "newtons"}, "",
+   {"1 dynes = 1e-05 newtons"}, 0, ""},
+  {"mass", {"--convert", "1 lb", "g"}, "", {"1 pounds (avdp) = 453.59 grams"}, 0, ""},
+  {"pressure", {"--convert", "1 atm", "psi"}, "", {"1 atms = 14.696 pounds/sq.inch"}, 0, ""},
+  {"unknown unit", {"--convert", "5 furlongs", "m"}, "", {}, 2,
+   "--convert: unknown unit \"furlongs\"\nquillane: the units of Distance are: miles, kilometers,"},
+  {"unknown target", {"--convert", "5 kg", "stone"}, "", {}, 2,
+   "unknown unit \"stone\"\nquillane: the units of Mass or Weight are: kilograms,"},
+  {"both unknown: the nearest domain", {"--convert", "5 kilometres", "furlongs"}, "", {}, 2,
+   "the units of Distance are:"},
+  {"two domains", {"--convert", "5 km", "kg"}, "", {}, 2, "km (Distance) and kg (Mass or Weight) are not of one domain"},
+  {"below absolute zero", {"--convert", "-300 C", "K"}, "", {}, 2,
+   "--convert: -300 celcius is below absolute zero (-273.15 celcius)"},
+  {"too large", {"--convert", "1E308 km", "pm"}, "", {}, 2, "is too large to show"},
+  {"no unit", {"--convert", "5", "miles"}, "", {}, 2, "give a quantity with its unit"},
+  {"no number", {"--convert", "km", "miles"}, "", {}, 2, "give a quantity with its unit"},
+  // several answers, in order; a blank line around a block
+  {"answers in order", {"--convert", "1 m", "cm", "--formula", "H2O", "--convert", "2 m", "cm", "--convert", "3 m", "cm"},
+   "", joined({{"1 meters = 100 centimeters", ""}, WaterLines, {"", "2 meters = 200 centimeters",
+   "3 meters = 300 centimeters"}}), 0, ""},
+  {"an error does not stop the rest", {"--element", "xyz", "--formula", "H2O"}, "", WaterLines, 2,
+   "no element matches \"xyz\""},
+  {"letters beside answers", {"-x", "--formula", "H2O", "wz"}, "", WaterLines, 0, ""},
+  // the command line itself
+  {"version", {"--version"}, "", {"quillane 2.0"}, 0, ""},
+  {"help before answers", {"--formula", "H2O", "--help"}, "", {"Usage: quillane [-wxyz] [-h]"}, 0, "", Head},
+  {"the old h letter", {"-h"}, "", {"The Quillane Periodic Table of the Elements", "Start Options: -wxyz"}, 1, "", Head},
+  {"h before a long option", {"help", "--bogus"}, "", {"The Quillane Periodic Table of the Elements"}, 1, "", Head},
+  {"unknown option", {"--bogus"}, "", {}, 2, "quillane: --bogus: unknown option\nTry quillane --help."},
+  {"a lone --", {"--"}, "", {}, 2, "--: unknown option"},
+  {"missing value", {"--element"}, "", {}, 2, "--element: needs an element"},
+  {"missing target", {"--convert", "5 km"}, "", {}, 2, "--convert: needs a quantity with its unit, then the unit wanted"},
+  {"value not wanted", {"--json=yes", "--element", "Fe"}, "", {}, 2, "--json=yes: takes no value"},
+  {"json alone", {"--json"}, "", {}, 2, "--json: goes with --element, --formula or --convert"},
+};
+// clang-format on
+
+TEST(CommandLine, AnswersErrorsAndExitStatus) {
+  for (const CommandLineCase& c : Cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun run = quillane(c.args, c.input);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    Lines lines = linesOf(run.output);
+    if (c.head && lines.size() > c.output.size()) lines.resize(c.output.size());
+    EXPECT_EQ(lines, c.output);
+    if (c.errors.empty())
+      EXPECT_EQ(run.errors, "");
+    else
+      EXPECT_NE(run.errors.find(c.errors), std::string::npos) << run.errors;
+    // Nothing of curses: no escape sequence in either stream.
+    EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run.errors.find('\x1b'), std::string::npos);
+  }
+}
+
+// ----- JSON
+
+// Every line of `output` is one JSON object; returns them.
+std::vector<JsonValue> jsonLines(const std::string& output) {
+  std::vector<JsonValue> values;
+  for (const std::string& line : linesOf(output)) {
+    std::string error;
+    const auto value = JsonParser::parse(line, &error);
+    EXPECT_TRUE(value) << error << "\n" << line;
+    if (!value) continue;
+    EXPECT_EQ(value->kind, JsonValue::Kind::Object) << line;
+    values.push_back(*value);
+  }
+  return values;
+}
+
+TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
+  const ProgramRun run = quillane(
+      {"--json", "--element", "Fe", "--formula", "CuSO4.5H2O", "--convert", "5 km", "miles", "--element", "He"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<JsonValue> answers = jsonLines(run.output);
+  ASSERT_EQ(answers.size(), 4u) << run.output;
+
+  const JsonValue& iron = answers[0];
+  EXPECT_EQ(iron["name"].text, "Iron");
+  EXPECT_EQ(iron["symbol"].text, "Fe");
+  EXPECT_EQ(iron["atomic_number"].kind, JsonValue::Kind::Number);
+  EXPECT_EQ(iron["atomic_number"].number, 26);
+  EXPECT_EQ(iron["atomic_weight"].text, "55.847 a.m.u.");
+  EXPECT_EQ(iron["density"].text, "7.86 kg/l");
+  EXPECT_EQ(iron["electron_configuration"].text, "1s2 2s2 2p6 3s2 3p6 3d6 4s2");
+  ASSERT_EQ(iron["isotopes"].items.size(), 4u);
+  EXPECT_EQ(iron["isotopes"].items[1]["mass"].text, "55.9349 a.m.u.");
+  EXPECT_EQ(iron["isotopes"].items[1]["abundance"].text, "91.66 %");
+  std::vector<double> states;
+  for (const JsonValue& state : iron["oxidation_states"].items) states.push_back(state.number);
+  EXPECT_EQ(states, (std::vector<double>{6, 3, 2, 0, -2}));
+  EXPECT_EQ(iron["description"].text, IronLines.back().substr(std::string("description: ").size()));
+  // The same fields as the text answer, in its order.
+  ASSERT_GE(iron.names.size(), 14u);
+  EXPECT_EQ(iron.names[0], "name");
+  EXPECT_EQ(iron.names[13], "electron_configuration");
+
+  const JsonValue& vitriol = answers[1];
+  EXPECT_EQ(vitriol["formula"].text, "CuSO4.5H2O");
+  EXPECT_EQ(vitriol["weight"].numberText, "249.68");
+  EXPECT_EQ(vitriol["unit"].text, "a.m.u.");
+  EXPECT_EQ(vitriol["empirical_formula"].text, "CuSO9H10");
+  const JsonValue& percents = vitriol["percent_by_weight"];
+  ASSERT_EQ(percents.names.size(), 4u);
+  EXPECT_EQ(percents.names[0], "Cu");
+  EXPECT_EQ(percents["Cu"].numberText, "25.45");
+  EXPECT_EQ(percents["H"].numberText, "4.04");
+
+  const JsonValue& distance = answers[2];
+  EXPECT_EQ(distance["quantity"].number, 5);
+  EXPECT_EQ(distance["unit"].text, "kilometers");
+  EXPECT_EQ(distance["value"].numberText, "3.1069");
+  EXPECT_EQ(distance["target"].text, "miles");
+  EXPECT_EQ(distance["domain"].text, "Distance");
+
+  EXPECT_TRUE(answers[3]["oxidation_states"].items.empty());
+  EXPECT_EQ(answers[3]["oxidation_states"].kind, JsonValue::Kind::Array);
+}
+
+// Every element's answer is valid JSON, its own, whatever its texts hold.
+TEST(CommandLineJson, EveryElement) {
+  std::vector<std::string> args = {"--json"};
+  for (int z = 1; z <= 109; ++z) {
+    args.push_back("--element");
+    args.push_back(std::to_string(z));
+  }
+  const ProgramRun run = quillane(args);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<JsonValue> answers = jsonLines(run.output);
+  ASSERT_EQ(answers.size(), 109u);
+  for (int z = 1; z <= 109; ++z) {
+    const JsonValue& e = answers[static_cast<std::size_t>(z - 1)];
+    EXPECT_EQ(e["atomic_number"].number, z);
+    EXPECT_FALSE(e["name"].text.empty()) << z;
+    EXPECT_FALSE(e["description"].text.empty()) << z;
+  }
+}
+
+// Formulas with quotes, backslashes, controls, UTF-8 and a lone Latin-1 byte
+// are still valid JSON, and read back as written (the Latin-1 middle dot as
+// U+00B7).
+TEST(CommandLineJson, FormulasOfAnyBytes) {
+  struct Case {
+    std::string formula, readBack;
+  };
+  const Case cases[] = {
+      {"H2O\"", "H2O\""},
+      {"H2O\\", "H2O\\"},
+      {"H2O\x01", "H2O\x01"},
+      {"CuSO4\u00b75H2O", "CuSO4\u00b75H2O"},
+      {"CuSO4\xb7"
+       "5H2O",
+       "CuSO4\u00b75H2O"},
+      {"H\u2082O", "H\u2082O"},
+      {"H2O\xe2\x82", "H2O\u00e2\u0082"},  // a character cut short
+  };
+  std::string input;
+  for (const Case& c : cases) input += c.formula + "\n";
+  for (const bool fromInput : {false, true}) {
+    std::vector<std::string> args = {"--json"};
+    if (fromInput) {
+      args.insert(args.end(), {"--formula", "-"});
+    } else {
+      for (const Case& c : cases) args.insert(args.end(), {"--formula", c.formula});
+    }
+    const ProgramRun run = quillane(args, fromInput ? input : "");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<JsonValue> answers = jsonLines(run.output);
+    ASSERT_EQ(answers.size(), std::size(cases));
+    for (std::size_t i = 0; i < answers.size(); ++i) EXPECT_EQ(answers[i]["formula"].text, cases[i].readBack) << i;
+    EXPECT_EQ(answers[0]["weight"].numberText, "18.0152");
+  }
+}
+
+// The test's parser refuses what JSON refuses, so a passing check means
+// something.
+TEST(CommandLineJson, TheParserIsStrict) {
+  for (const char* good : {"{}", "[]", "{\"a\":[1,-2.5e3,true,null,\"\\u00e9\\ud83d\\ude00\"]}", " 0 ", "\"\\/\""})
+    EXPECT_TRUE(JsonParser::parse(good)) << good;
+  for (const char* bad : {"{,}", "[1,]", "{'a':1}", "{\"a\":1,}", "01", "1.", ".5", "NaN", "\"\x01\"", "\"\\x\"",
+                          "\"\\ud800\"", "\"\xb7\"", "{} {}", "{\"a\" 1}", "[1 2]", "", "tru", "\"abc"})
+    EXPECT_FALSE(JsonParser::parse(bad)) << bad;
+}
+
+// ----- many formulas
+
+// 10,000 formulas in one run: one line each, in order, each weighed as the
+// calculator weighs it.
+TEST(CommandLine, TenThousandFormulasFromStandardInput) {
+  const char* const parts[] = {"H2O",       "NaCl",    "C6H12O6", "Ca3(PO4)2", "K4[Fe(CN)6]", "CuSO4.5H2O", "(NH4)2SO4",
+                               "Al2(SO4)3", "C(CH3)4", "Mg(OH)2", "UF6",       "Fe2O3 3NH3",  "C12H22O11",  "Xe"};
+  std::mt19937 random(20);
+  std::string input;
+  std::vector<std::string> formulas;
+  for (int i = 0; i < 10000; ++i) {
+    std::string formula = parts[random() % std::size(parts)];
+    if (random() % 3 == 0) formula += std::string(".") + std::to_string(random() % 12 + 1) + "H2O";
+    if (random() % 5 == 0) formula = std::to_string(random() % 9 + 2) + formula;
+    formulas.push_back(formula);
+    input += formula + "\n";
+  }
+  const ProgramRun run = quillane({"--formula", "-"}, input);
+  ASSERT_EQ(run.status, 0) << run.errors.substr(0, 500);
+  EXPECT_EQ(run.errors, "");
+  const Lines lines = linesOf(run.output);
+  ASSERT_EQ(lines.size(), formulas.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ParsedFormula parsed;
+    const FormulaMass mass = weighFormulaLine(formulas[i].c_str(), parsed);
+    char figure[64];
+    formatWeightFigure(mass, figure, sizeof figure);
+    ASSERT_EQ(lines[i], formulas[i] + "\t" + figure) << "line " << i + 1;
+  }
+}
+
+// A formula written to the program's input is answered before the next
+// one comes: a script can keep it running and ask one formula at a time.
+TEST(CommandLine, EachFormulaLineIsAnsweredBeforeTheNextComes) {
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    close(in[1]);
+    close(out[0]);
+    execl(QUILLANE_BINARY, QUILLANE_BINARY, "--formula", "-", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  // One line back within the time, or what came.
+  const auto answer = [&out]() {
+    std::string line;
+    char c = 0;
+    pollfd fd = {out[0], POLLIN, 0};
+    while (line.find('\n') == std::string::npos && poll(&fd, 1, 30000) > 0 && read(out[0], &c, 1) == 1) line += c;
+    return line;
+  };
+  for (const auto& [formula, expected] : {std::pair{"H2O\n", "H2O\t18.0152\n"}, {"NaCl\n", "NaCl\t58.443\n"}}) {
+    ASSERT_EQ(write(in[1], formula, std::strlen(formula)), static_cast<ssize_t>(std::strlen(formula)));
+    EXPECT_EQ(answer(), expected);
+  }
+  close(in[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(out[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#!/bin/sh
+# `make install` into a temporary DESTDIR: exactly the files it should put
+# there, the installed program answering --version, and `make uninstall`
+# taking every one of them away again. Then the sound clips: installed only
+# from a build directory that has them, and a clip added after the
+# installation left alone by the uninstall.
+#
+#   tests/install/install_test.sh SOURCE_DIR BUILD_DIR
+set -eu
+
+source_dir=$1
+build_dir=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/quillane-install-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+# Run from make test: the outer make's jobserver is not ours to use.
+unset MAKEFLAGS MFLAGS MAKELEVEL
+
+fail() {
+  printf 'FAIL: %s\n' "$*" >&2
+  exit 1
+}
+
+# The files under a directory, one a line, sorted.
+files_in() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+dirs_in() { (cd "$1" && find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort); }
+
+stage=$work/stage
+make -C "$source_dir" --no-print-directory install DESTDIR="$stage" PREFIX=/usr BUILD_DIR="$build_dir" \
+  > "$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "make install"; }
+
+expected="usr/bin/quillane
+usr/share/doc/quillane/COPYING
+usr/share/doc/quillane/README.md
+usr/share/man/man1/quillane.1
+usr/share/quillane/installed-files"
+actual=$(files_in "$stage")
+[ "$actual" = "$expected" ] || fail "installed files:
+$actual"
+cmp -s "$build_dir/quillane" "$stage/usr/bin/quillane" || fail "the installed program is not the one built"
+cmp -s "$source_dir/docs/quillane.1" "$stage/usr/share/man/man1/quillane.1" || fail "manual page"
+cmp -s "$source_dir/README.md" "$stage/usr/share/doc/quillane/README.md" || fail "README.md"
+cmp -s "$source_dir/COPYING" "$stage/usr/share/doc/quillane/COPYING" || fail "COPYING"
+[ -x "$stage/usr/bin/quillane" ] || fail "the program is not executable"
+listed=$(LC_ALL=C sort "$stage/usr/share/quillane/installed-files")
+[ "$listed" = "$(printf '%s\n' "$expected" | sed 's|^|/|')" ] || fail "the list of installed files:
+$listed"
+
+# The installed program runs, without a terminal, and knows its version: the
+# one the manual page names.
+version=$(TERM=dumb "$stage/usr/bin/quillane" --version < /dev/null) || fail "quillane --version"
+manual_version=$(sed -n 's/^\.TH QUILLANE 1 [^"]*"Quillane \([^"]*\)".*/\1/p' "$source_dir/docs/quillane.1")
+[ "$version" = "quillane $manual_version" ] || fail "--version printed \"$version\"; the manual page is of $manual_version"
+
+make -C "$source_dir" --no-print-directory uninstall DESTDIR="$stage" PREFIX=/usr > "$work/uninstall.log" 2>&1 ||
+  { cat "$work/uninstall.log" >&2; fail "make uninstall"; }
+[ -z "$(files_in "$stage")" ] || fail "left after uninstall: $(files_in "$stage")"
+# Its own directories go; the shared ones stay.
+[ ! -d "$stage/usr/share/quillane" ] || fail "share/quillane stays"
+[ ! -d "$stage/usr/share/doc/quillane" ] || fail "share/doc/quillane stays"
+[ -d "$stage/usr/bin" ] || fail "bin was removed"
+# Uninstalling again finds nothing to remove and says so.
+if make -C "$source_dir" --no-print-directory uninstall DESTDIR="$stage" PREFIX=/usr > /dev/null 2>&1; then
+  fail "a second uninstall succeeded"
+fi
+
+# A build directory with sound clips, installed with the default prefix.
+build=$work/build
+mkdir -p "$build/sounds/names" "$build/sounds/definitions"
+cp "$build_dir/quillane" "$build/quillane"
+printf 'iron' > "$build/sounds/names/iron.au"
+printf 'acid' > "$build/sounds/definitions/acid_base.au"
+stage=$work/stage-sounds
+DESTDIR="$stage" sh "$source_dir/tools/install.sh" install "$build" > /dev/null
+expected="usr/local/bin/quillane
+usr/local/share/doc/quillane/COPYING
+usr/local/share/doc/quillane/README.md
+usr/local/share/man/man1/quillane.1
+usr/local/share/quillane/installed-files
+usr/local/share/quillane/sounds/definitions/acid_base.au
+usr/local/share/quillane/sounds/names/iron.au"
+actual=$(files_in "$stage")
+[ "$actual" = "$expected" ] || fail "installed files with sounds:
+$actual"
+cmp -s "$build/sounds/names/iron.au" "$stage/usr/local/share/quillane/sounds/names/iron.au" || fail "a clip"
+
+# A clip recorded after the installation is no file of it.
+printf 'gold' > "$stage/usr/local/share/quillane/sounds/names/gold.au"
+DESTDIR="$stage" sh "$source_dir/tools/install.sh" uninstall > /dev/null
+actual=$(files_in "$stage")
+[ "$actual" = "usr/local/share/quillane/sounds/names/gold.au" ] || fail "after uninstall, with a clip added:
+$actual"
+[ ! -d "$stage/usr/local/share/quillane/sounds/definitions" ] || fail "an emptied directory stays"
+
+echo "install, run and uninstall: as expected"

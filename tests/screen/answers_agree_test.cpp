@@ -1,0 +1,178 @@
+// The answers on the command line and the screens never disagree: the same
+// element, formula or conversion, once on the screen a person sees and once
+// from "quillane --element/--formula/--convert" through a pipe.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "screens.h"
+
+namespace {
+
+using namespace keys;
+
+// The answer's "field: value" lines; repeated fields (isotope) in order.
+struct Answer {
+  std::map<std::string, std::string> fields;
+  std::vector<std::string> isotopes;
+  std::vector<std::pair<std::string, std::string>> percents;  // symbol, percent
+};
+
+Answer answerFor(const std::vector<std::string>& args) {
+  const ProgramRun run = runProgram(QUILLANE_BINARY, args, "", {{"TERM", "dumb"}});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  Answer answer;
+  for (const std::string& line : linesOf(run.output)) {
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos) continue;
+    const std::string field = line.substr(0, colon), value = line.substr(colon + 2);
+    if (field == "isotope")
+      answer.isotopes.push_back(value);
+    else if (value.ends_with(" % by weight"))
+      answer.percents.emplace_back(field, value.substr(0, value.size() - 12));
+    else
+      answer.fields[field] = value;
+  }
+  return answer;
+}
+
+std::vector<int> numbersIn(const std::string& text) {
+  std::vector<int> numbers;
+  std::string digits;
+  for (char c : text + " ") {
+    if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) {
+      digits += c;
+    } else if (!digits.empty()) {
+      numbers.push_back(std::stoi(digits));
+      digits.clear();
+    }
+  }
+  return numbers;
+}
+
+TEST(AnswersAgree, ElementsWithTheirDetailPages) {
+  // Many isotopes, none, a gas, one state, none.
+  for (const char* symbol : {"Fe", "Sn", "Tc", "O", "Na", "He", "U"}) {
+    SCOPED_TRACE(symbol);
+    const Answer answer = answerFor({"--element", symbol});
+    TableSession s;
+    s.press("/");
+    s.type(symbol);
+    s.press(Enter);
+    s.press(Enter);
+    ASSERT_EQ(s.trimmedText(1), DetailSession::titleFor(answer.fields.at("name"))) << s.screenDump();
+
+    std::string properties;  // rows 1 to 9, where the properties stand
+    for (int row = 1; row <= 9; ++row) properties += s.text(row) + "\n";
+    for (const auto& [field, value] : answer.fields) {
+      if (field == "isotopes" || field == "oxidation states" || field == "description") continue;
+      if (field == "natural abundance") {  // its "%" stands at a column of its own
+        EXPECT_DOUBLE_EQ(std::strtod(s.text(7, 60, 8).c_str(), nullptr), std::strtod(value.c_str(), nullptr));
+        continue;
+      }
+      EXPECT_NE(properties.find(value), std::string::npos) << field << ": " << value << "\n" << s.screenDump();
+    }
+
+    const int isotopes = std::stoi(answer.fields.at("isotopes"));
+    ASSERT_EQ(static_cast<int>(answer.isotopes.size()), isotopes);
+    for (int i = 0; i < isotopes; ++i) {
+      // "mass M a.m.u., abundance A %" against "A percent of isotope mass: M (a.m.u.)"
+      const std::string& isotope = answer.isotopes[static_cast<std::size_t>(i)];
+      const std::string mass = isotope.substr(5, isotope.find(" a.m.u.") - 5);
+      const std::size_t a = isotope.find("abundance ") + 10;
+      const std::string abundance = isotope.substr(a, isotope.size() - 2 - a);
+      EXPECT_EQ(s.trimmedText(12 + i, 0, 50), abundance + " percent of isotope mass: " + mass + " (a.m.u.)");
+    }
+    const std::string states = answer.fields.at("oxidation states");
+    if (states == "none") {
+      EXPECT_EQ(s.trimmedText(12 + isotopes, 0, 50), "");
+    } else {
+      EXPECT_EQ(numbersIn(s.trimmedText(13 + isotopes, 0, 50)), numbersIn(states));
+    }
+
+    std::string description;
+    for (int row = 11; row <= 23; ++row) {
+      const std::string line = s.trimmedText(row, 50);
+      if (!line.empty()) description += (description.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(description, answer.fields.at("description"));
+  }
+}
+
+TEST(AnswersAgree, FormulasWithTheCalculator) {
+  for (const char* formula : {"H2O", "CuSO4.5H2O", "C(C(CH3)3)4", "K4[Fe(CN)6]", "Fe2O3 3NH3", "UF6", "F2"}) {
+    SCOPED_TRACE(formula);
+    const Answer answer = answerFor({"--formula", formula});
+    FormulaSession s;
+    s.type(formula);
+    s.press(Enter);
+    ASSERT_EQ(s.trimmedText(16, 13), FormulaSession::ResultPrompt) << s.screenDump();
+    const std::string weight = s.trimmedText(3, 60);
+    EXPECT_EQ(weight.substr(weight.find_first_not_of(' ')), answer.fields.at("formula weight"));
+    // The collected formula: symbols on row 5, their counts on row 6.
+    std::string collected;
+    for (int column = 20; column < ScreenColumns; ++column) {
+      const std::string symbol = s.text(5, column, 1), count = s.text(6, column, 1);
+      collected += symbol != " " ? symbol : count != " " ? count : "";
+    }
+    EXPECT_EQ(collected, answer.fields.at("empirical formula"));
+    std::vector<std::pair<std::string, std::string>> percents;
+    for (int column : {2, 40})
+      for (int row = 10; row <= 21; ++row) {
+        const std::string line = s.trimmedText(row, column, 38);
+        if (!line.ends_with(" by weight")) continue;  // the prompt of row 16
+        // "11.19 % H by weight"
+        const std::size_t percent = line.find(" % ");
+        percents.emplace_back(line.substr(percent + 3, line.find(" by weight") - percent - 3), line.substr(0, percent));
+      }
+    EXPECT_EQ(percents, answer.percents);
+  }
+}
+
+TEST(AnswersAgree, ConversionsWithTheConverter) {
+  struct Case {
+    int domain;  // entries below Distance in the menu
+    const char* quantity;
+    int source, target;  // places in the unit list
+    const char* sourceTyped;
+    const char* targetTyped;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {0, "5.0000", 1, 0, "km",      "miles"},
+    {0, "1.0000", 5, 11, "in",     "ft"},
+    {1, "1.0000", 6, 1, "lb",      "g"},
+    {1, "2.5000", 0, 9, "kg",      "u"},
+    {4, "3.7000", 0, 2, "C",       "F"},
+    {4, "-4.0000", 2, 1, "F",      "K"},
+    {2, "1.0000", 0, 2, "years",   "days"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.quantity) + " " + c.sourceTyped + " to " + c.targetTyped);
+    const ProgramRun run =
+        runProgram(QUILLANE_BINARY, {"--convert", std::string(c.quantity) + " " + c.sourceTyped, c.targetTyped}, "",
+                   {{"TERM", "dumb"}});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ConverterSession s;
+    s.convert(c.domain, c.quantity, c.source, c.target);
+    const std::string screen = trimmed(s.result());
+    ASSERT_NE(screen.find("="), std::string::npos) << s.screenDump();
+    // "5.0000 kilometers      =     3.1069e+00 miles" and "5.0000 kilometers = 3.1069 miles"
+    const std::string line = linesOf(run.output).at(0);
+    const std::string screenValue = screen.substr(screen.find('=') + 1);
+    const std::string lineValue = line.substr(line.find('=') + 1);
+    EXPECT_NE(std::strtod(lineValue.c_str(), nullptr), 0) << line;
+    EXPECT_EQ(std::strtod(screenValue.c_str(), nullptr), std::strtod(lineValue.c_str(), nullptr)) << screen << "\n"
+                                                                                                  << line;
+    // The same quantity and units, named alike.
+    EXPECT_EQ(line.substr(0, line.find(" =")), screen.substr(0, screen.find("      =")));
+    EXPECT_EQ(line.substr(line.rfind(' ')), screen.substr(screen.rfind(' ')));
+  }
+}
+
+}  // namespace

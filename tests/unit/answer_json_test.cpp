@@ -1,0 +1,90 @@
+// JSON strings and numbers as the answers on the command line write them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "shell/answer_json.h"
+
+namespace {
+
+template <typename Write>
+std::string written(Write write) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* out = open_memstream(&buffer, &size);
+  write(out);
+  std::fclose(out);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+TEST(JsonString, EscapesWhatJsonAsksAndKeepsUtf8) {
+  const struct {
+    std::string text;
+    const char* json;
+  } cases[] = {
+      {"H2O", "\"H2O\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {std::string("tab\tnew\nnul", 11) + '\0' + "x", "\"tab\\u0009new\\u000anul\\u0000x\""},
+      {"\x7f", "\"\x7f\""},
+      {"caf\u00e9 \u2082 \U0001F600", "\"caf\u00e9 \u2082 \U0001F600\""},
+      {"CuSO4\xb7"
+       "5H2O",
+       "\"CuSO4\\u00b75H2O\""},                                  // Latin-1 middle dot
+      {"\xc3", "\"\\u00c3\""},                                   // cut short
+      {"\xc0\xaf", "\"\\u00c0\\u00af\""},                        // overlong
+      {"\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},             // a surrogate
+      {"\xf4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},  // past U+10FFFF
+  };
+  for (const auto& c : cases) EXPECT_EQ(written([&](FILE* out) { writeJsonString(out, c.text); }), c.json);
+}
+
+TEST(JsonWriter, ObjectsArraysAndSeparators) {
+  const std::string json = written([](FILE* out) {
+    JsonWriter w(out);
+    w.beginObject();
+    w.key("a");
+    w.integer(-2);
+    w.key("b");
+    w.beginArray();
+    w.beginObject();
+    w.key("x");
+    w.number("1.5");
+    w.endObject();
+    w.beginObject();
+    w.endObject();
+    w.string("s");
+    w.endArray();
+    w.key("c");
+    w.beginArray();
+    w.endArray();
+    w.endObject();
+  });
+  EXPECT_EQ(json, "{\"a\":-2,\"b\":[{\"x\":1.5},{},\"s\"],\"c\":[]}");
+}
+
+TEST(JsonNumber, ShortestThatReadsBack) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{5, "5"},
+               {0.1, "0.1"},
+               {-40, "-40"},
+               {1000, "1000"},
+               {1e16, "10000000000000000"},
+               {1e24, "1e+24"},
+               {2.3e-6, "2.3e-06"},
+               {1.0 / 3, "0.3333333333333333"},
+               {1.5e3, "1500"}};
+  for (const auto& c : cases) {
+    char out[64];
+    formatShortest(out, sizeof out, c.value);
+    EXPECT_STREQ(out, c.text);
+    EXPECT_EQ(std::strtod(out, nullptr), c.value);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Finding an element from what a person types, and the cursor put on it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "elements/element_lookup.h"
+#include "elements/element_record.h"
+#include "table/cursor.h"
+
+namespace {
+
+struct LookupCase {
+  const char* typed;
+  int atomicNumber;  // 0: none
+};
+
+// clang-format off
+const LookupCase LookupCases[] = {
+  // atomic numbers: digits only, 1 to 109
+  {"26", 26},        {"1", 1},           {"109", 109},       {"026", 26},
+  {"0", 0},          {"110", 0},         {"99999999999999999999", 0},
+  {"26a", 0},        {"2 6", 0},         {"-26", 0},         {"+26", 0},
+  // symbols in any case
+  {"Fe", 26},        {"fe", 26},         {"FE", 26},         {"fE", 26},
+  {"H", 1},          {"h", 1},           {"W", 74},          {"Mt", 109},
+  // a symbol wins over a name it starts: cobalt, not copper; argon, not arsenic
+  {"co", 27},        {"ar", 18},         {"ne", 10},         {"b", 5},
+  // names in any case
+  {"iron", 26},      {"IRON", 26},       {"Meitnerium", 109}, {"tin", 50},
+  // the start of a name: unique, or the first in atomic-number order
+  {"mag", 12},       {"ma", 12},         {"mang", 25},       {"pl", 78},
+  {"x", 54},         {"hydro", 1},       {"Rutherf", 106},   {"pra", 59},
+  // blanks around do not count, inside they do
+  {"  fe  ", 26},    {"\tiron", 26},     {"ir on", 0},
+  // nothing
+  {"", 0},           {"   ", 0},          {"xyz", 0},         {"ironx", 0},
+  {"Q", 0},          {"é", 0},           {"fe\x01", 0},
+};
+// clang-format on
+
+TEST(ElementLookup, NumberSymbolNameOrTheStartOfAName) {
+  for (const LookupCase& c : LookupCases) EXPECT_EQ(lookUpElement(c.typed), c.atomicNumber) << '"' << c.typed << '"';
+}
+
+// Every element is found by its own number, symbol and name, whatever the
+// case: no name or symbol hides another.
+TEST(ElementLookup, EveryElementByItsOwnNumberSymbolAndName) {
+  for (int z = 1; z <= ElementCount; ++z) {
+    const ElementRecord& e = ElementTable[z];
+    std::string lower = e.name, upper = e.name, symbol = e.symbol;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : symbol) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(lookUpElement(std::to_string(z)), z);
+    EXPECT_EQ(lookUpElement(e.symbol), z) << e.symbol;
+    EXPECT_EQ(lookUpElement(symbol), z) << symbol;
+    EXPECT_EQ(lookUpElement(e.name), z) << e.name;
+    EXPECT_EQ(lookUpElement(lower), z) << lower;
+    EXPECT_EQ(lookUpElement(upper), z) << upper;
+  }
+}
+
+TEST(ElementLookup, TheCursorGoesOnTheElementsCell) {
+  for (int z = 1; z <= ElementCount; ++z) {
+    placeCursorOn(z);
+    EXPECT_EQ(TableGrid[CursorCell.row][CursorCell.column], z);
+    EXPECT_EQ(selectedElement(), z);
+    EXPECT_EQ(gridCellOf(z), CursorCell);
+  }
+  placeCursorOn(1);
+  EXPECT_EQ(CursorCell, (GridCell{1, 1}));
+}
+
+}  // namespace
