@@ -120,13 +120,18 @@ class Soak {
     session_ = std::make_unique<ScreenSession>();
     ++starts_;
     if (!session_->waitIdle()) throw Failure{"the program did not start"};
-    ScreenSession::setTimeScale(KeyScale);
+    // The first drawing of the table is part of starting.
     if (!session_->press(keys::Space)) throw Failure{"the welcome screen did not leave"};
+    ScreenSession::setTimeScale(KeyScale);
   }
 
   // The program ended: it must have ended well and given the terminal back.
   void checkEnded(int expectedStatus) {
+    // Ending, as starting, takes longer than a key: the leak check runs then.
+    ScreenSession::setTimeScale(initialScale_);
     const int status = session_->waitExit();
+    ScreenSession::setTimeScale(KeyScale);
+    if (status < 0 && session_->running()) throw Failure{"the program did not end"};
     const std::string errors = session_->errorOutput();
     if (errors.find("Sanitizer") != std::string::npos || errors.find("runtime error") != std::string::npos)
       throw Failure{"sanitizer report"};
