@@ -73,10 +73,10 @@ class Soak {
       while (sent_ < keyCount_) {
         const Screen& focus = Screens[screen++ % std::size(Screens)];
         startProgram();
-        for (const std::string& key : focus.open) step(key, "open");
+        for (const std::string& key : focus.open) step(key);
         for (long n = 0; n < segmentKeys && sent_ < keyCount_; ++n) {
           if (chance(1000) < 40 && !focus.open.empty())
-            step(focus.open.back(), "screen key");
+            step(focus.open.back());
           else
             randomStep();
         }
@@ -146,19 +146,16 @@ class Soak {
     checkEnded(128 + 15);
   }
 
-  void step(const std::string& key, const char* why) {
-    (void)why;
+  void step(const std::string& key) {
     recent_.push_back(key);
     if (recent_.size() > 20) recent_.erase(recent_.begin());
     ++sent_;
     session_->send(key);
-    const auto start = std::chrono::steady_clock::now();
     if (!session_->waitIdle())
       throw Failure{"hang: not back to reading input within a second of \"" + printable(key) + "\""};
     const std::string errors = session_->errorOutput();
     if (errors.find("Sanitizer") != std::string::npos || errors.find("runtime error") != std::string::npos)
       throw Failure{"sanitizer report"};
-    (void)start;
     if (!session_->running()) {
       checkEnded(0);
       ++quits_;
@@ -224,7 +221,7 @@ class Soak {
       if (!session_->running()) checkEnded(0), ++quits_, startProgram();
       return;
     }
-    step(randomKey(), "random");
+    step(randomKey());
   }
 
   // A key must be answered within a second: the harness waits 5 s times the
