@@ -6,6 +6,12 @@ BUILD_DIR      ?= build
 SANITIZE_DIR   ?= build-sanitize
 CLANG_DIR      ?= build-clang
 GENERATED_DIR  ?= build-generated
+FUZZ_DIR       ?= build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS   ?= 60
+# Random keys of `make soak`; a seed replays a run.
+SOAK_KEYS      ?= 20000
+SOAK_SEED      ?=
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # What building and running the program need.
 DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libasound2-dev
@@ -17,6 +23,8 @@ SOUND_PACKAGES := espeak-ng sox
 TEST_PACKAGES  := libgtest-dev libvterm-dev binutils groff-base
 # The second compiler: the build must stay clean with both.
 CLANG_PACKAGES := clang
+# libFuzzer is in clang's runtime package.
+FUZZ_PACKAGES  := clang libclang-rt-14-dev
 # What the generators in tools/ read; the program never needs them.
 GENERATOR_PACKAGES := python3 g++ pkg-config python3-periodictable python3-pymatgen \
                       python3-openbabel bodr libelemental-dev
@@ -36,7 +44,7 @@ CMAKE_BUILD    := cmake --build
 BUILD_QUIET    := -- --no-print-directory
 
 .PHONY: all deps deps-sounds sounds deps-test deps-clang deps-generators deps-format build build-tests run test \
-        test-clang test-sanitize check-generated format-check bench install uninstall clean
+        test-clang test-sanitize check-generated format-check bench install uninstall clean deps-fuzz fuzz soak
 
 all: build
 
@@ -70,6 +78,9 @@ deps-test:
 
 deps-clang:
 	$(call install-missing,$(CLANG_PACKAGES))
+
+deps-fuzz:
+	$(call install-missing,$(FUZZ_PACKAGES))
 
 deps-generators:
 	$(call install-missing,$(GENERATOR_PACKAGES))
@@ -123,6 +134,19 @@ test-sanitize: deps deps-test
 	$(CMAKE_BUILD) $(SANITIZE_DIR) -j $(JOBS) $(BUILD_QUIET)
 	cd $(SANITIZE_DIR) && QUILLANE_SANITIZED=1 ctest --output-on-failure -j $(JOBS)
 
+# Every parser's fuzz target (tests/fuzz) for FUZZ_SECONDS each, under
+# AddressSanitizer and UndefinedBehaviorSanitizer; fails on any finding.
+fuzz: deps deps-fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_FUZZ=ON $(CMAKE_QUIET)
+	$(CMAKE_BUILD) $(FUZZ_DIR) -j $(JOBS) $(BUILD_QUIET)
+	tests/fuzz/run_fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Random keys over every screen of the sanitizer build (tests/soak).
+soak: deps deps-test
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+	$(CMAKE_BUILD) $(SANITIZE_DIR) --target quillane key_soak -j $(JOBS) $(BUILD_QUIET)
+	QUILLANE_SANITIZED=1 ./$(SANITIZE_DIR)/tests/key_soak --keys $(SOAK_KEYS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
+
 # Every generated source regenerated in memory and compared with the committed
 # one, so neither a hand edit nor a generator change goes unnoticed. All checks
 # run; any drift fails the target.
@@ -164,4 +188,4 @@ uninstall:
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install.sh uninstall
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(GENERATED_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(GENERATED_DIR) $(FUZZ_DIR)

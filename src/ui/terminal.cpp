@@ -9,6 +9,8 @@
 // notice until it is large enough again.
 #include "ui/terminal.h"
 
+#include "ui/keys.h"
+
 #include <curses.h>
 #include <sys/ioctl.h>
 #include <term.h>
@@ -158,23 +160,15 @@ int readSequenceByte() {
   return key;
 }
 
-// After an Escape: the byte that follows it, whatever it is, and then every
-// byte up to a final byte (@ to ~), as in ESC [ C, ESC [ 2 8 ~, ESC O A,
-// ESC [ 1 ; 5 C. Nothing after the final byte is read, so the next key stays
-// a key.
+// After an Escape: its bytes up to the end that endsEscapeSequence names.
+// Nothing after that is read, so the next key stays a key.
 void collectEscapeSequence(RawKey& raw) {
   raw.sequenceLength = 0;
-  int key = readSequenceByte();
-  if (key == ERR) return;
-  raw.sequence[raw.sequenceLength++] = static_cast<unsigned char>(key);
   while (raw.sequenceLength < SequenceCapacity) {
-    key = readSequenceByte();
+    const int key = readSequenceByte();
     if (key == ERR) return;
     raw.sequence[raw.sequenceLength++] = static_cast<unsigned char>(key);
-    // The linux console's F1 to F5 are ESC [ [ A to E: the second "[" is no
-    // final byte there.
-    const bool linuxFunctionKey = raw.sequenceLength == 2 && raw.sequence[0] == '[' && key == '[';
-    if (key >= 0x40 && key <= 0x7e && !linuxFunctionKey) return;
+    if (endsEscapeSequence(std::span(raw.sequence, static_cast<std::size_t>(raw.sequenceLength)))) return;
   }
 }
 

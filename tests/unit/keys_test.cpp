@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ui/keys.h"
+#include "ui/terminal.h"
 
 namespace {
 
@@ -92,6 +93,32 @@ TEST(DecodeKey, LettersOfEitherCaseAndTheirMoves) {
   EXPECT_EQ(directionOf(typed('9')), Direction::None);
   EXPECT_EQ(directionOf(Help), Direction::None);
   EXPECT_EQ(directionOf(Enter), Direction::None);
+}
+
+}  // namespace
+
+namespace {
+
+bool ends(std::string_view afterEscape) {
+  return endsEscapeSequence(std::span(reinterpret_cast<const unsigned char*>(afterEscape.data()), afterEscape.size()));
+}
+
+// Where the terminal layer stops reading a sequence.
+TEST(EscapeSequenceEnd, AtItsFinalByteAfterTheFirst) {
+  EXPECT_FALSE(ends(""));
+  EXPECT_FALSE(ends("["));
+  EXPECT_FALSE(ends("A"));  // the first byte is taken whatever it is
+  EXPECT_TRUE(ends("[A"));
+  EXPECT_TRUE(ends("OQ"));
+  EXPECT_FALSE(ends("[2"));
+  EXPECT_FALSE(ends("[28"));
+  EXPECT_TRUE(ends("[28~"));
+  EXPECT_FALSE(ends("[1;5"));
+  EXPECT_TRUE(ends("[1;5C"));
+  EXPECT_FALSE(ends("[["));  // the linux console's F1 to F5
+  EXPECT_TRUE(ends("[[A"));
+  EXPECT_TRUE(ends(std::string(SequenceCapacity, '1')));  // never longer than its buffer
+  EXPECT_FALSE(ends(std::string(SequenceCapacity - 1, '1')));
 }
 
 }  // namespace

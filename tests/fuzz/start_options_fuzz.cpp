@@ -1,0 +1,55 @@
+// The command line: arguments are the input split at its NUL bytes.
+// Property: without long options, the toggles and the action are those the
+// letters name, read argument by argument up to the first that holds an h;
+// with them, nothing breaks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "shell/start_options.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<std::string> arguments{"quillane"};
+  std::string argument;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      arguments.push_back(argument);
+      argument.clear();
+    } else {
+      argument += static_cast<char>(data[i]);
+    }
+  }
+  arguments.push_back(argument);
+  std::vector<const char*> argv;
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+
+  DisplayToggles toggles;
+  const StartAction action = applyStartOptions(static_cast<int>(arguments.size()), argv.data(), toggles);
+  // A long option ("--...") and the values it takes are read as options, not
+  // letters; the model below is the letters' rule alone.
+  for (std::size_t i = 1; i < arguments.size(); ++i)
+    if (arguments[i].starts_with("--")) return 0;
+
+  DisplayToggles expected;
+  StartAction expectedAction = StartAction::Run;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a.find('h') != std::string::npos) {
+      expectedAction = StartAction::ShowUsage;
+      break;
+    }
+    if (a.find('w') != std::string::npos) expected.showGroupLabels = 0;
+    if (a.find('x') != std::string::npos) expected.showAtomicNumbers = 0;
+    if (a.find('y') != std::string::npos) expected.showConfiguration = 0;
+    if (a.find('z') != std::string::npos) expected.showExpandedView = 0;
+  }
+  fuzzCheck(action == expectedAction, "usage exactly when an argument holds h");
+  fuzzCheck(toggles.showGroupLabels == expected.showGroupLabels &&
+                toggles.showAtomicNumbers == expected.showAtomicNumbers &&
+                toggles.showConfiguration == expected.showConfiguration &&
+                toggles.showExpandedView == expected.showExpandedView,
+            "each letter switches off its part");
+  return 0;
+}
