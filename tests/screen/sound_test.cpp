@@ -20,27 +20,12 @@
 
 #include "screens.h"
 
+#include "../byte_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
 using namespace keys;
-
-Bytes readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes voice(std::size_t count, unsigned seed) {
-  Bytes bytes(count);
-  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>((i * 7 + seed * 13) % 251);
-  return bytes;
-}
 
 Bytes joined(std::initializer_list<Bytes> parts) {
   Bytes all;
@@ -213,21 +198,33 @@ bool blockedInWrite(pid_t pid) {
   return (file >> number) && number == std::to_string(SYS_write);
 }
 
+// Waits until the program is blocked writing; false after five seconds.
+bool waitBlockedInWrite(pid_t pid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!blockedInWrite(pid) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return blockedInWrite(pid);
+}
+
+// A FIFO at `path` and its reading end, which reads only when the test does,
+// behind a pipe too small for a clip; -1 when it cannot be made.
+int slowReader(const fs::path& path) {
+  if (mkfifo(path.c_str(), 0600) != 0) return -1;
+  const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  if (reader >= 0) fcntl(reader, F_SETPIPE_SZ, 4096);
+  return reader;
+}
+
 TEST(Sound, AKeyPressedDuringPlaybackIsNotLost) {
   SoundRoot root;
+  // A reader that takes nothing until told: the playback waits, as on a
+  // slow device.
   const fs::path fifo = root.dir / "fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  // A reader that takes nothing until told, behind a pipe too small for a
-  // clip: the playback waits, as on a slow device.
-  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  const int reader = slowReader(fifo);
   ASSERT_GE(reader, 0);
-  fcntl(reader, F_SETPIPE_SZ, 4096);
   TableSession t(root.options(fifo));
   t.send(Enter);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!blockedInWrite(t.pid()) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_TRUE(blockedInWrite(t.pid()));
+  ASSERT_TRUE(waitBlockedInWrite(t.pid()));
   t.send("l");  // typed while hydrogen is spoken
   Bytes heard;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -245,18 +242,13 @@ TEST(Sound, AKeyPressedDuringPlaybackIsNotLost) {
 
 TEST(Sound, AProgramWaitingOnTheDeviceStillEndsWhenAsked) {
   SoundRoot root;
-  const fs::path fifo = root.dir / "fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   // A reader that never reads: the playback waits for good.
-  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  const fs::path fifo = root.dir / "fifo";
+  const int reader = slowReader(fifo);
   ASSERT_GE(reader, 0);
-  fcntl(reader, F_SETPIPE_SZ, 4096);
   TableSession t(root.options(fifo));
   t.send(Enter);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!blockedInWrite(t.pid()) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_TRUE(blockedInWrite(t.pid()));
+  ASSERT_TRUE(waitBlockedInWrite(t.pid()));
   t.terminate();
   EXPECT_EQ(t.waitExit(), 128 + SIGTERM);
   EXPECT_TRUE(t.terminalRestored());

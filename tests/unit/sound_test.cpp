@@ -19,27 +19,11 @@
 #include "platform/program_root.h"
 #include "platform/sound_clips.h"
 
+#include "../byte_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
-
-Bytes readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Bytes that differ from their neighbours and from silence.
-Bytes voice(std::size_t count, unsigned seed = 1) {
-  Bytes bytes(count);
-  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>((i * 7 + seed * 13) % 251);
-  return bytes;
-}
 
 // A glossary clip: the count, then `bytes` of blocks.
 Bytes definitionClip(std::uint32_t count, const Bytes& blocks) {
