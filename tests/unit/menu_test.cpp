@@ -7,6 +7,7 @@
 #include <span>
 
 #include "calc/unit_conversion.h"
+#include "glossary/glossary_menu.h"
 #include "ui/menu.h"
 
 namespace {
@@ -69,15 +70,8 @@ const PlaceCase GlossaryItems[] = {
 };
 // clang-format on
 
-MenuShape glossaryShape() {
-  return {.itemCount = 203,
-          .rowsPerColumn = 20,
-          .columnsPerPage = 2,
-          .firstRow = 3,
-          .rowStep = 1,
-          .firstColumn = 0,
-          .columnStep = 40};
-}
+// The glossary's own shape, with its 192 terms and 11 page items.
+MenuShape glossaryShape() { return ::glossaryShape(203); }
 
 TEST(MenuPlaces, TheConvertersSixteenDomains) { expectPlaces(domainMenuShape(16), SixteenDomains); }
 
