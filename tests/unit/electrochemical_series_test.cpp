@@ -80,7 +80,6 @@ struct Species {
   int coefficient = 1;
   std::string formula;
   int charge = 0;
-  char state = '\0';
   std::string fault;  // why the text is no well-formed species, if it is not
 };
 
@@ -103,11 +102,10 @@ Species readSpecies(const std::string& text) {
     const std::size_t open = rest.rfind('(');
     const std::string inside = rest.substr(open + 1, rest.size() - open - 2);
     if (inside == "s" || inside == "l" || inside == "g") {
-      s.state = inside[0];
       rest.resize(open);
     } else if (!inside.empty() && (inside.back() == '+' || inside.back() == '-')) {
       const std::string digits = inside.substr(0, inside.size() - 1);
-      bool valid = digits.empty() || (digits.size() == 1 && digits[0] >= '2' && digits[0] <= '4');
+      const bool valid = digits.empty() || (digits.size() == 1 && digits[0] >= '2' && digits[0] <= '4');
       if (!valid) s.fault = "bad charge (" + inside + ")";
       const int size = digits.empty() ? 1 : std::atoi(digits.c_str());
       s.charge = inside.back() == '+' ? size : -size;
