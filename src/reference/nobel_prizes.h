@@ -1,7 +1,8 @@
-// The Nobel Prizes in Chemistry, 1901 to 2024, one screen line a text: the
-// year, each laureate with his or her place at the time of the award, and
-// the prize citation in quotes, all as the Nobel Foundation gives them
-// (nobelprize.org); names are written without accents. A " " line ends a year.
+// The Nobel Prizes in Chemistry, 1901 to 2024, one screen line a text, as the
+// Nobel Foundation gives them (nobelprize.org), names without accents: the
+// year, each laureate with his or her place at the time of the award (on the
+// next line, indented further, where both do not fit), the citation in
+// quotes; continuation lines are indented five blanks and " " ends a year.
 #pragma once
 
 // clang-format off
