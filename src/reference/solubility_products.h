@@ -1,6 +1,7 @@
 // Solubility products at 25 C, one compound a text: the formula in eleven
-// places, then Ksp (mol/L to the powers of the ions) as "m X 10 e", with the
-// significant digits of the CRC Handbook's "Solubility Product Constants".
+// places, then Ksp as "m X 10 e" (no unit: the ions' molalities over 1 mol/kg,
+// each to the power of its count), with the significant digits of "Solubility
+// Product Constants", CRC Handbook of Chemistry and Physics, 97th ed., 2016.
 #pragma once
 
 // clang-format off
