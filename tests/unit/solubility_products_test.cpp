@@ -1,0 +1,221 @@
+// The solubility products: every text split where the screen splits it, the
+// formula read by the formula reader and the value read as a number; the
+// list's order, size and fit on the screen; and a sample of the values typed
+// again from the CRC Handbook's table, to catch a slip in copying.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "calc/formula_weight.h"
+#include "elements/element_record.h"
+#include "reference/solubility_products.h"
+
+namespace {
+
+constexpr std::size_t FormulaField = 11;  // the value starts under "Solubility" of the heads
+constexpr std::size_t MaxWidth = 26;      // a column is 27 places wide, with a blank after the text
+constexpr int ScreenColumns = 80;
+constexpr int RowsPerColumn = 18;
+constexpr int ColumnStarts[] = {0, 27, 56};
+constexpr int PerPage = RowsPerColumn * static_cast<int>(std::size(ColumnStarts));
+
+struct Entry {
+  std::string formula;
+  std::string mantissa;
+  int exponent;
+  double value;
+};
+
+bool isDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
+
+// "PbBr2      6.60 X 10 -6": the formula and its blanks fill the field, then
+// a mantissa of one digit before an optional point, " X 10 " and the
+// exponent, signed. Anything else is no entry.
+std::optional<Entry> splitEntry(std::string_view line) {
+  if (line.size() <= FormulaField) return std::nullopt;
+  const std::string_view field = line.substr(0, FormulaField);
+  const std::size_t end = field.find(' ');
+  if (end == 0 || end == std::string_view::npos) return std::nullopt;  // no formula, or none of the field left blank
+  if (field.find_first_not_of(' ', end) != std::string_view::npos) return std::nullopt;
+  const std::string_view value = line.substr(FormulaField);
+  constexpr std::string_view Times = " X 10 ";
+  const std::size_t times = value.find(Times);
+  if (times == std::string_view::npos) return std::nullopt;
+  const std::string_view mantissa = value.substr(0, times), exponent = value.substr(times + Times.size());
+  const std::size_t point = mantissa.find('.');
+  if (point == std::string_view::npos
+          ? !isDigits(mantissa)
+          : point != 1 || !isDigits(mantissa.substr(0, 1)) || !isDigits(mantissa.substr(point + 1)))
+    return std::nullopt;
+  if (exponent.size() < 2 || (exponent[0] != '-' && exponent[0] != '+') || !isDigits(exponent.substr(1)))
+    return std::nullopt;
+  const std::string m(mantissa), e(exponent);
+  const int power = std::atoi(e.c_str());
+  return Entry{std::string(field.substr(0, end)), m, power, std::strtod(m.c_str(), nullptr) * std::pow(10.0, power)};
+}
+
+std::map<std::string, Entry> entriesByFormula() {
+  std::map<std::string, Entry> entries;
+  for (const char* line : SolubilityProducts)
+    if (const std::optional<Entry> entry = splitEntry(line)) entries.emplace(entry->formula, *entry);
+  return entries;
+}
+
+TEST(SolubilityProducts, EveryTextSplitsIntoFormulaAndValue) {
+  for (const char* line : SolubilityProducts) {
+    SCOPED_TRACE(line);
+    EXPECT_LE(std::strlen(line), MaxWidth);
+    const std::optional<Entry> entry = splitEntry(line);
+    ASSERT_TRUE(entry.has_value()) << "not formula, blanks to place 11, \"m X 10 e\"";
+    // Written in standard form, so the screen's exponents compare at a glance.
+    const double mantissa = std::strtod(entry->mantissa.c_str(), nullptr);
+    EXPECT_GE(mantissa, 1.0) << entry->mantissa;
+    EXPECT_LT(mantissa, 10.0) << entry->mantissa;
+    // Sparingly soluble salts: below 1, and none near the smallest a table holds.
+    EXPECT_GE(entry->exponent, -60);
+    EXPECT_LE(entry->exponent, -1);
+  }
+}
+
+TEST(SolubilityProducts, FormulasAreWholeElementsOnly) {
+  for (const char* line : SolubilityProducts) {
+    const std::optional<Entry> entry = splitEntry(line);
+    ASSERT_TRUE(entry.has_value()) << line;
+    SCOPED_TRACE(entry->formula);
+    for (const char c : entry->formula)
+      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || std::strchr("().", c)) << "'" << c << "'";
+    ParsedFormula formula = parseFormula(entry->formula.c_str());
+    applyMultipliers(formula);
+    collectTerms(formula);
+    EXPECT_FALSE(formula.tooLarge);
+    EXPECT_EQ(formula.strayLetter, '\0');
+    ASSERT_GE(formula.termCount, 2) << "a salt has two elements at least";
+    for (int t = 0; t < formula.termCount; ++t)
+      EXPECT_NE(findElementBySymbol(formula.terms[t].symbol), nullptr) << formula.terms[t].symbol;
+  }
+}
+
+// A few whose counts the reader must get right: groups, hydrate water after
+// the ".", and a symbol met twice.
+TEST(SolubilityProducts, ReaderCountsTheAtomsOfGroupsAndHydrates) {
+  struct Count {
+    const char* formula;
+    std::map<std::string, AtomCount> atoms;
+  };
+  const Count counts[] = {
+      {"Ca3(PO4)2", {{"Ca", 3}, {"P", 2}, {"O", 8}}},
+      {"CaSO4.2H2O", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}}},
+      {"AgCH3COO", {{"Ag", 1}, {"C", 2}, {"H", 3}, {"O", 2}}},
+      {"CaC2O4.H2O", {{"Ca", 1}, {"C", 2}, {"O", 5}, {"H", 2}}},
+  };
+  const std::map<std::string, Entry> entries = entriesByFormula();
+  for (const Count& count : counts) {
+    SCOPED_TRACE(count.formula);
+    ASSERT_EQ(entries.count(count.formula), 1u) << "not in the list";
+    ParsedFormula formula = parseFormula(count.formula);
+    applyMultipliers(formula);
+    collectTerms(formula);
+    std::map<std::string, AtomCount> atoms;
+    for (int t = 0; t < formula.termCount; ++t)
+      if (formula.terms[t].count != 0) atoms[formula.terms[t].symbol] = formula.terms[t].count;
+    EXPECT_EQ(atoms, count.atoms);
+  }
+}
+
+// Alphabetical by formula, character by character as in ASCII (digits and
+// "(" before letters, capitals before small ones), so each metal's salts
+// stand together; strictly so, which also means no formula twice.
+TEST(SolubilityProducts, AlphabeticalByFormulaEachOnce) {
+  std::set<std::string> seen;
+  std::string previous;
+  for (const char* line : SolubilityProducts) {
+    const std::optional<Entry> entry = splitEntry(line);
+    ASSERT_TRUE(entry.has_value()) << line;
+    EXPECT_TRUE(seen.insert(entry->formula).second) << entry->formula << " twice";
+    if (!previous.empty()) {
+      EXPECT_LT(previous, entry->formula);
+    }
+    previous = entry->formula;
+  }
+}
+
+TEST(SolubilityProducts, EightyFiveThatFitWhereThePageSetsThem) {
+  ASSERT_EQ(std::size(SolubilityProducts), 85u);
+  // Column by column, 18 rows each: a text in the last column must end
+  // within the screen's 80 places.
+  for (std::size_t i = 0; i < std::size(SolubilityProducts); ++i) {
+    const int column = ColumnStarts[(static_cast<int>(i) % PerPage) / RowsPerColumn];
+    EXPECT_LE(column + static_cast<int>(std::strlen(SolubilityProducts[i])), ScreenColumns) << SolubilityProducts[i];
+  }
+}
+
+// Typed again from "Solubility Product Constants" in the CRC Handbook of
+// Chemistry and Physics (25 C), spread over the list and its metals.
+TEST(SolubilityProducts, SampleAgreesWithSecondTyping) {
+  struct Typed {
+    const char* formula;
+    double ksp;
+  };
+  // clang-format off
+  const Typed typed[] = {
+      {"Ag2CrO4",    1.12e-12},
+      {"AgCl",       1.77e-10},
+      {"AgI",        8.52e-17},
+      {"AlPO4",      9.84e-21},
+      {"BaSO4",      1.08e-10},
+      {"CaF2",       3.45e-11},
+      {"CaSO4.2H2O", 3.14e-5},
+      {"Cd(OH)2",    7.2e-15},
+      {"CuI",        1.27e-12},
+      {"Fe(OH)3",    2.79e-39},
+      {"Hg2Cl2",     1.43e-18},
+      {"Li2CO3",     8.15e-4},
+      {"Mg(OH)2",    5.61e-12},
+      {"Ni3(PO4)2",  4.74e-32},
+      {"PbI2",       9.8e-9},
+      {"PbSO4",      2.53e-8},
+      {"SrSO4",      3.44e-7},
+      {"ZnCO3",      1.46e-10},
+  };
+  // clang-format on
+  const std::map<std::string, Entry> entries = entriesByFormula();
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(t.formula);
+    const auto found = entries.find(t.formula);
+    ASSERT_NE(found, entries.end()) << "not in the list";
+    EXPECT_NEAR(found->second.value / t.ksp, 1.0, 1e-12)
+        << found->second.mantissa << " X 10 " << found->second.exponent;
+  }
+}
+
+// The splitting itself refuses what the screen could not show aligned.
+TEST(SolubilityProducts, SplitRefusesMisshapenTexts) {
+  const char* const bad[] = {
+      "PbBr2 6.60 X 10 -6",       // value not under its head
+      "CaC2O4.2H2O6.60 X 10 -6",  // formula fills the field
+      " PbBr2     6.60 X 10 -6",  // formula not at the left
+      "PbBr2      6.60 x 10 -6",  // not the screen's " X 10 "
+      "PbBr2      66.0 X 10 -7",  // two digits before the point
+      "PbBr2      6.60 X 10 6",   // exponent unsigned
+      "PbBr2      6.60 X 10 -",   // no exponent
+      "PbBr2      6.60e-6",       // another form
+  };
+  for (const char* line : bad) EXPECT_FALSE(splitEntry(line).has_value()) << line;
+  const std::optional<Entry> good = splitEntry("PbBr2      6.60 X 10 -6");
+  ASSERT_TRUE(good.has_value());
+  EXPECT_EQ(good->formula, "PbBr2");
+  EXPECT_EQ(good->mantissa, "6.60");
+  EXPECT_EQ(good->exponent, -6);
+  EXPECT_DOUBLE_EQ(good->value, 6.60e-6);
+}
+
+}  // namespace
