@@ -72,7 +72,7 @@ inline constexpr const char* TimeLine[] = {
   "           chains",
   " 1858 A.D. Stanislao Cannizzaro's Sunto sets atomic weights on Avogadro's",
   "           hypothesis",
-  " 1859 A.D. Bunsen and Kirchhoff found spectral analysis",
+  " 1859 A.D. Bunsen and Kirchhoff develop spectral analysis",
   " 1860 A.D. The Karlsruhe Congress, the first international meeting of chemists",
   " 1860 A.D. Bunsen and Kirchhoff discover cesium",
   " 1862 A.D. De Chancourtois arranges the elements on a helix, his telluric screw",
