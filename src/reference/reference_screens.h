@@ -6,13 +6,18 @@
 
 #include "ui/pager.h"
 
-Pager metalAttributesPager();    // a
-Pager physicalConstantsPager();  // p
-Pager electronegativityPager();  // e
-Pager ionsPager();               // i
-Pager unitsAndPrefixesPager();   // u
-Pager tableFormsPager();         // v
-Pager mineralsPager();           // m
+Pager metalAttributesPager();        // a
+Pager physicalConstantsPager();      // p
+Pager electronegativityPager();      // e
+Pager ionsPager();                   // i
+Pager unitsAndPrefixesPager();       // u
+Pager tableFormsPager();             // v
+Pager mineralsPager();               // m
+Pager bondEnergiesPager();           // b
+Pager electrochemicalSeriesPager();  // o
+Pager nobelPrizesPager();            // n
+Pager solubilityProductsPager();     // s
+Pager timeLinePager();               // t
 
 // One row of a page as the screen draws it. The electronegativity row of
 // entry n is element n + 1: its label, Pauling, Sanderson and Allred-Rochow
@@ -43,3 +48,8 @@ void showElectronegativities();
 void showIons();
 void showUnitsAndPrefixes();
 void showTableForms();
+void showBondEnergies();
+void showElectrochemicalSeries();
+void showNobelPrizes();
+void showSolubilityProducts();
+void showTimeLine();

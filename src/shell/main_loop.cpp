@@ -66,6 +66,11 @@ constexpr ScreenBinding ScreenKeys[] = {
   {.key = 'p',      .screen = showPhysicalConstants},
   {.key = 'u',      .screen = showUnitsAndPrefixes},
   {.key = 'v',      .screen = showTableForms},
+  {.key = 'b',      .screen = showBondEnergies},
+  {.key = 'o',      .screen = showElectrochemicalSeries},
+  {.key = 'n',      .screen = showNobelPrizes},
+  {.key = 's',      .screen = showSolubilityProducts},
+  {.key = 't',      .screen = showTimeLine},
 };
 // clang-format on
 

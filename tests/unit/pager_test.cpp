@@ -187,6 +187,40 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"minerals",   mineralsPager, "r",     references(0)},
       {"minerals",   mineralsPager, "rx",    page(8)},
       {"minerals",   mineralsPager, "x",     Left},
+      // Bond energies: 109 entries, 72 a page across four columns, back 144.
+      {"bonds",      bondEnergiesPager, " ",      page(72)},                 // the last 37
+      {"bonds",      bondEnergiesPager, "  ",     Left},
+      {"bonds",      bondEnergiesPager, "k",      page(0)},
+      {"bonds",      bondEnergiesPager, " k",     page(0)},
+      {"bonds",      bondEnergiesPager, " r",     references(72)},
+      {"bonds",      bondEnergiesPager, " rx",    Left},
+      {"bonds",      bondEnergiesPager, "rx",     page(72)},
+      // The electrochemical series: 144 rows, 18 a page, back 36.
+      {"series",     electrochemicalSeriesPager, "k",        page(0)},        // K on the first page stays
+      {"series",     electrochemicalSeriesPager, " k",       page(0)},
+      {"series",     electrochemicalSeriesPager, "  k",      page(18)},
+      {"series",     electrochemicalSeriesPager, "       ",  page(126)},      // the eighth page
+      {"series",     electrochemicalSeriesPager, "        ", Left},
+      {"series",     electrochemicalSeriesPager, "       r", references(126)},
+      {"series",     electrochemicalSeriesPager, "rx",       page(18)},
+      // Nobel prizes: 21 lines a page, back 42.
+      {"nobel",      nobelPrizesPager, " ",      page(21)},
+      {"nobel",      nobelPrizesPager, " k",     page(0)},
+      {"nobel",      nobelPrizesPager, "  k",    page(21)},
+      {"nobel",      nobelPrizesPager, "rx",     page(21)},
+      {"nobel",      nobelPrizesPager, "x",      Left},
+      // Solubility products: 85 entries, 54 a page down three columns, back 86.
+      {"solubility", solubilityProductsPager, " ",    page(54)},
+      {"solubility", solubilityProductsPager, "  ",   Left},
+      {"solubility", solubilityProductsPager, " k",   page(0)},
+      {"solubility", solubilityProductsPager, " r",   references(54)},
+      {"solubility", solubilityProductsPager, " rx",  Left},
+      // The time line: 19 lines a page, back 38.
+      {"time line",  timeLinePager, " ",      page(19)},
+      {"time line",  timeLinePager, " k",     page(0)},
+      {"time line",  timeLinePager, "  k",    page(19)},
+      {"time line",  timeLinePager, "rx",     page(19)},
+      {"time line",  timeLinePager, "\x1b",   Left},
       // The licence: 278 lines, 21 a page, Enter 20 back from the page's end.
       {"licence",    licencePager, " ",    page(21)},
       {"licence",    licencePager, " \r",  page(22)},
@@ -202,12 +236,20 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
 // The counting members leave where a bound on the element or row number
 // would: after the page that holds the last row, never before it.
 TEST(Pagers, CountingMembersLeaveAfterTheirLastRow) {
-  const Pager pager = electronegativityPager();
-  EXPECT_EQ(pager.entryCount, 108);
-  EXPECT_EQ(pageEnd(pager, 90), 108);
-  for (int first = 0; first < pager.entryCount; first += 18) {
-    const PagerView next = pagerAfterKey(pager, page(first), Space);
-    EXPECT_EQ(next.first, first + 18 < 103 ? first + 18 : PagerLeave) << first;
+  struct Counting {
+    Pager (*pager)();
+    int rows;   // element or row numbers 1 to `rows`
+    int bound;  // paging on leaves once the next row number passes it
+  };
+  for (const Counting c :
+       {Counting{electronegativityPager, 108, 103}, Counting{electrochemicalSeriesPager, 144, 144}}) {
+    const Pager pager = c.pager();
+    EXPECT_EQ(pager.entryCount, c.rows);
+    for (int first = 0; first < pager.entryCount; first += 18) {
+      EXPECT_EQ(pageEnd(pager, first), first + 18);
+      const PagerView next = pagerAfterKey(pager, page(first), Space);
+      EXPECT_EQ(next.first, first + 18 < c.bound ? first + 18 : PagerLeave) << c.rows << " rows, page from " << first;
+    }
   }
 }
 

@@ -34,23 +34,28 @@ Bytes definitionClip(std::uint32_t count, const Bytes& blocks) {
 }
 
 // A private program root with empty clip directories, and a device file;
-// the output is chosen afresh for each case.
+// the output is chosen afresh for each case. The program finds its clip
+// directory once, so the root stays the same for every case of a run and
+// only its contents are made anew.
 class Sound : public testing::Test {
  protected:
-  void SetUp() override {
+  static void SetUpTestSuite() {
     char name[] = "/tmp/sound-unit-XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     root_ = name;
-    fs::create_directories(root_ / "sounds" / "names");
-    fs::create_directories(root_ / "sounds" / "definitions");
     const std::string rootText = root_.string() + "/";
     std::snprintf(ProgramRoot, sizeof ProgramRoot, "%s", rootText.c_str());
+  }
+  static void TearDownTestSuite() { fs::remove_all(root_); }
+  void SetUp() override {
+    for (const fs::directory_entry& entry : fs::directory_iterator(root_)) fs::remove_all(entry.path());
+    fs::create_directories(root_ / "sounds" / "names");
+    fs::create_directories(root_ / "sounds" / "definitions");
     device_ = root_ / "device";
   }
   void TearDown() override {
     chooseAudioOutAgain();
     unsetenv("QUILLANE_AUDIO_DEVICE");
-    fs::remove_all(root_);
   }
   // The output is the file `device_`, empty or holding `bytes`.
   void useDeviceFile(const Bytes& bytes = {}) {
@@ -64,7 +69,7 @@ class Sound : public testing::Test {
   fs::path namePath(const char* name) const { return root_ / "sounds" / "names" / name; }
   fs::path definitionPath(const char* file) const { return root_ / "sounds" / "definitions" / file; }
 
-  fs::path root_;
+  static inline fs::path root_;
   fs::path device_;
 };
 
