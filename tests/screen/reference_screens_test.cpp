@@ -184,9 +184,159 @@ TEST(TableFormsScreen, OctavesFirstAndKGoesOn) {
   EXPECT_TRUE(s.onTable()) << s.screenDump();
 }
 
+// The pages a member shows from its first: space until the table is back.
+int pagesShown(ReferenceSession& s) {
+  int pages = 1;
+  while (!s.onTable() && pages < 100) {
+    if (!s.press(Space)) return -1;
+    if (!s.onTable()) ++pages;
+  }
+  return pages;
+}
+
+TEST(BondEnergiesScreen, FourColumnsFilledAcrossEachRow) {
+  ReferenceSession s("b");
+  EXPECT_EQ(s.text(0), placed({{27, "Approximate Bond Energies"}}));
+  EXPECT_EQ(s.text(1), BlankRow);
+  EXPECT_EQ(s.text(2), placed({{5, "Bond  kJ/mol"}, {25, "Bond  kJ/mol"}, {45, "Bond  kJ/mol"}, {65, "Bond  kJ/mol"}}));
+  EXPECT_EQ(s.text(3), BlankRow);
+  EXPECT_EQ(s.text(4), placed({{5, "H-H   432.00"}, {25, "H-B   389"}, {45, "H-C   411"}, {65, "H-Si  318"}}));
+  EXPECT_EQ(s.text(5), placed({{5, "H-Ge  288"}, {25, "H-Sn  251"}, {45, "H-N   386"}, {65, "H-P   322"}}));
+  EXPECT_EQ(s.text(21), placed({{5, "N-O   201"}, {25, "N=O   607"}, {45, "N-F   283"}, {65, "N-Cl  313"}}));
+  EXPECT_TRUE(s.prompting()) << s.screenDump();
+  EXPECT_EQ(s.text(23), BlankRow);
+
+  // The second page: 37 bonds, the last alone on its row.
+  ASSERT_TRUE(s.press(Space));
+  EXPECT_EQ(s.text(4), placed({{5, "P-P   201"}, {25, "P-O   335"}, {45, "P=O   544"}, {65, "P=S   335"}}));
+  EXPECT_EQ(s.text(13), placed({{5, "At-At 115.9"}}));
+  EXPECT_EQ(s.text(14), BlankRow);
+  ASSERT_TRUE(s.press("r"));
+  EXPECT_EQ(s.referencesTitle(), "Reference");
+  EXPECT_EQ(s.text(3, 0, 13), "J. E. Huheey,");
+  ASSERT_TRUE(s.press("x"));  // R and a key on the last page: back to the table
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+
+  ReferenceSession again("B");
+  EXPECT_EQ(pagesShown(again), 2);
+}
+
+TEST(ElectrochemicalSeriesScreen, MostPositiveFirstEighteenAPage) {
+  ReferenceSession s("o");
+  EXPECT_EQ(s.text(0), placed({{27, "The Electrochemical Series"}}));
+  EXPECT_EQ(s.text(2), placed({{5, "Half Cell Reaction"}, {70, "Reduction"}}));
+  EXPECT_EQ(s.text(3), placed({{70, "Potential"}}));
+  EXPECT_EQ(s.text(4), placed({{2, "F2(g) + 2H(+) + 2e <=> 2HF"}, {71, "3.053"}}));
+  EXPECT_EQ(s.text(5), placed({{2, "F2(g) + 2e <=> 2F(-)"}, {71, "2.866"}}));
+  EXPECT_EQ(s.text(21), placed({{2, "PbO2(s) + 4H(+) + 2e <=> Pb(2+) + 2H2O(l)"}, {71, "1.455"}}));
+  EXPECT_TRUE(s.prompting()) << s.screenDump();
+
+  ASSERT_TRUE(s.press("k"));  // K on the first page stays there
+  EXPECT_EQ(s.text(4), placed({{2, "F2(g) + 2H(+) + 2e <=> 2HF"}, {71, "3.053"}}));
+  ASSERT_TRUE(s.press("R"));
+  EXPECT_EQ(s.referencesTitle(), "Refrences");
+  EXPECT_EQ(s.text(7, 0, 2), "* ");
+  ASSERT_TRUE(s.press(Space));  // then the second page
+  EXPECT_EQ(s.text(4), placed({{2, "ClO3(-) + 6H(+) + 6e <=> Cl(-) + 3H2O(l)"}, {71, "1.451"}}));
+  for (int page = 1; page < 5; ++page) ASSERT_TRUE(s.press(Space));  // rows 91 to 108
+  EXPECT_EQ(s.text(17), padded("  Zn(2+) + 2e <=> Zn(s)                                               -0.763"))
+      << s.screenDump();
+
+  ReferenceSession again("O");
+  EXPECT_EQ(pagesShown(again), 8);
+}
+
+TEST(NobelPrizesScreen, AYearABlockFrom1901) {
+  ReferenceSession s("n");
+  std::vector<std::string> rows = blankScreen();
+  rows[0] = placed({{27, "Nobel Prizes in Chemistry"}});
+  rows[1] = padded("1901 Jacobus Henricus van 't Hoff (Berlin University, Germany)");
+  rows[2] = padded("     \"in recognition of the extraordinary services he has rendered by the");
+  rows[3] = padded("     discovery of the laws of chemical dynamics and osmotic pressure in");
+  rows[4] = padded("     solutions\"");
+  rows[6] = padded("1902 Hermann Emil Fischer (Berlin University, Germany)");
+  rows[7] = padded("     \"in recognition of the extraordinary services he has rendered by his work");
+  rows[8] = padded("     on sugar and purine syntheses\"");
+  rows[10] = padded("1903 Svante August Arrhenius (Stockholm University, Sweden)");
+  rows[11] = padded("     \"in recognition of the extraordinary services he has rendered to the");
+  rows[12] = padded("     advancement of chemistry by his electrolytic theory of dissociation\"");
+  rows[14] = padded("1904 Sir William Ramsay (University College, London, United Kingdom)");
+  rows[15] = padded("     \"in recognition of his services in the discovery of the inert gaseous");
+  rows[16] = padded("     elements in air, and his determination of their place in the periodic");
+  rows[17] = padded("     system\"");
+  rows[19] = padded("1905 Johann Friedrich Wilhelm Adolf von Baeyer (Munich University, Germany)");
+  rows[20] = padded("     \"in recognition of his services in the advancement of organic chemistry");
+  rows[21] = padded("     and the chemical industry, through his work on organic dyes and");
+  rows[22] = placed({{20, ReferenceSession::Prompt}});
+  EXPECT_TRUE(rowsMatch(s, rows));
+
+  // Baeyer's block goes on over the page.
+  ASSERT_TRUE(s.press("j"));
+  EXPECT_EQ(s.trimmedText(1), "     hydroaromatic compounds\"");
+  ASSERT_TRUE(s.press("r"));
+  EXPECT_EQ(s.referencesTitle(), "Refrences");
+  EXPECT_EQ(s.text(2, 5, 17), "The Nobel Foundat");
+  ASSERT_TRUE(s.press("x"));
+
+  // 559 lines, 21 a page: the last shows 2024.
+  ReferenceSession last("N");
+  for (int page = 1; page < 27; ++page) ASSERT_TRUE(last.press(Space));
+  EXPECT_EQ(last.trimmedText(8), "2024 David Baker (University of Washington, Seattle, USA)") << last.screenDump();
+  EXPECT_TRUE(last.prompting());
+  ASSERT_TRUE(last.press(Space));
+  EXPECT_TRUE(last.onTable()) << last.screenDump();
+}
+
+TEST(SolubilityProductsScreen, ThreeColumnsFilledDownEachColumn) {
+  ReferenceSession s("s");
+  EXPECT_EQ(s.text(0), placed({{30, "Solubility Products"}}));
+  EXPECT_EQ(s.text(1), placed({{29, "at 25 degrees Celcius"}}));
+  EXPECT_EQ(s.trimmedText(2), "Compound   Solubility      Compound   Solubility        Compound   Solubility");
+  EXPECT_EQ(
+      s.text(4),
+      placed({{0, "Ag2C2O4    5.40 X 10 -12"}, {27, "BaSO3      5.0 X 10 -10"}, {56, "Cu3(PO4)2  1.40 X 10 -37"}}));
+  EXPECT_EQ(s.text(21),
+            placed({{0, "BaF2       1.84 X 10 -7"}, {27, "Cu(OH)2    4.8 X 10 -20"}, {56, "HgI2       2.9 X 10 -29"}}));
+  EXPECT_TRUE(s.prompting()) << s.screenDump();
+
+  // The second page: 31 compounds, a full column and 13 more.
+  ASSERT_TRUE(s.press(Space));
+  EXPECT_EQ(s.text(4), placed({{0, "K2PtCl6    7.48 X 10 -6"}, {27, "PbCl2      1.70 X 10 -5"}}));
+  EXPECT_EQ(s.text(16, 27), padded("ZnCO3      1.46 X 10 -10", 53));
+  EXPECT_EQ(s.text(17, 27), std::string(53, ' '));
+  EXPECT_EQ(s.text(21, 27), std::string(53, ' '));
+  ASSERT_TRUE(s.press("k"));  // back to the first page
+  EXPECT_EQ(s.text(4, 0, 24), "Ag2C2O4    5.40 X 10 -12");
+  ASSERT_TRUE(s.press("r"));
+  EXPECT_EQ(s.referencesTitle(), "Refrence");
+  ASSERT_TRUE(s.press(Space));
+
+  ReferenceSession again("S");
+  EXPECT_EQ(pagesShown(again), 2);
+}
+
+TEST(TimeLineScreen, FromTheBronzeAge) {
+  ReferenceSession s("t");
+  EXPECT_EQ(s.text(1), placed({{27, "Time Line of Chemistry"}}));
+  EXPECT_EQ(s.text(2), placed({{4, "Year                       Event"}}));
+  EXPECT_EQ(s.text(3), padded(" 2000 B.C. Bronze used by the Egyptians"));
+  EXPECT_EQ(s.text(4), padded(" 1200 B.C. The Iron Age begins in the Near East"));
+  EXPECT_EQ(s.text(21), padded(" 1667 A.D. Becher's Physica Subterranea: burning bodies give off a fatty earth"));
+  EXPECT_TRUE(s.prompting()) << s.screenDump();
+  ASSERT_TRUE(s.press("J"));
+  EXPECT_EQ(s.text(3), padded(" 1669 A.D. Hennig Brand discovers phosphorus"));
+  ASSERT_TRUE(s.press("R"));
+  EXPECT_EQ(s.referencesTitle(), "References");
+  EXPECT_EQ(s.text(3, 0, 11), "A. J. Ihde,");
+  ASSERT_TRUE(s.press("x"));
+
+  ReferenceSession again("T");
+  EXPECT_EQ(pagesShown(again), 12);  // 228 lines, 19 a page
+}
+
 // Every member returns to the table, with the cursor where it was.
 TEST(ReferenceScreens, LeavingRedrawsTheTable) {
-  for (const char* key : {"a", "P", "E", "I", "u", "V"}) {
+  for (const char* key : {"a", "P", "E", "I", "u", "V", "b", "O", "n", "S", "t"}) {
     SCOPED_TRACE(key);
     TableSession s;
     ASSERT_TRUE(s.press("l"));  // helium

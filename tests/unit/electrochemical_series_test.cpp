@@ -51,16 +51,16 @@ std::vector<Line> allLines() {
   return lines;
 }
 
-// "-0.763", " 1.229", "  1.92": a sign only when negative, one digit before
-// the point, at most three after, blanks on the left only.
+// "-0.763", " 1.229", " 1.92 ": a sign only when negative, one digit before
+// the point, which stands in the third place so that the points of all rows
+// line up, one to three digits after it, then blanks.
 bool isPotentialText(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && text[i] == '-') ++i;
-  if (i + 2 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i])) || text[i + 1] != '.') return false;
-  for (std::size_t d = i + 2; d < text.size(); ++d)
-    if (!std::isdigit(static_cast<unsigned char>(text[d]))) return false;
-  const std::size_t decimals = text.size() - (i + 2);
+  if (text.size() != PotentialWidth || (text[0] != ' ' && text[0] != '-')) return false;
+  if (!std::isdigit(static_cast<unsigned char>(text[1])) || text[2] != '.') return false;
+  std::size_t decimals = 0;
+  while (3 + decimals < text.size() && std::isdigit(static_cast<unsigned char>(text[3 + decimals]))) ++decimals;
+  for (std::size_t i = 3 + decimals; i < text.size(); ++i)
+    if (text[i] != ' ') return false;
   return decimals >= 1 && decimals <= 3;
 }
 
