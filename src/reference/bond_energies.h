@@ -5,7 +5,7 @@
 // clang-format off
 inline constexpr const char* BondEnergies[] = {
   // hydrogen with each element
-  "H-H   432.00", "H-B   389",   "H-C   411",   "H-Si  318",   "H-Ge  288",
+  "H-H   432.07", "H-B   389",   "H-C   411",   "H-Si  318",   "H-Ge  288",
   "H-Sn  251",    "H-N   386",   "H-P   322",   "H-As  247",   "H-O   459",
   "H-S   363",    "H-Se  276",   "H-Te  238",   "H-F   565",   "H-Cl  428",
   "H-Br  362",    "H-I   295",

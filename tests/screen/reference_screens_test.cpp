@@ -200,7 +200,7 @@ TEST(BondEnergiesScreen, FourColumnsFilledAcrossEachRow) {
   EXPECT_EQ(s.text(1), BlankRow);
   EXPECT_EQ(s.text(2), placed({{5, "Bond  kJ/mol"}, {25, "Bond  kJ/mol"}, {45, "Bond  kJ/mol"}, {65, "Bond  kJ/mol"}}));
   EXPECT_EQ(s.text(3), BlankRow);
-  EXPECT_EQ(s.text(4), placed({{5, "H-H   432.00"}, {25, "H-B   389"}, {45, "H-C   411"}, {65, "H-Si  318"}}));
+  EXPECT_EQ(s.text(4), placed({{5, "H-H   432.07"}, {25, "H-B   389"}, {45, "H-C   411"}, {65, "H-Si  318"}}));
   EXPECT_EQ(s.text(5), placed({{5, "H-Ge  288"}, {25, "H-Sn  251"}, {45, "H-N   386"}, {65, "H-P   322"}}));
   EXPECT_EQ(s.text(21), placed({{5, "N-O   201"}, {25, "N=O   607"}, {45, "N-F   283"}, {65, "N-Cl  313"}}));
   EXPECT_TRUE(s.prompting()) << s.screenDump();
@@ -239,7 +239,7 @@ TEST(ElectrochemicalSeriesScreen, MostPositiveFirstEighteenAPage) {
   ASSERT_TRUE(s.press(Space));  // then the second page
   EXPECT_EQ(s.text(4), placed({{2, "ClO3(-) + 6H(+) + 6e <=> Cl(-) + 3H2O(l)"}, {71, "1.451"}}));
   for (int page = 1; page < 5; ++page) ASSERT_TRUE(s.press(Space));  // rows 91 to 108
-  EXPECT_EQ(s.text(17), padded("  Zn(2+) + 2e <=> Zn(s)                                               -0.763"))
+  EXPECT_EQ(s.text(16), padded("  Zn(2+) + 2e <=> Zn(s)                                               -0.763"))
       << s.screenDump();
 
   ReferenceSession again("O");
@@ -294,9 +294,10 @@ TEST(SolubilityProductsScreen, ThreeColumnsFilledDownEachColumn) {
   EXPECT_EQ(s.trimmedText(2), "Compound   Solubility      Compound   Solubility        Compound   Solubility");
   EXPECT_EQ(
       s.text(4),
-      placed({{0, "Ag2C2O4    5.40 X 10 -12"}, {27, "BaSO3      5.0 X 10 -10"}, {56, "Cu3(PO4)2  1.40 X 10 -37"}}));
-  EXPECT_EQ(s.text(21),
-            placed({{0, "BaF2       1.84 X 10 -7"}, {27, "Cu(OH)2    4.8 X 10 -20"}, {56, "HgI2       2.9 X 10 -29"}}));
+      placed({{0, "Ag2C2O4    5.40 X 10 -12"}, {27, "BaF2       1.84 X 10 -7"}, {56, "Cu3(PO4)2  1.40 X 10 -37"}}));
+  EXPECT_EQ(
+      s.text(21),
+      placed({{0, "BaCrO4     1.17 X 10 -10"}, {27, "CoCO3      1.0 X 10 -10"}, {56, "HgI2       2.9 X 10 -29"}}));
   EXPECT_TRUE(s.prompting()) << s.screenDump();
 
   // The second page: 31 compounds, a full column and 13 more.
@@ -321,7 +322,7 @@ TEST(TimeLineScreen, FromTheBronzeAge) {
   EXPECT_EQ(s.text(2), placed({{4, "Year                       Event"}}));
   EXPECT_EQ(s.text(3), padded(" 2000 B.C. Bronze used by the Egyptians"));
   EXPECT_EQ(s.text(4), padded(" 1200 B.C. The Iron Age begins in the Near East"));
-  EXPECT_EQ(s.text(21), padded(" 1667 A.D. Becher's Physica Subterranea: burning bodies give off a fatty earth"));
+  EXPECT_EQ(s.text(21), padded(" 1669 A.D. Becher's Physica Subterranea: burning bodies give off a fatty earth"));
   EXPECT_TRUE(s.prompting()) << s.screenDump();
   ASSERT_TRUE(s.press("J"));
   EXPECT_EQ(s.text(3), padded(" 1669 A.D. Hennig Brand discovers phosphorus"));

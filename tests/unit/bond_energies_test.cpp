@@ -116,7 +116,7 @@ TEST(BondEnergies, HigherOrderIsStronger) {
 TEST(BondEnergies, FirstLastAndCount) {
   // 109 bonds of Huheey's table are given; the rest of it is left out.
   EXPECT_EQ(std::size(BondEnergies), 109u);
-  EXPECT_STREQ(BondEnergies[0], "H-H   432.00");
+  EXPECT_STREQ(BondEnergies[0], "H-H   432.07");
   EXPECT_STREQ(BondEnergies[std::size(BondEnergies) - 1], "At-At 115.9");
 }
 

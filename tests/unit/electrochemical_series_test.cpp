@@ -74,7 +74,8 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 }
 
 // One species as written: a leading coefficient, the formula, then either a
-// charge "(2+)", "(-)" or a state "(s)", "(l)", "(g)"; or electrons "2e".
+// charge "(2+)", "(-)" or a state "(s)", "(l)", "(g)" ("(aq)" only where a
+// couple stands twice, dissolved and pure); or electrons "2e".
 struct Species {
   bool electrons = false;
   int coefficient = 1;
@@ -101,7 +102,7 @@ Species readSpecies(const std::string& text) {
   if (rest.size() > 3 && rest.back() == ')') {
     const std::size_t open = rest.rfind('(');
     const std::string inside = rest.substr(open + 1, rest.size() - open - 2);
-    if (inside == "s" || inside == "l" || inside == "g") {
+    if (inside == "s" || inside == "l" || inside == "g" || inside == "aq") {
       rest.resize(open);
     } else if (!inside.empty() && (inside.back() == '+' || inside.back() == '-')) {
       const std::string digits = inside.substr(0, inside.size() - 1);
