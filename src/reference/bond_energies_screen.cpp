@@ -6,8 +6,6 @@
 // entries back (the page before), R the references (then the next page), any
 // other key leaves, as does paging past the last entry. Reads BondEnergies;
 // leaves the screen to the main loop, which redraws the table.
-#include <iterator>
-
 #include "reference/bond_energies.h"
 #include "reference/reference_screens.h"
 
@@ -25,22 +23,12 @@ constexpr PlacedText ReferenceLines[] = {
   {6, 0, "bond energy over the molecules Huheey lists.  = double bond, # triple bond."},
 };
 // clang-format on
+constexpr PageSlots Slots{
+    .firstRow = 4, .rows = 18, .columns = {5, 25, 45, 65}, .columnCount = 4, .order = SlotOrder::AcrossEachRow};
 constexpr ReferencesPage References{"Reference", ReferenceLines};
 
 }  // namespace
 
-Pager bondEnergiesPager() {
-  return Pager{
-      .entryCount = static_cast<int>(std::size(BondEnergies)),
-      .lines = BondEnergies,
-      .drawEntry = nullptr,
-      .header = Header,
-      .slots =
-          {.firstRow = 4, .rows = 18, .columns = {5, 25, 45, 65}, .columnCount = 4, .order = SlotOrder::AcrossEachRow},
-      .backCount = 144,
-      .keys = PagerKeys::Reference,
-      .references = &References,
-  };
-}
+Pager bondEnergiesPager() { return referenceLinesPager(BondEnergies, Header, Slots, 144, References); }
 
 void showBondEnergies() { runPager(bondEnergiesPager()); }

@@ -9,8 +9,6 @@
 //
 // The rows stand one higher than row 5 to 22, so that the reference prompt
 // on row 22 hides no reaction.
-#include <iterator>
-
 #include "reference/electrochemical_series.h"
 #include "reference/reference_screens.h"
 
@@ -37,16 +35,7 @@ constexpr ReferencesPage References{"Refrences", ReferenceLines};
 }  // namespace
 
 Pager electrochemicalSeriesPager() {
-  return Pager{
-      .entryCount = static_cast<int>(std::size(ElectrochemicalSeries)),
-      .lines = ElectrochemicalSeries,
-      .drawEntry = nullptr,
-      .header = Header,
-      .slots = {.firstRow = 4, .rows = 18, .columns = {2}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
-      .backCount = 36,
-      .keys = PagerKeys::Reference,
-      .references = &References,
-  };
+  return referenceLinesPager(ElectrochemicalSeries, Header, oneColumn(4, 18, 2), 36, References);
 }
 
 void showElectrochemicalSeries() { runPager(electrochemicalSeriesPager()); }

@@ -71,7 +71,7 @@ Pager electronegativityPager() {
       .lines = nullptr,
       .drawEntry = drawElementRow,
       .header = Header,
-      .slots = {.firstRow = 4, .rows = 18, .columns = {2}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
+      .slots = oneColumn(4, 18, 2),
       .backCount = 36,
       .keys = PagerKeys::Reference,
       .references = &References,

@@ -70,7 +70,7 @@ Pager ionsPager() {
       .lines = nullptr,
       .drawEntry = drawIonRow,
       .header = Header,
-      .slots = {.firstRow = 5, .rows = 17, .columns = {1}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
+      .slots = oneColumn(5, 17, 1),
       .backCount = BackToFirstPage,
       .keys = PagerKeys::Reference,
       .references = &References,

@@ -6,8 +6,6 @@
 // next page), any other key leaves, as does paging past the last line.
 // Reads MetalAttributes; leaves the screen to the main loop, which redraws
 // the table.
-#include <iterator>
-
 #include "reference/metal_attributes.h"
 #include "reference/reference_screens.h"
 
@@ -31,16 +29,7 @@ constexpr ReferencesPage References{"References", ReferenceLines};
 }  // namespace
 
 Pager metalAttributesPager() {
-  return Pager{
-      .entryCount = static_cast<int>(std::size(MetalAttributes)),
-      .lines = MetalAttributes,
-      .drawEntry = nullptr,
-      .header = Header,
-      .slots = {.firstRow = 6, .rows = 16, .columns = {1}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
-      .backCount = 42,
-      .keys = PagerKeys::Reference,
-      .references = &References,
-  };
+  return referenceLinesPager(MetalAttributes, Header, oneColumn(6, 16, 1), 42, References);
 }
 
 void showMetalAttributes() { runPager(metalAttributesPager()); }

@@ -69,7 +69,7 @@ Pager mineralsPager() {
       .lines = nullptr,
       .drawEntry = drawMineral,
       .header = Header,
-      .slots = {.firstRow = 4, .rows = 17, .columns = {0}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
+      .slots = oneColumn(4, 17, 0),
       .backCount = 21,
       .keys = PagerKeys::Reference,
       .references = &References,

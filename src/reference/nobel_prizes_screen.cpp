@@ -8,8 +8,6 @@
 //
 // The rows stand one higher than row 2 to 22, so that the reference prompt
 // on row 22 hides no line.
-#include <iterator>
-
 #include "reference/nobel_prizes.h"
 #include "reference/reference_screens.h"
 
@@ -30,17 +28,6 @@ constexpr ReferencesPage References{"Refrences", ReferenceLines};
 
 }  // namespace
 
-Pager nobelPrizesPager() {
-  return Pager{
-      .entryCount = static_cast<int>(std::size(NobelPrizes)),
-      .lines = NobelPrizes,
-      .drawEntry = nullptr,
-      .header = Header,
-      .slots = {.firstRow = 1, .rows = 21, .columns = {0}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
-      .backCount = 42,
-      .keys = PagerKeys::Reference,
-      .references = &References,
-  };
-}
+Pager nobelPrizesPager() { return referenceLinesPager(NobelPrizes, Header, oneColumn(1, 21, 0), 42, References); }
 
 void showNobelPrizes() { runPager(nobelPrizesPager()); }

@@ -5,8 +5,6 @@
 // and J the next page, K 42 lines back, R the references (then the next
 // page), any other key leaves, as does paging past the last line. Reads
 // PhysicalConstants; leaves the screen to the main loop.
-#include <iterator>
-
 #include "reference/physical_constants.h"
 #include "reference/reference_screens.h"
 
@@ -32,20 +30,7 @@ constexpr ReferencesPage References{"Reference", ReferenceLines};
 }  // namespace
 
 Pager physicalConstantsPager() {
-  return Pager{
-      .entryCount = static_cast<int>(std::size(PhysicalConstants)),
-      .lines = PhysicalConstants,
-      .drawEntry = nullptr,
-      .header = Header,
-      .slots = {.firstRow = 4,
-                .rows = PhysicalConstantsPageLines,
-                .columns = {0},
-                .columnCount = 1,
-                .order = SlotOrder::DownEachColumn},
-      .backCount = 42,
-      .keys = PagerKeys::Reference,
-      .references = &References,
-  };
+  return referenceLinesPager(PhysicalConstants, Header, oneColumn(4, PhysicalConstantsPageLines, 0), 42, References);
 }
 
 void showPhysicalConstants() { runPager(physicalConstantsPager()); }

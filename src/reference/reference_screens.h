@@ -4,7 +4,28 @@
 // here for the tests as well, which page them without a terminal.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "ui/pager.h"
+
+// Most members are constant lines of text paged by the reference keys:
+// their pager is the lines, the header, the slots, the back count and the
+// references screen.
+template <std::size_t N>
+Pager referenceLinesPager(const char* const (&lines)[N], std::span<const PlacedText> header, const PageSlots& slots,
+                          int backCount, const ReferencesPage& references) {
+  return Pager{
+      .entryCount = static_cast<int>(N),
+      .lines = lines,
+      .drawEntry = nullptr,
+      .header = header,
+      .slots = slots,
+      .backCount = backCount,
+      .keys = PagerKeys::Reference,
+      .references = &references,
+  };
+}
 
 Pager metalAttributesPager();        // a
 Pager physicalConstantsPager();      // p

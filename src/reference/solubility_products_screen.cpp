@@ -9,8 +9,6 @@
 //
 // The figures are those of 25 degrees, the temperature of the tables they
 // come from, and the line under the title says so.
-#include <iterator>
-
 #include "reference/reference_screens.h"
 #include "reference/solubility_products.h"
 
@@ -27,22 +25,12 @@ constexpr PlacedText ReferenceLines[] = {
   {4, 0, "Chemistry and Physics, 97th ed., CRC Press, Boca Raton, FL, 2016."},
 };
 // clang-format on
+constexpr PageSlots Slots{
+    .firstRow = 4, .rows = 18, .columns = {0, 27, 56}, .columnCount = 3, .order = SlotOrder::DownEachColumn};
 constexpr ReferencesPage References{"Refrence", ReferenceLines};
 
 }  // namespace
 
-Pager solubilityProductsPager() {
-  return Pager{
-      .entryCount = static_cast<int>(std::size(SolubilityProducts)),
-      .lines = SolubilityProducts,
-      .drawEntry = nullptr,
-      .header = Header,
-      .slots =
-          {.firstRow = 4, .rows = 18, .columns = {0, 27, 56}, .columnCount = 3, .order = SlotOrder::DownEachColumn},
-      .backCount = 86,
-      .keys = PagerKeys::Reference,
-      .references = &References,
-  };
-}
+Pager solubilityProductsPager() { return referenceLinesPager(SolubilityProducts, Header, Slots, 86, References); }
 
 void showSolubilityProducts() { runPager(solubilityProductsPager()); }

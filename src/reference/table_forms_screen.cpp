@@ -29,7 +29,7 @@ Pager tableFormsPager() {
       .lines = nullptr,
       .drawEntry = drawFormPage,
       .header = {},
-      .slots = {.firstRow = 0, .rows = 1, .columns = {0}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
+      .slots = oneColumn(0, 1, 0),
       .backCount = 2,  // from the end of a one-entry page to the entry before it
       .keys = PagerKeys::Drawings,
       .references = nullptr,

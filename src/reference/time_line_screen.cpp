@@ -5,8 +5,6 @@
 // next page, K 38 lines back (the page before), R the references (then the
 // next page), any other key leaves, as does paging past the last line. Reads
 // TimeLine; leaves the screen to the main loop.
-#include <iterator>
-
 #include "reference/reference_screens.h"
 #include "reference/time_line.h"
 
@@ -32,17 +30,6 @@ constexpr ReferencesPage References{"References", ReferenceLines};
 
 }  // namespace
 
-Pager timeLinePager() {
-  return Pager{
-      .entryCount = static_cast<int>(std::size(TimeLine)),
-      .lines = TimeLine,
-      .drawEntry = nullptr,
-      .header = Header,
-      .slots = {.firstRow = 3, .rows = 19, .columns = {0}, .columnCount = 1, .order = SlotOrder::DownEachColumn},
-      .backCount = 38,
-      .keys = PagerKeys::Reference,
-      .references = &References,
-  };
-}
+Pager timeLinePager() { return referenceLinesPager(TimeLine, Header, oneColumn(3, 19, 0), 38, References); }
 
 void showTimeLine() { runPager(timeLinePager()); }

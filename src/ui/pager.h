@@ -32,6 +32,11 @@ struct PageSlots {
   SlotOrder order;
 };
 int slotsPerPage(const PageSlots& slots);
+// The common page: `rows` rows from `firstRow`, in one column.
+constexpr PageSlots oneColumn(int firstRow, int rows, int column) {
+  return {
+      .firstRow = firstRow, .rows = rows, .columns = {column}, .columnCount = 1, .order = SlotOrder::DownEachColumn};
+}
 struct SlotPlace {
   int row;
   int column;
