@@ -33,7 +33,7 @@ PYTHON         ?= /usr/bin/python3
 # The layout that .clang-format describes, checked over every C++ file.
 FORMAT_PACKAGES := clang-format
 # Generated sources keep their generators' layout: check-generated checks them.
-GENERATED_FILES := src/shell/licence_text.cpp src/elements/element_descriptions.cpp \
+GENERATED_FILES := src/help/licence_text.cpp src/elements/element_descriptions.cpp \
                    $(addprefix src/elements/element_,$(addsuffix .h,configurations electronegativities \
                      ionic_radii isotopes oxidation_states properties))
 FORMAT_FILES    = $(filter-out $(GENERATED_FILES),$(shell find src tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c' | sort))

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/shell/licence_text.cpp, the licence as the viewer pages it.
+"""Writes src/help/licence_text.cpp, the licence as the viewer pages it.
 
 Reads the GNU General Public License, version 2, as Debian ships it
 (/usr/share/common-licenses/GPL-2), keeps its words exactly and lays them
@@ -13,7 +13,7 @@ four blanks; "NO WARRANTY" is indented by 24 blanks. The version line, the
 FSF's address, the repeated title, the closing line and the appendix on
 applying the terms are left out.
 
-Usage: tools/make_licence_text.py [GPL-2 file] > src/shell/licence_text.cpp
+Usage: tools/make_licence_text.py [GPL-2 file] > src/help/licence_text.cpp
        tools/make_licence_text.py --check [GPL-2 file]
 (--check writes nothing: it compares its output with the committed file
 and exits 1 when they differ)
@@ -32,7 +32,7 @@ NOTICE = [
     "Copyright (C) 2026 The Quillane developers",
     "Report problems to the Quillane developers.",
 ]
-OUTPUT_NAME = "src/shell/licence_text.cpp"
+OUTPUT_NAME = "src/help/licence_text.cpp"
 NUMBERED = re.compile(r"^(\d+)\. ")
 LETTERED = re.compile(r"^[a-z]\) ")
 SENTENCE_END = re.compile(r"[.?!]\)?$")
@@ -141,8 +141,6 @@ constexpr bool everyLineFits() {
 
 constexpr int LicenceLineCount = countLines();
 
-// Enter steps back a page less one line: the list must be at least that long.
-static_assert(LicenceLineCount >= LicenceStepBack);
 static_assert(LicenceLineCount + 1 == sizeof LicenceText / sizeof LicenceText[0],
               "the sentinel ends the list");
 static_assert(everyLineFits(), "every line fits 72 columns; blank lines are \" \", never empty");
@@ -156,11 +154,9 @@ def render(lines):
         "// version 2, its words as published, broken into lines of at most 72",
         "// characters. Written by tools/make_licence_text.py from the text that",
         "// Debian ships; run it again rather than editing the lines by hand.",
-        '#include "shell/licence_text.h"',
+        '#include "help/licence_text.h"',
         "",
         "#include <string_view>",
-        "",
-        '#include "shell/licence_viewer.h"',
         "",
         "// clang-format off",
         "// One line of the licence a row; a blank line is \" \"; the sentinel ends the list.",

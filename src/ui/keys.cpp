@@ -48,14 +48,6 @@ KeyEvent decodeKey(int first, std::span<const unsigned char> sequence) {
   return decodeSequence(bytes);
 }
 
-bool endsEscapeSequence(std::span<const unsigned char> collected) {
-  if (collected.size() >= SequenceCapacity) return true;
-  if (collected.size() < 2) return false;
-  const unsigned char last = collected.back();
-  const bool linuxFunctionKey = collected.size() == 2 && collected[0] == '[' && last == '[';
-  return last >= 0x40 && last <= 0x7e && !linuxFunctionKey;
-}
-
 namespace {
 
 KeyEvent keptKey = {KeyKind::Unknown, 0};

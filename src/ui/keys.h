@@ -44,14 +44,6 @@ struct KeyEvent {
 // rules ask for beyond `sequence` is missing.
 KeyEvent decodeKey(int first, std::span<const unsigned char> sequence);
 
-// Whether the bytes collected after an Escape are a whole sequence: the
-// first is taken whatever it is, then bytes up to a final byte (@ to ~), as
-// in ESC [ C, ESC [ 2 8 ~, ESC O A, ESC [ 1 ; 5 C; the linux console's
-// ESC [ [ A has a second "[" that is no final byte. A sequence never passes
-// SequenceCapacity bytes. The terminal layer stops reading there, so the
-// next key stays a key.
-bool endsEscapeSequence(std::span<const unsigned char> collected);
-
 // Waits for one key and decodes it; typed-ahead keys are thrown away.
 KeyEvent readKey();
 

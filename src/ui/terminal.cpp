@@ -9,7 +9,6 @@
 // notice until it is large enough again.
 #include "ui/terminal.h"
 
-#include "ui/keys.h"
 
 #include <curses.h>
 #include <sys/ioctl.h>
@@ -159,6 +158,18 @@ int readSequenceByte() {
   wtimeout(stdscr, -1);
   return key;
 }
+
+}  // namespace
+
+bool endsEscapeSequence(std::span<const unsigned char> collected) {
+  if (collected.size() >= SequenceCapacity) return true;
+  if (collected.size() < 2) return false;
+  const unsigned char last = collected.back();
+  const bool linuxFunctionKey = collected.size() == 2 && collected[0] == '[' && last == '[';
+  return last >= 0x40 && last <= 0x7e && !linuxFunctionKey;
+}
+
+namespace {
 
 // After an Escape: its bytes up to the end that endsEscapeSequence names.
 // Nothing after that is read, so the next key stays a key.

@@ -5,6 +5,8 @@
 // an exit hook on it instead of being known to this module.
 #pragma once
 
+#include <span>
+
 inline constexpr int KeyEnter = 13;
 inline constexpr int KeyEscape = 27;
 
@@ -33,6 +35,14 @@ struct RawKey {
   int sequenceLength;
 };
 RawKey readRawKey();
+
+// Whether the bytes collected after an Escape are a whole sequence: the
+// first is taken whatever it is, then bytes up to a final byte (@ to ~), as
+// in ESC [ C, ESC [ 2 8 ~, ESC O A, ESC [ 1 ; 5 C; the linux console's
+// ESC [ [ A has a second "[" that is no final byte. A sequence never passes
+// SequenceCapacity bytes. readRawKey stops reading there, so the
+// next key stays a key.
+bool endsEscapeSequence(std::span<const unsigned char> collected);
 
 // Reads one line of at most `length` bytes at the cursor, echoed as it is
 // typed; Enter ends it, the erase key takes back a character, Ctrl-U the

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "shell/start_options.h"
+#include "app/start_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> arguments{"quillane"};
@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& a : arguments) argv.push_back(a.c_str());
   argv.push_back(nullptr);
 
-  DisplayToggles toggles;
-  const StartAction action = applyStartOptions(static_cast<int>(arguments.size()), argv.data(), toggles);
+  const CommandLine line = readCommandLine(static_cast<int>(arguments.size()), argv.data());
+  const StartAction action = line.action;
+  const DisplayToggles toggles = line.toggles;
   // A long option ("--...") and the values it takes are read as options, not
   // letters; the model below is the letters' rule alone.
   for (std::size_t i = 1; i < arguments.size(); ++i)

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/answer_json.h"
+#include "answers/answer_json.h"
 
 namespace {
 

@@ -1,11 +1,15 @@
 // The floors of the source tree: every include points to a lower floor, or
-// stays in its own folder on the same floor. A screen never includes the
-// main loop or a screen of another folder; ui/ and the bottom never include
-// a screen or the table.
+// stays in its own folder on the same floor, and no unit (a header with its
+// source) reaches itself again through what it includes. A screen never
+// includes the main loop or a screen of another folder; ui/ and the bottom
+// never include a screen or the table; whole folders stand on one floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,13 +27,13 @@ struct Floor {
 };
 // clang-format off
 const Floor Floors[] = {
-    {"shell/main.cpp", 4},     {"shell/main_loop", 4}, {"shell/start_options", 4},  // entry and main loop
-    {"shell/answer", 4},                                                            // answers on the command line
-    {"shell/", 3},             {"detail/", 3},         {"calc/", 3},
-    {"glossary/", 3},          {"reference/", 3},                                   // screens
-    {"table/", 2},                                                                  // the table shared by screens
-    {"ui/", 1},                                                                     // terminal, keys, menu, pager
-    {"platform/", 0},          {"elements/", 0},                                    // platform pieces, element data
+    {"app/", 5},                                                          // entry, main loop, key table, start options
+    {"answers/", 4},                                                      // answers on the command line
+    {"help/", 3},     {"detail/", 3}, {"calc/", 3},
+    {"glossary/", 3}, {"reference/", 3},                                  // screens and their models
+    {"table/", 2},                                                        // the table shared by screens
+    {"ui/", 1},                                                           // terminal, keys, menu, pager
+    {"platform/", 0}, {"elements/", 0},                                   // platform pieces, element data
 };
 // clang-format on
 
@@ -69,6 +73,63 @@ TEST(Floors, EveryIncludePointsDown) {
     }
   }
   EXPECT_GT(files, 30);
+}
+
+// "answers/answer_json.cpp" and "answers/answer_json.h" are one unit.
+std::string unitOf(const std::string& path) { return path.substr(0, path.rfind('.')); }
+
+// Unit to the units it includes, other than itself.
+std::map<std::string, std::set<std::string>> includeGraph() {
+  std::map<std::string, std::set<std::string>> graph;
+  for (const auto& entry : fs::recursive_directory_iterator(Source)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string unit = unitOf(fs::relative(entry.path(), Source).generic_string());
+    auto& targets = graph[unit];
+    for (const std::string& included : projectIncludes(entry.path()))
+      if (unitOf(included) != unit) targets.insert(unitOf(included));
+  }
+  return graph;
+}
+
+// A path of units that comes back to its first, or empty.
+std::vector<std::string> findCircle(const std::map<std::string, std::set<std::string>>& graph) {
+  enum class Mark { None, OnPath, Done };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> path;
+  std::vector<std::string> circle;
+  auto visit = [&](auto& self, const std::string& unit) -> void {
+    marks[unit] = Mark::OnPath;
+    path.push_back(unit);
+    const auto targets = graph.find(unit);
+    if (targets != graph.end())
+      for (const std::string& next : targets->second) {
+        if (!circle.empty()) return;
+        if (marks[next] == Mark::OnPath) {
+          circle.assign(std::find(path.begin(), path.end(), next), path.end());
+          circle.push_back(next);
+          return;
+        }
+        if (marks[next] == Mark::None) self(self, next);
+      }
+    path.pop_back();
+    marks[unit] = Mark::Done;
+  };
+  for (const auto& [unit, targets] : graph)
+    if (circle.empty() && marks[unit] == Mark::None) visit(visit, unit);
+  return circle;
+}
+
+TEST(Floors, NoUnitIncludesItselfInACircle) {
+  const std::vector<std::string> circle = findCircle(includeGraph());
+  std::string shown;
+  for (const std::string& unit : circle) shown += (shown.empty() ? "" : " -> ") + unit;
+  EXPECT_TRUE(circle.empty()) << shown;
+}
+
+// The search itself: a small circle is found, a tree is not one.
+TEST(Floors, CircleSearchFindsACircleAndOnlyThen) {
+  EXPECT_EQ(findCircle({{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}}), (std::vector<std::string>{"a", "b", "c", "a"}));
+  EXPECT_TRUE(findCircle({{"a", {"b", "c"}}, {"b", {"c"}}, {"c", {}}}).empty());
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/licence_text.h"
-#include "shell/licence_viewer.h"
+#include "help/licence_text.h"
+#include "help/licence_viewer.h"
 #include "ui/keys.h"
 #include "ui/pager.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "reference/reference_screens.h"
-#include "shell/licence_viewer.h"
+#include "help/licence_viewer.h"
 #include "ui/keys.h"
 #include "ui/pager.h"
 

@@ -11,7 +11,7 @@
 #include "calc/unit_conversion.h"
 #include "elements/element_record.h"
 #include "reference/reference_screens.h"
-#include "shell/licence_viewer.h"
+#include "help/licence_viewer.h"
 #include "table/cursor.h"
 #include "ui/pager.h"
 

@@ -13,7 +13,7 @@
 
 #include "platform/data_files.h"
 #include "platform/program_root.h"
-#include "shell/start_options.h"
+#include "app/start_options.h"
 
 namespace {
 
@@ -60,9 +60,10 @@ TEST(StartOptions, LettersAnywhereInAnyArgument) {
   for (const OptionCase& c : cases) {
     std::vector<const char*> argv = {"quillane"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    DisplayToggles t;
     std::string what = argv.size() > 1 ? argv[1] : "(none)";
-    EXPECT_EQ(applyStartOptions(static_cast<int>(argv.size()), argv.data(), t), c.action) << what;
+    const CommandLine line = readCommandLine(static_cast<int>(argv.size()), argv.data());
+    const DisplayToggles t = line.toggles;
+    EXPECT_EQ(line.action, c.action) << what;
     EXPECT_EQ(t.showGroupLabels, c.labels) << what;
     EXPECT_EQ(t.showAtomicNumbers, c.numbers) << what;
     EXPECT_EQ(t.showConfiguration, c.configuration) << what;
@@ -114,9 +115,10 @@ TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     std::string what;
     for (const char* a : c.args) what += std::string(a) + " ";
-    DisplayToggles t;
-    CommandLineError error = {0, ""};
-    EXPECT_EQ(applyStartOptions(static_cast<int>(argv.size()), argv.data(), t, &error), c.action) << what;
+    const CommandLine line = readCommandLine(static_cast<int>(argv.size()), argv.data());
+    const DisplayToggles t = line.toggles;
+    const CommandLineError error = line.action == StartAction::Refuse ? line.error : CommandLineError{0, ""};
+    EXPECT_EQ(line.action, c.action) << what;
     EXPECT_EQ(error.index, c.errorAt) << what;
     EXPECT_STREQ(error.reason, c.reason) << what;
     EXPECT_EQ(t.showGroupLabels, c.labels) << what;
@@ -141,6 +143,24 @@ TEST(StartOptions, ALongOptionTakesItsValuesWhateverTheyLookLike) {
   EXPECT_TRUE(isLongOption("--x"));
   EXPECT_FALSE(isLongOption("-x"));
   EXPECT_FALSE(isLongOption("x--"));
+}
+
+// The answers are read once, in the order given, with their values, and
+// the letters among them still count.
+TEST(StartOptions, TheAnswersComeInTheOrderGiven) {
+  const char* argv[] = {"quillane", "--element", "Fe", "-x", "--convert", "5 km", "mi", "--formula=H2O", "--json"};
+  const CommandLine line = readCommandLine(9, argv);
+  ASSERT_EQ(line.action, StartAction::Answer);
+  EXPECT_TRUE(line.json);
+  EXPECT_EQ(line.toggles.showAtomicNumbers, 0);
+  ASSERT_EQ(line.answers.size(), 3u);
+  EXPECT_EQ(line.answers[0].kind, LongOptionKind::Element);
+  EXPECT_STREQ(line.answers[0].values[0], "Fe");
+  EXPECT_EQ(line.answers[1].kind, LongOptionKind::Convert);
+  EXPECT_STREQ(line.answers[1].values[0], "5 km");
+  EXPECT_STREQ(line.answers[1].values[1], "mi");
+  EXPECT_EQ(line.answers[2].kind, LongOptionKind::Formula);
+  EXPECT_STREQ(line.answers[2].values[0], "H2O");
 }
 
 TEST(StartOptions, UsageText) {

@@ -4,9 +4,9 @@
 // prompt. Keys: space the next page (and out after the last), Enter 20 lines
 // back from the end of the page shown, any other key out. Reads LicenceText;
 // leaves the screen to its caller, which redraws what it needs.
-#include "shell/licence_viewer.h"
+#include "help/licence_viewer.h"
 
-#include "shell/licence_text.h"
+#include "help/licence_text.h"
 
 Pager licencePager() {
   return Pager{

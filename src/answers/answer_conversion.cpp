@@ -1,5 +1,7 @@
 // --convert: a quantity in another unit of its domain, by the unit
 // converter's factors and formulas: "5 kilometers = 3.1069 miles".
+#include "answers/answer_conversion.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -8,8 +10,7 @@
 #include "calc/unit_conversion.h"
 #include "calc/unit_lookup.h"
 #include "calc/unit_tables.h"
-#include "shell/answer_json.h"
-#include "shell/answer_parts.h"
+#include "answers/answer_json.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 // A formula that the calculator would show with something left out is an
 // error here, never a smaller weight: a symbol that is no element, a small
 // letter that belongs to no symbol, counts too large to hold.
+#include "answers/answer_formula.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +14,7 @@
 #include <cstring>
 
 #include "calc/formula_weight.h"
-#include "shell/answer_json.h"
-#include "shell/answer_parts.h"
+#include "answers/answer_json.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 
+#include "answers/long_options.h"
 #include "table/display_toggles.h"
 
 enum class StartAction {
@@ -18,34 +20,30 @@ enum class StartAction {
   Refuse,       // a long option that is unknown or lacks its values: status 2
 };
 
-enum class LongOptionKind { Element, Formula, Convert, Json, Help, Version, Unknown };
-
-// A long option at argv[index] with its values: "--element Fe" or
-// "--element=Fe"; "--convert '5 km' miles" takes two.
-struct LongOption {
-  LongOptionKind kind;
-  const char* values[2];  // into argv
-  int valueCount;         // the values found
-  int valuesWanted;       // the values the option takes
-  int argumentsUsed;      // the option's own argument and the values after it
-  bool valueNotWanted;    // "=value" given to an option that takes none
-};
-
-bool isLongOption(const char* argument);
-LongOption readLongOption(int argc, const char* const* argv, int index);
-
 // Why the command line is refused: the argument at `index`.
 struct CommandLineError {
   int index;
   const char* reason;
 };
 
-// Applies the letters of argv[1..] to `toggles` and reads the long options.
-// Stops at the first argument holding an h (ShowUsage) or at the first long
-// option in error (Refuse, with `error` filled in when given). Otherwise
-// --help wins over --version, and both over answers.
-StartAction applyStartOptions(int argc, const char* const* argv, DisplayToggles& toggles,
-                              CommandLineError* error = nullptr);
+// The command line, read once: what to do, the toggles the letters leave,
+// and the answers asked for, in order.
+struct CommandLine {
+  StartAction action;
+  DisplayToggles toggles;
+  std::span<const AnswerRequest> answers;  // valid until the next read
+  bool json;                               // --json anywhere
+  CommandLineError error;                  // for Refuse
+};
+
+// The most answers one command line may ask for; more are refused.
+inline constexpr int MaxAnswerRequests = 65536;
+
+// Applies the letters of argv[1..] to the start toggles and reads the long
+// options. Stops at the first argument holding an h (ShowUsage) or at the
+// first long option in error (Refuse). Otherwise --help wins over
+// --version, and both over answers.
+CommandLine readCommandLine(int argc, const char* const* argv);
 
 // The usage of the letters, for h.
 void printUsage(std::FILE* out, const char* programRoot);

@@ -8,24 +8,25 @@
 
 #include "platform/audio_device.h"
 #include "platform/program_root.h"
-#include "shell/answers.h"
-#include "shell/help_screen.h"
-#include "shell/main_loop.h"
-#include "shell/start_options.h"
+#include "answers/answers.h"
+#include "help/help_screen.h"
+#include "app/main_loop.h"
+#include "app/start_options.h"
 #include "table/table_view.h"
 #include "ui/terminal.h"
 
 int main(int argc, char** argv) {
   resolveProgramRoot(argc > 0 ? argv[0] : "");
-  CommandLineError error = {0, ""};
-  switch (applyStartOptions(argc, argv, displayToggles, &error)) {
+  const CommandLine line = readCommandLine(argc, argv);
+  switch (line.action) {
     case StartAction::Run: break;
     case StartAction::ShowUsage: printUsage(stdout, ProgramRoot); return 1;
     case StartAction::ShowHelp: printHelp(stdout); return 0;
     case StartAction::ShowVersion: printVersion(stdout); return 0;
-    case StartAction::Answer: return giveAnswers(argc, argv, stdin, stdout, stderr);
-    case StartAction::Refuse: printCommandLineError(stderr, argv, error); return 2;
+    case StartAction::Answer: return giveAnswers(line.answers, line.json, stdin, stdout, stderr);
+    case StartAction::Refuse: printCommandLineError(stderr, argv, line.error); return 2;
   }
+  displayToggles = line.toggles;
 
   // The terminal's character set (only that: numbers keep their "." in any
   // locale), so that a UTF-8 character typed into a line, such as the middle

@@ -1,91 +1,42 @@
 // Command-line letters and long options. The letters name the switches
 // differently from the keys of the main loop: w labels, x numbers, y
 // configuration, z panel.
-#include "shell/start_options.h"
+#include "app/start_options.h"
 
 #include <cstring>
 
-#include "shell/version.h"
+#include "platform/version.h"
 
 namespace {
 
-struct LongOptionName {
-  const char* name;
-  LongOptionKind kind;
-  int values;
-  const char* missing;  // what to say when its values are missing
-};
-
-// clang-format off
-constexpr LongOptionName LongOptionNames[] = {
-  {"element", LongOptionKind::Element, 1, "needs an element: its symbol, its name or its atomic number"},
-  {"formula", LongOptionKind::Formula, 1, "needs a formula, or - to read formulas from standard input"},
-  {"convert", LongOptionKind::Convert, 2, "needs a quantity with its unit, then the unit wanted"},
-  {"json",    LongOptionKind::Json,    0, nullptr},
-  {"help",    LongOptionKind::Help,    0, nullptr},
-  {"version", LongOptionKind::Version, 0, nullptr},
-};
-// clang-format on
-
-const LongOptionName* findLongOption(const char* name, std::size_t length) {
-  for (const LongOptionName& option : LongOptionNames)
-    if (std::strlen(option.name) == length && std::strncmp(option.name, name, length) == 0) return &option;
-  return nullptr;
-}
-
-// Why the option cannot be used as written, or nullptr.
-const char* refusal(const LongOption& option) {
-  if (option.kind == LongOptionKind::Unknown) return "unknown option";
-  if (option.valueNotWanted) return "takes no value";
-  if (option.valueCount < option.valuesWanted)
-    for (const LongOptionName& known : LongOptionNames)
-      if (known.kind == option.kind) return known.missing;
-  return nullptr;
-}
+// The answers of the last command line read.
+AnswerRequest Requests[MaxAnswerRequests];
 
 }  // namespace
 
-bool isLongOption(const char* argument) { return argument[0] == '-' && argument[1] == '-'; }
-
-LongOption readLongOption(int argc, const char* const* argv, int index) {
-  LongOption option = {LongOptionKind::Unknown, {nullptr, nullptr}, 0, 0, 1, false};
-  const char* name = argv[index] + 2;
-  const char* equals = std::strchr(name, '=');
-  const LongOptionName* known =
-      findLongOption(name, equals ? static_cast<std::size_t>(equals - name) : std::strlen(name));
-  if (!known) return option;
-  option.kind = known->kind;
-  option.valuesWanted = known->values;
-  if (equals) {
-    if (known->values == 0)
-      option.valueNotWanted = true;
-    else
-      option.values[option.valueCount++] = equals + 1;
-  }
-  // The values are the arguments that follow, whatever they look like: "-"
-  // and "-40 celcius" are values here.
-  while (option.valueCount < option.valuesWanted && index + option.argumentsUsed < argc)
-    option.values[option.valueCount++] = argv[index + option.argumentsUsed++];
-  return option;
-}
-
-StartAction applyStartOptions(int argc, const char* const* argv, DisplayToggles& toggles, CommandLineError* error) {
+CommandLine readCommandLine(int argc, const char* const* argv) {
+  CommandLine line = {StartAction::Run, DisplayToggles{}, {}, false, {0, ""}};
+  const auto refuse = [&line](int index, const char* reason) {
+    line.action = StartAction::Refuse;
+    line.error = {index, reason};
+    return line;
+  };
   bool help = false;
   bool version = false;
-  bool answers = false;
   int json = 0;  // the argument of a --json, if any
+  int requests = 0;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (isLongOption(arg)) {
       const LongOption option = readLongOption(argc, argv, i);
-      if (const char* reason = refusal(option)) {
-        if (error) *error = {i, reason};
-        return StartAction::Refuse;
-      }
+      if (const char* reason = longOptionRefusal(option)) return refuse(i, reason);
       switch (option.kind) {
         case LongOptionKind::Element:
         case LongOptionKind::Formula:
-        case LongOptionKind::Convert: answers = true; break;
+        case LongOptionKind::Convert:
+          if (requests == MaxAnswerRequests) return refuse(i, "too many answers asked at once");
+          Requests[requests++] = {option.kind, {option.values[0], option.values[1]}};
+          break;
         case LongOptionKind::Json: json = i; break;
         case LongOptionKind::Help: help = true; break;
         case LongOptionKind::Version: version = true; break;
@@ -94,20 +45,26 @@ StartAction applyStartOptions(int argc, const char* const* argv, DisplayToggles&
       i += option.argumentsUsed - 1;
       continue;
     }
-    if (std::strchr(arg, 'h')) return StartAction::ShowUsage;
-    if (std::strchr(arg, 'w')) toggles.showGroupLabels = 0;
-    if (std::strchr(arg, 'x')) toggles.showAtomicNumbers = 0;
-    if (std::strchr(arg, 'y')) toggles.showConfiguration = 0;
-    if (std::strchr(arg, 'z')) toggles.showExpandedView = 0;
+    if (std::strchr(arg, 'h')) {
+      line.action = StartAction::ShowUsage;
+      return line;
+    }
+    if (std::strchr(arg, 'w')) line.toggles.showGroupLabels = 0;
+    if (std::strchr(arg, 'x')) line.toggles.showAtomicNumbers = 0;
+    if (std::strchr(arg, 'y')) line.toggles.showConfiguration = 0;
+    if (std::strchr(arg, 'z')) line.toggles.showExpandedView = 0;
   }
-  if (help) return StartAction::ShowHelp;
-  if (version) return StartAction::ShowVersion;
-  if (answers) return StartAction::Answer;
-  if (json != 0) {
-    if (error) *error = {json, "goes with --element, --formula or --convert"};
-    return StartAction::Refuse;
-  }
-  return StartAction::Run;
+  line.answers = std::span<const AnswerRequest>(Requests, static_cast<std::size_t>(requests));
+  line.json = json != 0;
+  if (help)
+    line.action = StartAction::ShowHelp;
+  else if (version)
+    line.action = StartAction::ShowVersion;
+  else if (requests > 0)
+    line.action = StartAction::Answer;
+  else if (json != 0)
+    return refuse(json, "goes with --element, --formula or --convert");
+  return line;
 }
 
 void printUsage(std::FILE* out, const char* programRoot) {

@@ -1,5 +1,5 @@
 // Writing JSON.
-#include "shell/answer_json.h"
+#include "answers/answer_json.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,11 +2,9 @@
 // version 2, its words as published, broken into lines of at most 72
 // characters. Written by tools/make_licence_text.py from the text that
 // Debian ships; run it again rather than editing the lines by hand.
-#include "shell/licence_text.h"
+#include "help/licence_text.h"
 
 #include <string_view>
-
-#include "shell/licence_viewer.h"
 
 // clang-format off
 // One line of the licence a row; a blank line is " "; the sentinel ends the list.
@@ -315,8 +313,6 @@ constexpr bool everyLineFits() {
 
 constexpr int LicenceLineCount = countLines();
 
-// Enter steps back a page less one line: the list must be at least that long.
-static_assert(LicenceLineCount >= LicenceStepBack);
 static_assert(LicenceLineCount + 1 == sizeof LicenceText / sizeof LicenceText[0],
               "the sentinel ends the list");
 static_assert(everyLineFits(), "every line fits 72 columns; blank lines are \" \", never empty");

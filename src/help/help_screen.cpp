@@ -4,14 +4,14 @@
 // row 22 in reverse video; rows 0, 21 and 23 stay empty. Keys: C (upper case
 // only) opens the licence viewer; any key leaves, C after the licence. Reads
 // HelpLines; leaves the screen to its caller, which draws the table again.
-#include "shell/help_screen.h"
+#include "help/help_screen.h"
 
 #include <curses.h>
 
 #include <string_view>
 
-#include "shell/licence_viewer.h"
-#include "shell/version.h"
+#include "help/licence_viewer.h"
+#include "platform/version.h"
 #include "ui/keys.h"
 #include "ui/terminal.h"
 

@@ -1,13 +1,14 @@
 // --element: an element's data as its detail page shows it, as "field:
 // value" lines or one JSON object.
+#include "answers/answer_element.h"
+
 #include <cstdio>
 #include <cstring>
 
 #include "detail/element_detail.h"
 #include "elements/element_lookup.h"
 #include "elements/element_record.h"
-#include "shell/answer_json.h"
-#include "shell/answer_parts.h"
+#include "answers/answer_json.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // ScreenKeys open the other screens, and "/" asks for an element to move to.
 // Reads the element identities and the grid; leaves CursorCell and
 // displayToggles where the user put them.
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 
 #include <curses.h>
 
@@ -17,7 +17,7 @@
 #include "elements/element_record.h"
 #include "glossary/definitions_screen.h"
 #include "reference/reference_screens.h"
-#include "shell/help_screen.h"
+#include "help/help_screen.h"
 #include "table/cursor.h"
 #include "table/element_prompt.h"
 #include "table/table_view.h"

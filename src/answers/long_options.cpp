@@ -1,0 +1,66 @@
+// The long options' names, their values and why one is refused.
+#include "answers/long_options.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+struct LongOptionName {
+  const char* name;
+  LongOptionKind kind;
+  int values;
+  const char* missing;  // what to say when its values are missing
+};
+
+// clang-format off
+constexpr LongOptionName LongOptionNames[] = {
+  {"element", LongOptionKind::Element, 1, "needs an element: its symbol, its name or its atomic number"},
+  {"formula", LongOptionKind::Formula, 1, "needs a formula, or - to read formulas from standard input"},
+  {"convert", LongOptionKind::Convert, 2, "needs a quantity with its unit, then the unit wanted"},
+  {"json",    LongOptionKind::Json,    0, nullptr},
+  {"help",    LongOptionKind::Help,    0, nullptr},
+  {"version", LongOptionKind::Version, 0, nullptr},
+};
+// clang-format on
+
+const LongOptionName* findLongOption(const char* name, std::size_t length) {
+  for (const LongOptionName& option : LongOptionNames)
+    if (std::strlen(option.name) == length && std::strncmp(option.name, name, length) == 0) return &option;
+  return nullptr;
+}
+
+}  // namespace
+
+bool isLongOption(const char* argument) { return argument[0] == '-' && argument[1] == '-'; }
+
+const char* longOptionRefusal(const LongOption& option) {
+  if (option.kind == LongOptionKind::Unknown) return "unknown option";
+  if (option.valueNotWanted) return "takes no value";
+  if (option.valueCount < option.valuesWanted)
+    for (const LongOptionName& known : LongOptionNames)
+      if (known.kind == option.kind) return known.missing;
+  return nullptr;
+}
+
+LongOption readLongOption(int argc, const char* const* argv, int index) {
+  LongOption option = {LongOptionKind::Unknown, {nullptr, nullptr}, 0, 0, 1, false};
+  const char* name = argv[index] + 2;
+  const char* equals = std::strchr(name, '=');
+  const LongOptionName* known =
+      findLongOption(name, equals ? static_cast<std::size_t>(equals - name) : std::strlen(name));
+  if (!known) return option;
+  option.kind = known->kind;
+  option.valuesWanted = known->values;
+  if (equals) {
+    if (known->values == 0)
+      option.valueNotWanted = true;
+    else
+      option.values[option.valueCount++] = equals + 1;
+  }
+  // The values are the arguments that follow, whatever they look like: "-"
+  // and "-40 celcius" are values here.
+  while (option.valueCount < option.valuesWanted && index + option.argumentsUsed < argc)
+    option.values[option.valueCount++] = argv[index + option.argumentsUsed++];
+  return option;
+}
