@@ -27,13 +27,14 @@ struct Floor {
 };
 // clang-format off
 const Floor Floors[] = {
-    {"app/", 5},                                                          // entry, main loop, key table, start options
-    {"answers/", 4},                                                      // answers on the command line
-    {"help/", 3},     {"detail/", 3}, {"calc/", 3},
-    {"glossary/", 3}, {"reference/", 3},                                  // screens and their models
-    {"table/", 2},                                                        // the table shared by screens
-    {"ui/", 1},                                                           // terminal, keys, menu, pager
-    {"platform/", 0}, {"elements/", 0},                                   // platform pieces, element data
+    {"app/", 6},                                                          // entry, main loop, key table, start options
+    {"answers/", 5},                                                      // answers on the command line
+    {"help/", 4},     {"detail/", 4}, {"calc/", 4},
+    {"glossary/", 4}, {"reference/", 4},                                  // screens and their models
+    {"table/", 3},                                                        // the table shared by screens
+    {"ui/", 2},                                                           // terminal, keys, menu, pager
+    {"platform/", 1}, {"elements/", 1},                                   // platform pieces, element data
+    {"text/", 0},                                                         // character helpers of every parser
 };
 // clang-format on
 
