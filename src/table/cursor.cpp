@@ -82,11 +82,6 @@ void moveCursor(Direction direction) {
   CursorCell = result.cell;
 }
 
-void moveUp() { moveCursor(Direction::Up); }
-void moveDown() { moveCursor(Direction::Down); }
-void moveLeft() { moveCursor(Direction::Left); }
-void moveRight() { moveCursor(Direction::Right); }
-
 int selectedElement() { return TableGrid[CursorCell.row][CursorCell.column]; }
 
 GridCell gridCellOf(int atomicNumber) {

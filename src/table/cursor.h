@@ -24,10 +24,6 @@ MoveResult computeMove(Direction direction, GridCell from);
 
 // Applies a rule to CursorCell, ringing the bell at a wall.
 void moveCursor(Direction direction);
-void moveUp();
-void moveDown();
-void moveLeft();
-void moveRight();
 
 // Atomic number at the cursor.
 int selectedElement();
