@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "help/licence_viewer.h"
-#include "platform/version.h"
 #include "ui/keys.h"
 #include "ui/terminal.h"
 
@@ -47,57 +46,12 @@ namespace {
 
 constexpr int HelpLineCount = sizeof HelpLines / sizeof HelpLines[0];
 constexpr int WelcomeRow = 22;
-constexpr int KeyListFirst = 7;  // line numbers, from 1
-constexpr int KeyListLast = 19;
-constexpr int SecondColumn = 40;
 
 constexpr std::string_view helpLine(int number) { return HelpLines[number - 1]; }
 
-constexpr int leadingBlanks(std::string_view line) {
-  const auto first = line.find_first_not_of(' ');
-  return first == std::string_view::npos ? static_cast<int>(line.size()) : static_cast<int>(first);
-}
-
-constexpr int trailingBlanks(std::string_view line) {
-  const auto last = line.find_last_not_of(' ');
-  return last == std::string_view::npos ? static_cast<int>(line.size()) : static_cast<int>(line.size() - last - 1);
-}
-
-constexpr bool everyLineFitsTheScreen() {
-  for (int n = 1; n <= HelpLineCount; ++n)
-    if (helpLine(n).size() > 80) return false;
-  return true;
-}
-
-// "x - " at column 0 and at column 40, after at least one blank.
-constexpr bool keyListInTwoColumns() {
-  for (int n = KeyListFirst; n <= KeyListLast; ++n) {
-    const std::string_view line = helpLine(n);
-    if (line.size() < SecondColumn + 4 || line[SecondColumn - 1] != ' ') return false;
-    if (line.substr(1, 3) != " - " || line.substr(SecondColumn + 1, 3) != " - ") return false;
-    if (line[0] != 'a' + (n - KeyListFirst) || line[SecondColumn] != 'n' + (n - KeyListFirst)) return false;
-  }
-  return true;
-}
-
-static_assert(HelpLineCount == 21);
-static_assert(everyLineFitsTheScreen());
-static_assert(keyListInTwoColumns());
-static_assert(helpLine(14).size() == 80, "the longest line takes the full width");
-static_assert(leadingBlanks(helpLine(1)) == 13);
-static_assert(helpLine(1).ends_with(ProgramVersion) &&
-                  helpLine(1)[helpLine(1).size() - std::string_view(ProgramVersion).size() - 1] == 'v',
-              "the title shows the version --version prints");
-static_assert(leadingBlanks(helpLine(2)) == 10);
-static_assert(leadingBlanks(helpLine(3)) == 26 && helpLine(3).ends_with("\"C\""));
-static_assert(leadingBlanks(helpLine(4)) == 25);
-static_assert(leadingBlanks(helpLine(5)) == 22 && trailingBlanks(helpLine(5)) == 7);
-static_assert(helpLine(6).empty());
-static_assert(helpLine(20).starts_with("/ - "), "the find key, in the key list's own form");
-static_assert(trailingBlanks(helpLine(8)) == 1 && trailingBlanks(helpLine(14)) == 1);
-static_assert(leadingBlanks(helpLine(21)) == 11 && trailingBlanks(helpLine(21)) == 11);
-
 }  // namespace
+
+std::span<const char* const> helpLines() { return HelpLines; }
 
 void showHelp() {
   wclear(stdscr);

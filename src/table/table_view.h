@@ -1,7 +1,7 @@
 // The periodic table as the home screen draws it: title, hint, group and
 // period labels, atomic numbers and the 109 symbols, and one cell in the
 // looks the screens give it. The selection's panel and configuration lines
-// are the main loop's.
+// are in selection_panel.
 #pragma once
 
 #include "table/display_toggles.h"

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_registry.h"
 #include "harness.h"
 #include "keys.h"
 
@@ -28,35 +29,32 @@ namespace {
 
 // The screens and the keys that open them from the table; "" stays there.
 struct Screen {
-  const char* name;
+  std::string name;
   std::vector<std::string> open;
 };
-const Screen Screens[] = {
-    {"table", {}},
-    {"detail page", {keys::Enter}},
-    {"detail page by space", {keys::Space}},
-    {"ionic radii", {"r"}},
-    {"unit converter", {"c"}},
-    {"formula weight", {"f"}},
-    {"glossary", {"d"}},
-    {"attributes of metals", {"a"}},
-    {"electronegativities", {"e"}},
-    {"ions", {"i"}},
-    {"ions by Do", {keys::DoKey}},
-    {"physical constants", {"p"}},
-    {"units and prefixes", {"u"}},
-    {"forms of the table", {"v"}},
-    {"groups", {"g"}},
-    {"minerals", {"m"}},
-    {"bond energies", {"b"}},
-    {"electrochemical series", {"o"}},
-    {"Nobel prizes", {"n"}},
-    {"solubility products", {"s"}},
-    {"time line", {"t"}},
-    {"help", {"?"}},
-    {"help by the Help key", {keys::HelpKey}},
-    {"licence", {"?", "C"}},
-};
+
+// The table, then every screen of the registry by each of its keys: a
+// screen reached through another by that one's key first. The toggles are
+// among the random keys anyway, and q ends the program by design.
+std::vector<Screen> soakScreens() {
+  std::vector<Screen> screens = {{"table", {}}};
+  for (const ScreenEntry& entry : registeredScreens()) {
+    if (entry.kind == ScreenKind::Toggle || entry.kind == ScreenKind::Quit) continue;
+    std::vector<std::string> through;
+    for (const char* k = entry.through; *k != '\0'; ++k) through.emplace_back(1, *k);
+    for (const char* k = entry.keys; *k != '\0'; ++k) {
+      std::vector<std::string> open = through;
+      open.emplace_back(1, *k);
+      screens.push_back({std::string(entry.name) + " by " + (*k == ' ' ? "space" : open.back()), open});
+    }
+    const char* named = entry.namedKey == KeyKind::Enter ? keys::Enter
+                        : entry.namedKey == KeyKind::Help ? keys::HelpKey
+                        : entry.namedKey == KeyKind::Do   ? keys::DoKey
+                                                          : nullptr;
+    if (named) screens.push_back({std::string(entry.name) + " by its named key", {named}});
+  }
+  return screens;
+}
 
 const char* const WholeSequences[] = {
     keys::Up,      keys::Down,  keys::Right,   keys::Left,    "\x1bOA",        "\x1bOB",  "\x1bOC",  "\x1bOD",
@@ -75,10 +73,11 @@ class Soak {
   int run() {
     const auto start = std::chrono::steady_clock::now();
     const long segmentKeys = 500;
+    const std::vector<Screen> screens = soakScreens();
     std::size_t screen = 0;
     try {
       while (sent_ < keyCount_) {
-        const Screen& focus = Screens[screen++ % std::size(Screens)];
+        const Screen& focus = screens[screen++ % screens.size()];
         startProgram();
         for (const std::string& key : focus.open) step(key);
         for (long n = 0; n < segmentKeys && sent_ < keyCount_; ++n) {

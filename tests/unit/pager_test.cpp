@@ -4,10 +4,12 @@
 // by the keys a person types, from its first page.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <string_view>
 
+#include "app/screen_registry.h"
 #include "reference/reference_screens.h"
-#include "help/licence_viewer.h"
 #include "ui/keys.h"
 #include "ui/pager.h"
 
@@ -92,6 +94,13 @@ TEST(ReadingPosition, OnBackAndOutAtTheEnd) {
   EXPECT_EQ(nextReadingPosition(PageCommand::Back, 0, 0, 20), PagerLeave);
 }
 
+// The registered screen of that name, or nullptr.
+const ScreenEntry* registeredScreen(std::string_view name) {
+  for (const ScreenEntry& entry : registeredScreens())
+    if (name == entry.name) return &entry;
+  return nullptr;
+}
+
 // What a person sees after typing `keys` on a pager from its first page:
 // each byte is one key, as the terminal sends it.
 PagerView afterTyping(const Pager& pager, std::string_view keys) {
@@ -108,129 +117,139 @@ constexpr PagerView Left{PagerLeave, false};
 // of the page shown after the keys, the references screen, or gone.
 TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
   struct Case {
-    const char* member;
-    Pager (*pager)();
+    const char* member;  // its name in the registry of screens
     std::string_view keys;
     PagerView shown;
   };
   // clang-format off
   const Case cases[] = {
       // Metals: 21 lines, 16 a page, back 42.
-      {"metals",     metalAttributesPager, "",        page(0)},
-      {"metals",     metalAttributesPager, " ",       page(16)},
-      {"metals",     metalAttributesPager, "j",       page(16)},
-      {"metals",     metalAttributesPager, "J",       page(16)},
-      {"metals",     metalAttributesPager, "  ",      Left},            // space on the last page
-      {"metals",     metalAttributesPager, " J",      Left},
-      {"metals",     metalAttributesPager, "k",       page(0)},         // K on the first page stays
-      {"metals",     metalAttributesPager, " k",      page(0)},         // K on the last page: the first
-      {"metals",     metalAttributesPager, " Kj",     page(16)},
-      {"metals",     metalAttributesPager, "r",       references(0)},
-      {"metals",     metalAttributesPager, "R",       references(0)},
-      {"metals",     metalAttributesPager, "rx",      page(16)},        // the page after, not the same
-      {"metals",     metalAttributesPager, "rk",      page(16)},        // any key leaves the references
-      {"metals",     metalAttributesPager, " r",      references(16)},
-      {"metals",     metalAttributesPager, " rx",     Left},            // R and a key on the last page
-      {"metals",     metalAttributesPager, "q",       Left},
-      {"metals",     metalAttributesPager, "\r",      Left},
-      {"metals",     metalAttributesPager, "\x1b",    Left},
+      {"attributes of metals",   "",        page(0)},
+      {"attributes of metals",   " ",       page(16)},
+      {"attributes of metals",   "j",       page(16)},
+      {"attributes of metals",   "J",       page(16)},
+      {"attributes of metals",   "  ",      Left},            // space on the last page
+      {"attributes of metals",   " J",      Left},
+      {"attributes of metals",   "k",       page(0)},         // K on the first page stays
+      {"attributes of metals",   " k",      page(0)},         // K on the last page: the first
+      {"attributes of metals",   " Kj",     page(16)},
+      {"attributes of metals",   "r",       references(0)},
+      {"attributes of metals",   "R",       references(0)},
+      {"attributes of metals",   "rx",      page(16)},        // the page after, not the same
+      {"attributes of metals",   "rk",      page(16)},        // any key leaves the references
+      {"attributes of metals",   " r",      references(16)},
+      {"attributes of metals",   " rx",     Left},            // R and a key on the last page
+      {"attributes of metals",   "q",       Left},
+      {"attributes of metals",   "\r",      Left},
+      {"attributes of metals",   "\x1b",    Left},
       // Physical constants: 114 lines, 19 a page, back 42.
-      {"constants",  physicalConstantsPager, "     ",  page(95)},
-      {"constants",  physicalConstantsPager, "      ", Left},
-      {"constants",  physicalConstantsPager, "  k",    page(15)},         // third page back: the 16th line
-      {"constants",  physicalConstantsPager, " k",     page(0)},
-      {"constants",  physicalConstantsPager, "     k", page(72)},
-      {"constants",  physicalConstantsPager, "rxrx",   page(38)},
-      {"constants",  physicalConstantsPager, "     rx", Left},
+      {"physical constants",     "     ",  page(95)},
+      {"physical constants",     "      ", Left},
+      {"physical constants",     "  k",    page(15)},         // third page back: the 16th line
+      {"physical constants",     " k",     page(0)},
+      {"physical constants",     "     k", page(72)},
+      {"physical constants",     "rxrx",   page(38)},
+      {"physical constants",     "     rx", Left},
       // Electronegativities: elements 1-108, 18 a page, back 36.
-      {"electroneg", electronegativityPager, "     ",  page(90)},          // elements 91-108
-      {"electroneg", electronegativityPager, "      ", Left},              // past 108: out
-      {"electroneg", electronegativityPager, "k",      page(0)},
-      {"electroneg", electronegativityPager, " k",     page(0)},
-      {"electroneg", electronegativityPager, "  k",    page(18)},
-      {"electroneg", electronegativityPager, "     k", page(72)},
-      {"electroneg", electronegativityPager, "     r", references(90)},
-      {"electroneg", electronegativityPager, "     rx", Left},
-      {"electroneg", electronegativityPager, "rx",     page(18)},
+      {"electronegativities",    "     ",  page(90)},          // elements 91-108
+      {"electronegativities",    "      ", Left},              // past 108: out
+      {"electronegativities",    "k",      page(0)},
+      {"electronegativities",    " k",     page(0)},
+      {"electronegativities",    "  k",    page(18)},
+      {"electronegativities",    "     k", page(72)},
+      {"electronegativities",    "     r", references(90)},
+      {"electronegativities",    "     rx", Left},
+      {"electronegativities",    "rx",     page(18)},
       // Ions: 33 cations and 32 anions side by side, 17 rows a page.
-      {"ions",       ionsPager, " ",    page(17)},                           // cations 18-33, anions 18-32
-      {"ions",       ionsPager, "  ",   Left},
-      {"ions",       ionsPager, " k",   page(0)},
-      {"ions",       ionsPager, "k",    page(0)},
-      {"ions",       ionsPager, "rx",   page(17)},
-      {"ions",       ionsPager, " rx",  Left},
-      {"ions",       ionsPager, " r",   references(17)},
+      {"ions",                   " ",    page(17)},                           // cations 18-33, anions 18-32
+      {"ions",                   "  ",   Left},
+      {"ions",                   " k",   page(0)},
+      {"ions",                   "k",    page(0)},
+      {"ions",                   "rx",   page(17)},
+      {"ions",                   " rx",  Left},
+      {"ions",                   " r",   references(17)},
       // Units and prefixes: one look.
-      {"units",      unitsAndPrefixesPager, "",   page(0)},
-      {"units",      unitsAndPrefixesPager, " ",  Left},
-      {"units",      unitsAndPrefixesPager, "j",  Left},
-      {"units",      unitsAndPrefixesPager, "k",  Left},
-      {"units",      unitsAndPrefixesPager, "r",  Left},
-      {"units",      unitsAndPrefixesPager, "\r", Left},
+      {"units and prefixes",     "",   page(0)},
+      {"units and prefixes",     " ",  Left},
+      {"units and prefixes",     "j",  Left},
+      {"units and prefixes",     "k",  Left},
+      {"units and prefixes",     "r",  Left},
+      {"units and prefixes",     "\r", Left},
       // Forms of the table: six pages, one entry each.
-      {"forms",      tableFormsPager, "k",      page(1)},                    // K on page 1 goes on to page 2
-      {"forms",      tableFormsPager, "j",      page(1)},
-      {"forms",      tableFormsPager, " k",     page(0)},
-      {"forms",      tableFormsPager, "     ",  page(5)},
-      {"forms",      tableFormsPager, "     k", page(4)},
-      {"forms",      tableFormsPager, "      ", Left},                       // past page 6
-      {"forms",      tableFormsPager, "     x", Left},
-      {"forms",      tableFormsPager, "r",      Left},                       // no references
-      {"forms",      tableFormsPager, "  x",    Left},
+      {"forms of the table",     "k",      page(1)},                    // K on page 1 goes on to page 2
+      {"forms of the table",     "j",      page(1)},
+      {"forms of the table",     " k",     page(0)},
+      {"forms of the table",     "     ",  page(5)},
+      {"forms of the table",     "     k", page(4)},
+      {"forms of the table",     "      ", Left},                       // past page 6
+      {"forms of the table",     "     x", Left},
+      {"forms of the table",     "r",      Left},                       // no references
+      {"forms of the table",     "  x",    Left},
       // Minerals: pages of eight or nine, back 21 from the page's end.
-      {"minerals",   mineralsPager, "",      page(0)},
-      {"minerals",   mineralsPager, " ",     page(8)},
-      {"minerals",   mineralsPager, "j",     page(8)},
-      {"minerals",   mineralsPager, "  ",    page(16)},                    // from the charged andradite
-      {"minerals",   mineralsPager, " k",    page(0)},                     // K on page two: page one
-      {"minerals",   mineralsPager, "  k",   page(3)},                     // page three ends at 24
-      {"minerals",   mineralsPager, "r",     references(0)},
-      {"minerals",   mineralsPager, "rx",    page(8)},
-      {"minerals",   mineralsPager, "x",     Left},
+      {"minerals",               "",      page(0)},
+      {"minerals",               " ",     page(8)},
+      {"minerals",               "j",     page(8)},
+      {"minerals",               "  ",    page(16)},                    // from the charged andradite
+      {"minerals",               " k",    page(0)},                     // K on page two: page one
+      {"minerals",               "  k",   page(3)},                     // page three ends at 24
+      {"minerals",               "r",     references(0)},
+      {"minerals",               "rx",    page(8)},
+      {"minerals",               "x",     Left},
       // Bond energies: 109 entries, 72 a page across four columns, back 144.
-      {"bonds",      bondEnergiesPager, " ",      page(72)},                 // the last 37
-      {"bonds",      bondEnergiesPager, "  ",     Left},
-      {"bonds",      bondEnergiesPager, "k",      page(0)},
-      {"bonds",      bondEnergiesPager, " k",     page(0)},
-      {"bonds",      bondEnergiesPager, " r",     references(72)},
-      {"bonds",      bondEnergiesPager, " rx",    Left},
-      {"bonds",      bondEnergiesPager, "rx",     page(72)},
+      {"bond energies",          " ",      page(72)},                 // the last 37
+      {"bond energies",          "  ",     Left},
+      {"bond energies",          "k",      page(0)},
+      {"bond energies",          " k",     page(0)},
+      {"bond energies",          " r",     references(72)},
+      {"bond energies",          " rx",    Left},
+      {"bond energies",          "rx",     page(72)},
       // The electrochemical series: 144 rows, 18 a page, back 36.
-      {"series",     electrochemicalSeriesPager, "k",        page(0)},        // K on the first page stays
-      {"series",     electrochemicalSeriesPager, " k",       page(0)},
-      {"series",     electrochemicalSeriesPager, "  k",      page(18)},
-      {"series",     electrochemicalSeriesPager, "       ",  page(126)},      // the eighth page
-      {"series",     electrochemicalSeriesPager, "        ", Left},
-      {"series",     electrochemicalSeriesPager, "       r", references(126)},
-      {"series",     electrochemicalSeriesPager, "rx",       page(18)},
+      {"electrochemical series", "k",        page(0)},        // K on the first page stays
+      {"electrochemical series", " k",       page(0)},
+      {"electrochemical series", "  k",      page(18)},
+      {"electrochemical series", "       ",  page(126)},      // the eighth page
+      {"electrochemical series", "        ", Left},
+      {"electrochemical series", "       r", references(126)},
+      {"electrochemical series", "rx",       page(18)},
       // Nobel prizes: 21 lines a page, back 42.
-      {"nobel",      nobelPrizesPager, " ",      page(21)},
-      {"nobel",      nobelPrizesPager, " k",     page(0)},
-      {"nobel",      nobelPrizesPager, "  k",    page(21)},
-      {"nobel",      nobelPrizesPager, "rx",     page(21)},
-      {"nobel",      nobelPrizesPager, "x",      Left},
+      {"Nobel prizes",           " ",      page(21)},
+      {"Nobel prizes",           " k",     page(0)},
+      {"Nobel prizes",           "  k",    page(21)},
+      {"Nobel prizes",           "rx",     page(21)},
+      {"Nobel prizes",           "x",      Left},
       // Solubility products: 85 entries, 54 a page down three columns, back 86.
-      {"solubility", solubilityProductsPager, " ",    page(54)},
-      {"solubility", solubilityProductsPager, "  ",   Left},
-      {"solubility", solubilityProductsPager, " k",   page(0)},
-      {"solubility", solubilityProductsPager, " r",   references(54)},
-      {"solubility", solubilityProductsPager, " rx",  Left},
+      {"solubility products",    " ",    page(54)},
+      {"solubility products",    "  ",   Left},
+      {"solubility products",    " k",   page(0)},
+      {"solubility products",    " r",   references(54)},
+      {"solubility products",    " rx",  Left},
       // The time line: 19 lines a page, back 38.
-      {"time line",  timeLinePager, " ",      page(19)},
-      {"time line",  timeLinePager, " k",     page(0)},
-      {"time line",  timeLinePager, "  k",    page(19)},
-      {"time line",  timeLinePager, "rx",     page(19)},
-      {"time line",  timeLinePager, "\x1b",   Left},
+      {"time line",              " ",      page(19)},
+      {"time line",              " k",     page(0)},
+      {"time line",              "  k",    page(19)},
+      {"time line",              "rx",     page(19)},
+      {"time line",              "\x1b",   Left},
       // The licence: 278 lines, 21 a page, Enter 20 back from the page's end.
-      {"licence",    licencePager, " ",    page(21)},
-      {"licence",    licencePager, " \r",  page(22)},
-      {"licence",    licencePager, "\r",   page(1)},
-      {"licence",    licencePager, "j",    Left},
+      {"licence",                " ",    page(21)},
+      {"licence",                " \r",  page(22)},
+      {"licence",                "\r",   page(1)},
+      {"licence",                "j",    Left},
   };
   // clang-format on
-  for (const Case& c : cases)
-    EXPECT_EQ(afterTyping(c.pager(), c.keys), c.shown)
-        << c.member << " after \"" << c.keys << "\": shown " << afterTyping(c.pager(), c.keys).first;
+  std::set<std::string> typedAt;
+  for (const Case& c : cases) {
+    const ScreenEntry* entry = registeredScreen(c.member);
+    ASSERT_NE(entry, nullptr) << c.member << " is no registered screen";
+    ASSERT_NE(entry->pager, nullptr) << c.member << " is no pager";
+    typedAt.insert(c.member);
+    EXPECT_EQ(afterTyping(entry->pager(), c.keys), c.shown)
+        << c.member << " after \"" << c.keys << "\": shown " << afterTyping(entry->pager(), c.keys).first;
+  }
+  // A pager added to the registry gets its cases here.
+  for (const ScreenEntry& entry : registeredScreens())
+    if (entry.kind == ScreenKind::Pager) {
+      EXPECT_TRUE(typedAt.contains(entry.name)) << entry.name << " has no cases";
+    }
 }
 
 // The counting members leave where a bound on the element or row number

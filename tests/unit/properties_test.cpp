@@ -10,8 +10,7 @@
 
 #include "calc/unit_conversion.h"
 #include "elements/element_record.h"
-#include "reference/reference_screens.h"
-#include "help/licence_viewer.h"
+#include "app/screen_registry.h"
 #include "table/cursor.h"
 #include "ui/pager.h"
 
@@ -99,19 +98,22 @@ struct NamedPager {
   Pager pager;
 };
 
+// Every pager the registry of screens has, the licence among them.
 std::vector<NamedPager> everyPager() {
-  return {{"licence", licencePager()},
-          {"metals", metalAttributesPager()},
-          {"constants", physicalConstantsPager()},
-          {"electronegativities", electronegativityPager()},
-          {"ions", ionsPager()},
-          {"units", unitsAndPrefixesPager()},
-          {"forms", tableFormsPager()}};
+  std::vector<NamedPager> pagers;
+  for (const ScreenEntry& entry : registeredScreens())
+    if (entry.kind == ScreenKind::Pager) pagers.push_back({entry.name, entry.pager()});
+  return pagers;
 }
 
+// The licence and the twelve reference pagers at least.
+TEST(PagerProperties, EveryPagerIsWalked) { EXPECT_GE(everyPager().size(), 13u); }
+
 // Mostly the keys that page this pager, so that walks go deep into the
-// list; now and then any key.
-KeyEvent randomKey(std::mt19937& random, PagerKeys keys) {
+// list; now and then any key. An onward walk leaves out the keys that go
+// back, so that it reaches the end of a long list whose back count is
+// larger than a page (the minerals').
+KeyEvent randomKey(std::mt19937& random, PagerKeys keys, bool onward) {
   static const KeyEvent Any[] = {{KeyKind::Char, 'x'}, {KeyKind::Up, 0},     {KeyKind::Down, 0},
                                  {KeyKind::Help, 0},   {KeyKind::Do, 0},     {KeyKind::Unknown, 0},
                                  {KeyKind::Char, 'q'}, {KeyKind::Char, 'R'}, {KeyKind::Enter, 13}};
@@ -119,8 +121,11 @@ KeyEvent randomKey(std::mt19937& random, PagerKeys keys) {
   static const KeyEvent Reference[] = {{KeyKind::Space, ' '}, {KeyKind::Char, 'j'}, {KeyKind::Char, 'J'},
                                        {KeyKind::Char, 'k'},  {KeyKind::Char, 'K'}, {KeyKind::Char, 'r'},
                                        {KeyKind::Char, 'R'}};
-  std::span<const KeyEvent> paging =
-      keys == PagerKeys::Licence ? std::span<const KeyEvent>(Licence) : std::span<const KeyEvent>(Reference);
+  static const KeyEvent ReferenceOnward[] = {{KeyKind::Space, ' '}, {KeyKind::Char, 'j'}, {KeyKind::Char, 'J'},
+                                            {KeyKind::Char, 'r'}, {KeyKind::Char, 'R'}};
+  std::span<const KeyEvent> paging = keys == PagerKeys::Licence ? std::span<const KeyEvent>(Licence)
+                                     : onward                   ? std::span<const KeyEvent>(ReferenceOnward)
+                                                                : std::span<const KeyEvent>(Reference);
   if (keys == PagerKeys::AnyKey || random() % 100 < 3) paging = Any;
   return paging[random() % paging.size()];
 }
@@ -140,7 +145,7 @@ TEST(PagerProperties, ReadingPositionStaysWithinTheList) {
     for (int walk = 0; walk < 500; ++walk) {
       PagerView view = PagerStart;
       for (int step = 0; step < 100 && view.first != PagerLeave; ++step) {
-        view = pagerAfterKey(p.pager, view, randomKey(random, p.pager.keys));
+        view = pagerAfterKey(p.pager, view, randomKey(random, p.pager.keys, walk % 5 == 0));
         if (view.first == PagerLeave) break;
         ASSERT_GE(view.first, 0);
         ASSERT_LT(view.first, p.pager.entryCount);

@@ -1,0 +1,50 @@
+// The element panel and the electron configuration of the selected element.
+#include "table/selection_panel.h"
+
+#include <curses.h>
+
+#include "elements/element_record.h"
+#include "table/cursor.h"
+#include "table/display_toggles.h"
+#include "table/table_view.h"
+#include "ui/terminal.h"
+
+namespace {
+
+void drawPanel(const ElementRecord& e) {
+  drawBlanks(4, 25, 3);
+  wmove(stdscr, 4, 25);
+  wprintw(stdscr, "%d", e.atomicNumber);
+  drawBlanks(5, 30, 15);
+  drawText(5, 30, e.name);
+  drawBlanks(6, 30, 13);
+  drawText(6, 30, e.weightText);
+}
+
+void drawConfiguration(const ElementRecord& e) {
+  drawText(17, 5, "electron configuration:");
+  drawBlanks(18, 2, 78);
+  drawText(18, 2, e.electronConfiguration);
+}
+
+}  // namespace
+
+void clearPanel() {
+  drawBlanks(4, 25, 3);
+  drawBlanks(5, 30, 15);
+  drawBlanks(6, 30, 13);
+}
+
+void clearConfiguration() {
+  drawBlanks(17, 1, 39);
+  drawBlanks(18, 2, 78);
+}
+
+void showSelection() {
+  const ElementRecord& e = ElementTable[selectedElement()];
+  if (displayToggles.showExpandedView) drawPanel(e);
+  if (displayToggles.showConfiguration) drawConfiguration(e);
+  drawTableCell(selectedElement(), CellLook::Selected);
+  parkCursor();
+  wrefresh(stdscr);
+}
