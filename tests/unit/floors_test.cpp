@@ -120,6 +120,39 @@ std::vector<std::string> findCircle(const std::map<std::string, std::set<std::st
   return circle;
 }
 
+// A unit draws when its header or source speaks to the terminal.
+bool drawsOnTheTerminal(const std::string& unit) {
+  for (const char* ending : {".h", ".cpp"}) {
+    std::ifstream in(Source / (unit + ending));
+    for (std::string line; std::getline(in, line);)
+      if (line == "#include <curses.h>" || line == "#include \"ui/terminal.h\"") return true;
+  }
+  return false;
+}
+
+// The answers on the command line use the models that the screens draw,
+// never a screen: nothing they include, directly or through a header, is
+// the header of a screen or of the table that draws.
+TEST(Floors, NoAnswerIncludesAScreen) {
+  int answers = 0;
+  for (const auto& entry : fs::directory_iterator(Source / "answers")) {
+    ++answers;
+    std::vector<std::string> todo = projectIncludes(entry.path());
+    std::set<std::string> seen;
+    while (!todo.empty()) {
+      const std::string header = todo.back();
+      todo.pop_back();
+      if (!seen.insert(header).second) continue;
+      if (floorOf(header) >= floorOf("table/") && floorOf(header) < floorOf("answers/")) {
+        EXPECT_FALSE(drawsOnTheTerminal(unitOf(header)))
+            << entry.path().filename().string() << " includes " << header << ", a screen's header";
+      }
+      for (const std::string& next : projectIncludes(Source / header)) todo.push_back(next);
+    }
+  }
+  EXPECT_GT(answers, 4);
+}
+
 TEST(Floors, NoUnitIncludesItselfInACircle) {
   const std::vector<std::string> circle = findCircle(includeGraph());
   std::string shown;
