@@ -19,6 +19,12 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
   return text;
 }
 
+// The characters from `start` to `end` of `text`, which hold them: unlike
+// substr, it has no range check that would bring in the C++ library.
+std::string_view slice(std::string_view text, std::size_t start, std::size_t end) {
+  return std::string_view(text.data() + start, end - start);
+}
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A double reproduces any decimal of this many significant digits, so a
@@ -32,8 +38,8 @@ bool readFigure(std::string_view text, PropertyValue& value) {
   std::string_view note;
   if (const std::size_t open = text.find(" ("); open != std::string_view::npos) {
     if (text.back() != ')' || open + 3 > text.size()) return false;
-    figure = text.substr(0, open);
-    note = text.substr(open + 2, text.size() - open - 3);
+    figure = slice(text, 0, open);
+    note = slice(text, open + 2, text.size() - 1);
     if (note.empty() || note.find_first_of("()") != std::string_view::npos) return false;
   }
   std::size_t i = figure.starts_with('-') ? 1 : 0;
@@ -273,7 +279,7 @@ int splitListItems(std::string_view list, std::span<std::string_view> items) {
   for (std::size_t start = list.find_first_not_of(' '); start != std::string_view::npos;) {
     const std::size_t end = std::min(list.find(' ', start), list.size());
     if (static_cast<std::size_t>(count) < items.size())
-      items[static_cast<std::size_t>(count)] = list.substr(start, end - start);
+      items[static_cast<std::size_t>(count)] = slice(list, start, end);
     ++count;
     start = list.find_first_not_of(' ', end);
   }
