@@ -3,12 +3,11 @@
 #include "answers/answer_element.h"
 
 #include <cstdio>
-#include <cstring>
 
-#include "detail/element_detail.h"
+#include "answers/answer_json.h"
+#include "detail/element_page.h"
 #include "elements/element_lookup.h"
 #include "elements/element_record.h"
-#include "answers/answer_json.h"
 
 namespace {
 
@@ -16,13 +15,6 @@ namespace {
 void valueWithUnit(const DetailProperty& property, char* out, std::size_t size) {
   const bool unit = property.value[0] != '\0' && property.unit[0] != '\0';
   std::snprintf(out, size, "%s%s%s", property.value, unit ? " " : "", unit ? property.unit : "");
-}
-
-// "atomic weight" as a JSON member's name: "atomic_weight".
-void jsonName(const char* name, char* out, std::size_t size) {
-  std::snprintf(out, size, "%s", name);
-  for (char* c = out; *c != '\0'; ++c)
-    if (*c == ' ') *c = '_';
 }
 
 void isotopeTexts(const ElementRecord& e, int i, char (&mass)[48], char (&abundance)[48]) {
@@ -55,10 +47,8 @@ void writeJson(std::FILE* out, const ElementRecord& e, const DetailProperties& p
   JsonWriter json(out);
   json.beginObject();
   for (const DetailProperty& property : properties) {
-    char name[48];
-    jsonName(property.name, name, sizeof name);
-    json.key(name);
-    if (std::strcmp(property.name, "atomic number") == 0) {
+    json.key(propertyInfo(property.key).jsonName);
+    if (property.key == ElementProperty::AtomicNumber) {
       json.integer(e.atomicNumber);
       continue;
     }

@@ -12,9 +12,7 @@
 
 #include <curses.h>
 
-#include <algorithm>
-#include <cstdio>
-
+#include "detail/ionic_radius_rows.h"
 #include "detail/sound.h"
 #include "table/element_prompt.h"
 #include "table/table_view.h"
@@ -32,7 +30,7 @@ void drawRadii(int atomicNumber) {
   drawText(1, 20, "Effective Ionic Radii of the Elements");
   drawText(2, 13, Citation);
   drawText(4, 30, e.name);
-  const int rows = std::clamp(static_cast<int>(e.ionicRadiusCount), 0, GroupSlots);
+  const int rows = listedIonicRadii(e);
   if (rows > 0) drawText(6, 10, "Ionic state    Coordination Number    Ionic radius\n");
   for (int i = 0; i < rows; ++i) {
     char line[96];
@@ -43,11 +41,6 @@ void drawRadii(int atomicNumber) {
 }
 
 }  // namespace
-
-void formatIonicRadiusRow(char* line, std::size_t size, const ElementRecord& e, int row) {
-  std::snprintf(line, size, "   %+d                %d                  %s %s\n", e.ionicCharge[row],
-                e.coordinationNumber[row], e.ionicRadius[row], " Ang.");
-}
 
 void showIonicRadii(int atomicNumber) {
   int shown = atomicNumber;

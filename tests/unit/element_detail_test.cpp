@@ -15,7 +15,8 @@
 #include <string_view>
 
 #include "detail/element_detail.h"
-#include "detail/ionic_radii.h"
+#include "detail/element_page.h"
+#include "detail/ionic_radius_rows.h"
 #include "elements/element_record.h"
 #include "table/cursor.h"
 

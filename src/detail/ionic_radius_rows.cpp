@@ -1,0 +1,12 @@
+// The rows of the ionic radii screen.
+#include "detail/ionic_radius_rows.h"
+
+#include <algorithm>
+#include <cstdio>
+
+int listedIonicRadii(const ElementRecord& e) { return std::clamp(static_cast<int>(e.ionicRadiusCount), 0, GroupSlots); }
+
+void formatIonicRadiusRow(char* line, std::size_t size, const ElementRecord& e, int row) {
+  std::snprintf(line, size, "   %+d                %d                  %s %s\n", e.ionicCharge[row],
+                e.coordinationNumber[row], e.ionicRadius[row], " Ang.");
+}
