@@ -1,13 +1,18 @@
 // Bond energies (key b).
 //
 // Shows: BondEnergies, four to a row in columns 5, 25, 45 and 65 on rows 4
-// to 21, filled across each row (72 a page), under the title and the column
-// heads; the reference prompt. Keys: space and J the next page, K 144
-// entries back (the page before), R the references (then the next page), any
-// other key leaves, as does paging past the last entry. Reads BondEnergies;
-// leaves the screen to the main loop, which redraws the table.
+// to 21, filled across each row (72 a page), each its bond ("C=O") and six
+// places on its energy, under the title and the column heads; the reference
+// prompt. Keys: space and J the next page, K 144 entries back (the page
+// before), R the references (then the next page), any other key leaves, as
+// does paging past the last entry. Reads BondEnergies; leaves the screen to
+// the main loop, which redraws the table.
+#include <cstdio>
+#include <string_view>
+
 #include "reference/bond_energies.h"
 #include "reference/reference_screens.h"
+#include "ui/terminal.h"
 
 namespace {
 
@@ -27,8 +32,30 @@ constexpr PageSlots Slots{
     .firstRow = 4, .rows = 18, .columns = {5, 25, 45, 65}, .columnCount = 4, .order = SlotOrder::AcrossEachRow};
 constexpr ReferencesPage References{"Reference", ReferenceLines};
 
+// The energy stands under "kJ/mol", after the bond and a blank at least; an
+// entry ends before the next column, 20 places on, or the screen's edge.
+constexpr int EnergyOffset = 6, EntryWidth = 15;
+constexpr bool everyBondFitsItsPlaces() {
+  for (const BondEnergy& bond : BondEnergies) {
+    const std::string_view order = "-=#";
+    if (order.find(bond.order) == std::string_view::npos) return false;
+    if (std::string_view(bond.first).size() + 1 + std::string_view(bond.second).size() >= EnergyOffset) return false;
+    if (EnergyOffset + std::string_view(bond.energy).size() > EntryWidth) return false;
+  }
+  return true;
+}
+static_assert(everyBondFitsItsPlaces());
+
+void drawBond(int entry, int row, int column) {
+  const BondEnergy& bond = BondEnergies[entry];
+  char name[EnergyOffset];
+  std::snprintf(name, sizeof name, "%s%c%s", bond.first, bond.order, bond.second);
+  drawText(row, column, name);
+  drawText(row, column + EnergyOffset, bond.energy);
+}
+
 }  // namespace
 
-Pager bondEnergiesPager() { return referenceLinesPager(BondEnergies, Header, Slots, 144, References); }
+Pager bondEnergiesPager() { return referenceEntriesPager(BondEnergyCount, drawBond, Header, Slots, 144, References); }
 
 void showBondEnergies() { runPager(bondEnergiesPager()); }

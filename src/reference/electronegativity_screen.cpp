@@ -10,17 +10,10 @@
 //
 // The rows stand one higher than row 5 to 22, so that the reference prompt
 // on row 22 hides no element's figures.
-#include <cassert>
-#include <cstdio>
-
-#include "elements/element_record.h"
+#include "reference/electronegativity_rows.h"
 #include "reference/reference_screens.h"
 
 namespace {
-
-// The last element with a row; the element table ends one later.
-constexpr int LastElement = 108;
-static_assert(LastElement < ElementCount);
 
 // clang-format off
 constexpr PlacedText Header[] = {
@@ -48,34 +41,10 @@ void drawElementRow(int entry, int row, int) {
   drawPlacedTexts(texts);
 }
 
-void place(PlacedText& text, int row, int column, const char* content) {
-  text.row = row;
-  text.column = column;
-  std::snprintf(text.text, sizeof text.text, "%s", content);
-}
-
 }  // namespace
 
-void composeElectronegativityRow(int entry, int row, PlacedText (&texts)[ElectronegativityRowTexts]) {
-  assert(entry >= 0 && entry < LastElement);
-  const ElementRecord& e = ElementTable[entry + 1];
-  place(texts[0], row, 2, e.electronegativityLabel);
-  place(texts[1], row, 22, e.electronegativityPauling);
-  place(texts[2], row, 42, e.electronegativitySanderson);
-  place(texts[3], row, 64, e.electronegativityAllredRochow);
-}
-
 Pager electronegativityPager() {
-  return Pager{
-      .entryCount = LastElement,
-      .lines = nullptr,
-      .drawEntry = drawElementRow,
-      .header = Header,
-      .slots = oneColumn(4, 18, 2),
-      .backCount = 36,
-      .keys = PagerKeys::Reference,
-      .references = &References,
-  };
+  return referenceEntriesPager(ElectronegativityRowCount, drawElementRow, Header, oneColumn(4, 18, 2), 36, References);
 }
 
 void showElectronegativities() { runPager(electronegativityPager()); }

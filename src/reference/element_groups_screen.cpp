@@ -7,6 +7,7 @@
 // two on and two back, wrapping round the list; any other key leaves.
 // Reads ElementGroups and the element placement; leaves every cell and the
 // name row plain, and the screen to the main loop, which redraws the table.
+#include "reference/element_group_steps.h"
 #include "reference/element_groups.h"
 #include "reference/reference_screens.h"
 #include "table/table_view.h"
@@ -31,18 +32,6 @@ void drawGroup(int group, CellLook look) {
 }
 
 }  // namespace
-
-int groupAfterKey(int group, const KeyEvent& key) {
-  constexpr int N = ElementGroupCount;
-  switch (directionOf(key)) {
-    case Direction::Right: return group + 1 > N ? 1 : group + 1;
-    case Direction::Left: return group - 1 < 1 ? N : group - 1;
-    case Direction::Up: return group + 2 > N ? group + 2 - N : group + 2;
-    case Direction::Down: return group - 2 < 1 ? group - 2 + N : group - 2;
-    case Direction::None: break;
-  }
-  return GroupsLeft;
-}
 
 void showElementGroups() {
   int currentGroup = 1;  // every visit starts at the metals

@@ -9,13 +9,9 @@
 // minerals back, R the references (then the next page), any other key
 // leaves, as does paging past the last mineral. Reads Minerals; leaves the
 // screen to the main loop, which redraws the table.
-#include <iterator>
-#include <string_view>
-
-#include "reference/formula_typesetting.h"
+#include "reference/mineral_rows.h"
 #include "reference/minerals.h"
 #include "reference/reference_screens.h"
-#include "ui/terminal.h"
 
 namespace {
 
@@ -35,33 +31,13 @@ constexpr PlacedText ReferenceLines[] = {
 // clang-format on
 constexpr ReferencesPage References{"Reference", ReferenceLines};
 
-constexpr int FormulaColumn = 20;
-
-// "(", the crystal system, ")".
-void composeMineralForm(const MineralRecord& mineral, char (&form)[24]) {
-  int n = 0;
-  form[n++] = '(';
-  for (const char* x = mineral.form; *x && n < 22; ++x) form[n++] = *x;
-  form[n++] = ')';
-  form[n] = '\0';
-}
-
 void drawMineral(int entry, int row, int column) {
-  const MineralRecord& mineral = Minerals[entry];
-  drawText(row, column, mineral.name);
-  char form[24];
-  composeMineralForm(mineral, form);
-  drawText(row + 1, column, form);
-  PlacedText formula[TypesetCapacity];
-  const int count = typesetFormula(mineral.formula, row, FormulaColumn, formula);
-  drawPlacedTexts({formula, static_cast<std::size_t>(count)});
+  PlacedText texts[MineralTexts];
+  const int count = composeMineral(entry, row, column, texts);
+  drawPlacedTexts(std::span(texts, static_cast<std::size_t>(count)));
 }
 
 }  // namespace
-
-int mineralRowsAbove(int entry) {
-  return std::string_view(Minerals[entry].formula).find('+') == std::string_view::npos ? 0 : 1;
-}
 
 Pager mineralsPager() {
   return Pager{

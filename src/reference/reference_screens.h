@@ -27,6 +27,24 @@ Pager referenceLinesPager(const char* const (&lines)[N], std::span<const PlacedT
   };
 }
 
+// The other members' screens draw each entry themselves, from a table of
+// records or from a model of this folder: their pager is the entry count
+// and that drawing instead of the lines.
+inline Pager referenceEntriesPager(int entryCount, void (*drawEntry)(int entry, int row, int column),
+                                   std::span<const PlacedText> header, const PageSlots& slots, int backCount,
+                                   const ReferencesPage& references) {
+  return Pager{
+      .entryCount = entryCount,
+      .lines = nullptr,
+      .drawEntry = drawEntry,
+      .header = header,
+      .slots = slots,
+      .backCount = backCount,
+      .keys = PagerKeys::Reference,
+      .references = &references,
+  };
+}
+
 Pager metalAttributesPager();        // a
 Pager physicalConstantsPager();      // p
 Pager electronegativityPager();      // e
@@ -39,27 +57,6 @@ Pager electrochemicalSeriesPager();  // o
 Pager nobelPrizesPager();            // n
 Pager solubilityProductsPager();     // s
 Pager timeLinePager();               // t
-
-// One row of a page as the screen draws it. The electronegativity row of
-// entry n is element n + 1: its label, Pauling, Sanderson and Allred-Rochow
-// figures at columns 2, 22, 42 and 64.
-inline constexpr int ElectronegativityRowTexts = 4;
-void composeElectronegativityRow(int entry, int row, PlacedText (&texts)[ElectronegativityRowTexts]);
-// The ions' row of entry n: cation n (name, formula, charge with "+") from
-// column 1 and anion n (with "-") from column 41, each while its list lasts.
-// Returns the number of texts.
-inline constexpr int IonRowTexts = 6;
-int composeIonRow(int entry, int row, PlacedText (&texts)[IonRowTexts]);
-// A mineral takes a row more above its name when its formula carries an
-// oxidation state, raised above the formula's row.
-int mineralRowsAbove(int entry);
-
-// The named groups lit on the table (g): the group after a key on group
-// `group` (1 to ElementGroupCount): l and the right arrow the next, h and
-// the left arrow the one before, k and the up arrow two on, j and the down
-// arrow two back, each wrapping round the list; GroupsLeft for any other key.
-inline constexpr int GroupsLeft = 0;
-int groupAfterKey(int group, const KeyEvent& key);
 
 void showElementGroups();
 void showMinerals();

@@ -1,12 +1,11 @@
-// The bond energy table read back as the screen shows it: every text split at
-// its six-place field into two element symbols and an energy, no bond twice,
-// the stronger bond for the higher order, and a sample typed again from
-// Huheey's table to catch copying slips.
+// The bond energy table read through its fields: every bond two element
+// symbols and an energy that fit the places the screen gives them, no bond
+// twice, the stronger bond for the higher order, and a sample typed again
+// from Huheey's table to catch copying slips.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <map>
 #include <set>
@@ -20,7 +19,7 @@
 
 namespace {
 
-constexpr std::size_t BondField = 6;    // the energy starts here
+constexpr std::size_t BondField = 6;    // the energy is shown this far on from the bond
 constexpr std::size_t EntryWidth = 15;  // the fourth column starts at 65 of 80
 
 struct Bond {
@@ -40,31 +39,16 @@ bool isDecimal(std::string_view text) {
   return !whole.empty() && digits(whole) && digits(fraction) && (point == std::string_view::npos || !fraction.empty());
 }
 
-// Splits one text; a malformed one fails the calling test with the text named.
-Bond parse(std::string_view text) {
-  Bond bond{};
-  EXPECT_GT(text.size(), BondField) << text;
-  if (text.size() <= BondField) return bond;
-  const std::string_view field = text.substr(0, BondField);
-  const std::size_t end = field.find(' ');
-  EXPECT_NE(end, std::string_view::npos) << "no blank before the energy: " << text;
-  EXPECT_EQ(field.find_first_not_of(' ', end), std::string_view::npos) << "bond not left-justified: " << text;
-  const std::string_view name = field.substr(0, end);
-  const std::size_t sign = name.find_first_of("-=#");
-  EXPECT_NE(sign, std::string_view::npos) << text;
-  if (sign == std::string_view::npos) return bond;
-  EXPECT_EQ(name.find_first_of("-=#", sign + 1), std::string_view::npos) << text;
-  bond.first = std::string(name.substr(0, sign));
-  bond.second = std::string(name.substr(sign + 1));
-  bond.order = name[sign];
-  bond.energyText = std::string(text.substr(BondField));
-  bond.energy = std::strtod(bond.energyText.c_str(), nullptr);
-  return bond;
+Bond bondOf(const BondEnergy& row) {
+  return {row.first, row.second, row.order, row.energy, std::strtod(row.energy, nullptr)};
 }
+
+// The bond as the screen writes it: "C=O".
+std::string nameOf(const BondEnergy& row) { return std::string(row.first) + row.order + row.second; }
 
 std::vector<Bond> allBonds() {
   std::vector<Bond> bonds;
-  for (const char* text : BondEnergies) bonds.push_back(parse(text));
+  for (const BondEnergy& row : BondEnergies) bonds.push_back(bondOf(row));
   return bonds;
 }
 
@@ -73,12 +57,17 @@ std::tuple<std::string, std::string, char> key(const Bond& b) {
   return {std::min(b.first, b.second), std::max(b.first, b.second), b.order};
 }
 
-TEST(BondEnergies, EveryTextIsTwoElementsAndAnEnergy) {
-  for (const char* text : BondEnergies) {
-    SCOPED_TRACE(text);
-    EXPECT_LE(std::strlen(text), EntryWidth);
-    for (const char* c = text; *c; ++c) EXPECT_TRUE(*c >= ' ' && *c <= '~') << "not printable ASCII";
-    const Bond b = parse(text);
+TEST(BondEnergies, EveryEntryIsTwoElementsAndAnEnergy) {
+  for (const BondEnergy& row : BondEnergies) {
+    const std::string name = nameOf(row);
+    SCOPED_TRACE(name + " " + row.energy);
+    // A blank at least between the bond and its energy, and the whole within
+    // its column.
+    EXPECT_LT(name.size(), BondField);
+    EXPECT_LE(BondField + std::string_view(row.energy).size(), EntryWidth);
+    for (const char c : name + row.energy) EXPECT_TRUE(c > ' ' && c <= '~') << "not printable ASCII";
+    EXPECT_NE(std::string_view("-=#").find(row.order), std::string_view::npos) << row.order;
+    const Bond b = bondOf(row);
     EXPECT_NE(findElementBySymbol(b.first.c_str()), nullptr) << b.first;
     EXPECT_NE(findElementBySymbol(b.second.c_str()), nullptr) << b.second;
     EXPECT_TRUE(isDecimal(b.energyText)) << '"' << b.energyText << '"';
@@ -116,8 +105,10 @@ TEST(BondEnergies, HigherOrderIsStronger) {
 TEST(BondEnergies, FirstLastAndCount) {
   // 109 bonds of Huheey's table are given; the rest of it is left out.
   EXPECT_EQ(std::size(BondEnergies), 109u);
-  EXPECT_STREQ(BondEnergies[0], "H-H   432.07");
-  EXPECT_STREQ(BondEnergies[std::size(BondEnergies) - 1], "At-At 115.9");
+  EXPECT_EQ(nameOf(BondEnergies[0]), "H-H");
+  EXPECT_STREQ(BondEnergies[0].energy, "432.07");
+  EXPECT_EQ(nameOf(BondEnergies[std::size(BondEnergies) - 1]), "At-At");
+  EXPECT_STREQ(BondEnergies[std::size(BondEnergies) - 1].energy, "115.9");
 }
 
 // Hydrogen's bonds open the table, one for each element bonded to it.
@@ -126,7 +117,7 @@ TEST(BondEnergies, HydrogenBondsComeFirst) {
   std::size_t i = 0;
   while (i < bonds.size() && bonds[i].first == "H") ++i;
   EXPECT_EQ(i, 17u);
-  for (; i < bonds.size(); ++i) EXPECT_TRUE(bonds[i].first != "H" && bonds[i].second != "H") << BondEnergies[i];
+  for (; i < bonds.size(); ++i) EXPECT_TRUE(bonds[i].first != "H" && bonds[i].second != "H") << nameOf(BondEnergies[i]);
 }
 
 TEST(BondEnergies, SampleTypedAgainFromHuheey) {
@@ -143,11 +134,7 @@ TEST(BondEnergies, SampleTypedAgainFromHuheey) {
   };
   // clang-format on
   std::map<std::string, std::string> shown;
-  for (const char* text : BondEnergies) {
-    const std::string_view t = text;
-    const std::size_t end = t.find(' ');
-    shown[std::string(t.substr(0, end))] = std::string(t.substr(BondField));
-  }
+  for (const BondEnergy& row : BondEnergies) shown[nameOf(row)] = row.energy;
   for (const Typed& row : typed) {
     ASSERT_TRUE(shown.count(row.bond)) << row.bond << " is missing";
     EXPECT_EQ(shown[row.bond], row.energy) << row.bond;

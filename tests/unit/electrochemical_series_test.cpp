@@ -1,7 +1,8 @@
-// The electrochemical series checked by computing: every line read back at
-// its columns, every reaction weighed atom by atom with the formula reader
-// and counted charge by charge, the order worked out from the figures, and a
-// sample of the figures typed again from the Handbook.
+// The electrochemical series checked by computing: every line's reaction and
+// figure as the screen's columns need them, every reaction weighed atom by
+// atom with the formula reader and counted charge by charge, the order worked
+// out from the figures, and a sample of the figures typed again from the
+// Handbook.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -20,47 +21,35 @@
 
 namespace {
 
-constexpr std::size_t ReactionWidth = 68, MaxReaction = 66, PotentialWidth = 6;
-constexpr std::string_view SecondSourceMark = " *";
+constexpr std::size_t MaxReaction = 66;  // two blanks at least before the potentials' six places
 
 struct Line {
   std::string reaction;
-  std::string potentialText;  // the 6 characters as shown
+  std::string potentialText;  // as shown
   double potential;
   bool marked;
 };
 
-Line readLine(std::string_view text) {
-  Line line{};
-  EXPECT_GE(text.size(), ReactionWidth + PotentialWidth) << text;
-  if (text.size() < ReactionWidth + PotentialWidth) return line;
-  std::string_view reaction = text.substr(0, ReactionWidth);
-  while (!reaction.empty() && reaction.back() == ' ') reaction.remove_suffix(1);
-  line.reaction = std::string(reaction);
-  line.potentialText = std::string(text.substr(ReactionWidth, PotentialWidth));
-  line.potential = std::strtod(line.potentialText.c_str(), nullptr);
-  const std::string_view tail = text.substr(ReactionWidth + PotentialWidth);
-  EXPECT_TRUE(tail.empty() || tail == SecondSourceMark) << "after the potential: \"" << tail << "\"";
-  line.marked = tail == SecondSourceMark;
-  return line;
+Line lineOf(const HalfReaction& row) {
+  return {row.reaction, row.potential, std::strtod(row.potential, nullptr), row.secondSource};
 }
 
 std::vector<Line> allLines() {
   std::vector<Line> lines;
-  for (const char* text : ElectrochemicalSeries) lines.push_back(readLine(text));
+  for (const HalfReaction& row : ElectrochemicalSeries) lines.push_back(lineOf(row));
   return lines;
 }
 
-// "-0.763", " 1.229", " 1.92 ": a sign only when negative, one digit before
-// the point, which stands in the third place so that the points of all rows
-// line up, one to three digits after it, then blanks.
+// "-0.763", "1.229", "1.92": a sign only when negative, one digit before the
+// point, so that the points of all rows line up in the six places, one to
+// three digits after it.
 bool isPotentialText(const std::string& text) {
-  if (text.size() != PotentialWidth || (text[0] != ' ' && text[0] != '-')) return false;
-  if (!std::isdigit(static_cast<unsigned char>(text[1])) || text[2] != '.') return false;
-  std::size_t decimals = 0;
-  while (3 + decimals < text.size() && std::isdigit(static_cast<unsigned char>(text[3 + decimals]))) ++decimals;
-  for (std::size_t i = 3 + decimals; i < text.size(); ++i)
-    if (text[i] != ' ') return false;
+  const std::size_t sign = text.starts_with('-') ? 1 : 0;
+  if (text.size() < sign + 3 || !std::isdigit(static_cast<unsigned char>(text[sign])) || text[sign + 1] != '.')
+    return false;
+  const std::size_t decimals = text.size() - sign - 2;
+  for (std::size_t i = sign + 2; i < text.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
   return decimals >= 1 && decimals <= 3;
 }
 
@@ -174,17 +163,17 @@ std::string joined(const std::vector<std::string>& faults) {
   return text;
 }
 
-TEST(ElectrochemicalSeries, LinesSplitAtTheirColumns) {
+TEST(ElectrochemicalSeries, ReactionsAndFiguresFitTheirColumns) {
   for (std::size_t i = 0; i < std::size(ElectrochemicalSeries); ++i) {
-    const std::string_view text = ElectrochemicalSeries[i];
-    SCOPED_TRACE("line " + std::to_string(i) + ": " + std::string(text));
-    const Line line = readLine(text);
+    const Line line = lineOf(ElectrochemicalSeries[i]);
+    SCOPED_TRACE("line " + std::to_string(i) + ": " + line.reaction + " " + line.potentialText);
     EXPECT_FALSE(line.reaction.empty());
     EXPECT_LE(line.reaction.size(), MaxReaction);
     EXPECT_EQ(line.reaction.find("  "), std::string::npos) << "padding inside the reaction";
     EXPECT_NE(line.reaction[0], ' ');
+    EXPECT_NE(line.reaction.back(), ' ');
     EXPECT_TRUE(isPotentialText(line.potentialText)) << "\"" << line.potentialText << "\"";
-    for (char c : text) EXPECT_TRUE(c >= ' ' && c <= '~') << "not printable ASCII";
+    for (char c : line.reaction + line.potentialText) EXPECT_TRUE(c >= ' ' && c <= '~') << "not printable ASCII";
   }
 }
 
@@ -229,7 +218,7 @@ TEST(ElectrochemicalSeries, PotentialsRunFromMostPositiveDown) {
   int zeros = 0;
   for (const Line& line : lines)
     if (line.reaction == "2H(+) + 2e <=> H2(g)") {
-      EXPECT_EQ(line.potentialText, " 0.000");
+      EXPECT_EQ(line.potentialText, "0.000");
       ++zeros;
     }
   EXPECT_EQ(zeros, 1);
@@ -250,8 +239,8 @@ TEST(ElectrochemicalSeries, CountsAndTheZincLine) {
   // The line the screen has always shown, kept as it was, although the
   // Handbook's table now gives -0.7618.
   int zinc = 0;
-  for (const char* text : ElectrochemicalSeries)
-    zinc += std::string_view(text) == "Zn(2+) + 2e <=> Zn(s)                                               -0.763";
+  for (const HalfReaction& row : ElectrochemicalSeries)
+    zinc += std::string_view(row.reaction) == "Zn(2+) + 2e <=> Zn(s)" && std::string_view(row.potential) == "-0.763";
   EXPECT_EQ(zinc, 1);
 }
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "elements/element_record.h"
+#include "reference/element_group_steps.h"
 #include "reference/element_groups.h"
-#include "reference/reference_screens.h"
 #include "ui/keys.h"
 
 namespace {

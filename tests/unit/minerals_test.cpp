@@ -17,6 +17,7 @@
 #include "calc/formula_weight.h"
 #include "elements/element_record.h"
 #include "reference/formula_typesetting.h"
+#include "reference/mineral_rows.h"
 #include "reference/minerals.h"
 #include "reference/reference_screens.h"
 
@@ -156,6 +157,49 @@ TEST(Minerals, EveryFormulaIsReadByTheFormulaWeigher) {
       EXPECT_NE(findElementBySymbol(weighed->formula.terms[t].symbol), nullptr) << weighed->formula.terms[t].symbol;
     EXPECT_GT(weighed->mass.total, 0);
   }
+}
+
+// A mineral as the page sets it: the name at its place, the crystal system
+// in parentheses below, the formula typeset on the name's row from column
+// 20 whatever the name's column.
+TEST(Minerals, EntryIsNameFormAndTypesetFormula) {
+  struct Case {
+    int entry;
+    int row, column;
+    const char* name;
+    const char* form;
+  };
+  const Case cases[] = {{0, 4, 0, "Acanthite", "(Monoclinic)"},
+                        {2, 9, 0, "Aegirine", "(Monoclinic)"},
+                        {MineralCount - 1, 19, 3, Minerals[MineralCount - 1].name, nullptr}};
+  for (const Case& c : cases) {
+    const MineralRecord& m = Minerals[c.entry];
+    SCOPED_TRACE(m.name);
+    PlacedText texts[MineralTexts];
+    const int count = composeMineral(c.entry, c.row, c.column, texts);
+    PlacedText formula[TypesetCapacity];
+    const int formulaCount = typesetFormula(m.formula, c.row, 20, formula);
+    ASSERT_EQ(count, 2 + formulaCount);
+    EXPECT_EQ(texts[0].row, c.row);
+    EXPECT_EQ(texts[0].column, c.column);
+    EXPECT_STREQ(texts[0].text, c.name);
+    EXPECT_EQ(texts[1].row, c.row + 1);
+    EXPECT_EQ(texts[1].column, c.column);
+    EXPECT_EQ(std::string(texts[1].text), c.form ? std::string(c.form) : "(" + std::string(m.form) + ")");
+    for (int i = 0; i < formulaCount; ++i) {
+      EXPECT_EQ(texts[2 + i].row, formula[i].row) << i;
+      EXPECT_EQ(texts[2 + i].column, formula[i].column) << i;
+      EXPECT_STREQ(texts[2 + i].text, formula[i].text) << i;
+    }
+  }
+  // Aegirine's oxidation state is raised above the name's row.
+  PlacedText texts[MineralTexts];
+  const int count = composeMineral(2, 9, 0, texts);
+  int above = 0;
+  for (int i = 0; i < count; ++i) above += texts[i].row == 8;
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(mineralRowsAbove(2), 1);
+  EXPECT_EQ(mineralRowsAbove(0), 0);
 }
 
 // Pages start their minerals on rows 4 to 20, a row lower for a charged

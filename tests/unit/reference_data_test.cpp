@@ -21,6 +21,8 @@
 #include "elements/element_record.h"
 #include "reference/anions.h"
 #include "reference/cations.h"
+#include "reference/electronegativity_rows.h"
+#include "reference/ion_rows.h"
 #include "reference/metal_attributes.h"
 #include "reference/periodic_table_forms.h"
 #include "reference/physical_constants.h"

@@ -1,5 +1,6 @@
-// The solubility products: every text split where the screen splits it, the
-// formula read by the formula reader and the value read as a number; the
+// The solubility products: every entry's formula and figure as the screen's
+// columns need them, the formula read by the formula reader and the figure
+// read as a number; the
 // list's order, size and fit on the screen; and a sample of the values typed
 // again from the CRC Handbook's table, to catch a slip in copying.
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr std::size_t FormulaField = 11;  // the value starts under "Solubility" of the heads
-constexpr std::size_t MaxWidth = 26;      // a column is 27 places wide, with a blank after the text
+constexpr std::size_t FormulaField = 11;  // the figure is shown this far on, under "Solubility" of the heads
+constexpr std::size_t MaxWidth = 26;      // a column is 27 places wide, with a blank after the entry
 constexpr int ScreenColumns = 80;
 constexpr int RowsPerColumn = 18;
 constexpr int ColumnStarts[] = {0, 27, 56};
@@ -37,20 +38,21 @@ struct Entry {
 
 bool isDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
-// "PbBr2      6.60 X 10 -6": the formula and its blanks fill the field, then
-// a mantissa of one digit before an optional point, " X 10 " and the
-// exponent, signed. Anything else is no entry.
-std::optional<Entry> splitEntry(std::string_view line) {
-  if (line.size() <= FormulaField) return std::nullopt;
-  const std::string_view field = line.substr(0, FormulaField);
-  const std::size_t end = field.find(' ');
-  if (end == 0 || end == std::string_view::npos) return std::nullopt;  // no formula, or none of the field left blank
-  if (field.find_first_not_of(' ', end) != std::string_view::npos) return std::nullopt;
-  const std::string_view value = line.substr(FormulaField);
+// The places an entry takes on the screen, the figure under its head.
+std::size_t shownWidth(const SolubilityProduct& row) { return FormulaField + std::strlen(row.ksp); }
+
+// {"PbBr2", "6.60 X 10 -6"}: a formula with no blank that leaves one at
+// least before the figure's place; a figure of a mantissa of one digit
+// before an optional point, " X 10 " and the exponent, signed. Anything else
+// is no entry.
+std::optional<Entry> readEntry(const SolubilityProduct& row) {
+  const std::string_view formula = row.compound, figure = row.ksp;
+  if (formula.empty() || formula.size() >= FormulaField || formula.find(' ') != std::string_view::npos)
+    return std::nullopt;
   constexpr std::string_view Times = " X 10 ";
-  const std::size_t times = value.find(Times);
+  const std::size_t times = figure.find(Times);
   if (times == std::string_view::npos) return std::nullopt;
-  const std::string_view mantissa = value.substr(0, times), exponent = value.substr(times + Times.size());
+  const std::string_view mantissa = figure.substr(0, times), exponent = figure.substr(times + Times.size());
   const std::size_t point = mantissa.find('.');
   if (point == std::string_view::npos
           ? !isDigits(mantissa)
@@ -60,22 +62,22 @@ std::optional<Entry> splitEntry(std::string_view line) {
     return std::nullopt;
   const std::string m(mantissa), e(exponent);
   const int power = std::atoi(e.c_str());
-  return Entry{std::string(field.substr(0, end)), m, power, std::strtod(m.c_str(), nullptr) * std::pow(10.0, power)};
+  return Entry{std::string(formula), m, power, std::strtod(m.c_str(), nullptr) * std::pow(10.0, power)};
 }
 
 std::map<std::string, Entry> entriesByFormula() {
   std::map<std::string, Entry> entries;
-  for (const char* line : SolubilityProducts)
-    if (const std::optional<Entry> entry = splitEntry(line)) entries.emplace(entry->formula, *entry);
+  for (const SolubilityProduct& row : SolubilityProducts)
+    if (const std::optional<Entry> entry = readEntry(row)) entries.emplace(entry->formula, *entry);
   return entries;
 }
 
-TEST(SolubilityProducts, EveryTextSplitsIntoFormulaAndValue) {
-  for (const char* line : SolubilityProducts) {
-    SCOPED_TRACE(line);
-    EXPECT_LE(std::strlen(line), MaxWidth);
-    const std::optional<Entry> entry = splitEntry(line);
-    ASSERT_TRUE(entry.has_value()) << "not formula, blanks to place 11, \"m X 10 e\"";
+TEST(SolubilityProducts, EveryEntryIsAFormulaAndAValue) {
+  for (const SolubilityProduct& row : SolubilityProducts) {
+    SCOPED_TRACE(std::string(row.compound) + " " + row.ksp);
+    EXPECT_LE(shownWidth(row), MaxWidth);
+    const std::optional<Entry> entry = readEntry(row);
+    ASSERT_TRUE(entry.has_value()) << "not a formula of fewer than 11 places and \"m X 10 e\"";
     // Written in standard form, so the screen's exponents compare at a glance.
     const double mantissa = std::strtod(entry->mantissa.c_str(), nullptr);
     EXPECT_GE(mantissa, 1.0) << entry->mantissa;
@@ -87,9 +89,9 @@ TEST(SolubilityProducts, EveryTextSplitsIntoFormulaAndValue) {
 }
 
 TEST(SolubilityProducts, FormulasAreWholeElementsOnly) {
-  for (const char* line : SolubilityProducts) {
-    const std::optional<Entry> entry = splitEntry(line);
-    ASSERT_TRUE(entry.has_value()) << line;
+  for (const SolubilityProduct& row : SolubilityProducts) {
+    const std::optional<Entry> entry = readEntry(row);
+    ASSERT_TRUE(entry.has_value()) << row.compound;
     SCOPED_TRACE(entry->formula);
     for (const char c : entry->formula)
       EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || std::strchr("().", c)) << "'" << c << "'";
@@ -137,9 +139,9 @@ TEST(SolubilityProducts, ReaderCountsTheAtomsOfGroupsAndHydrates) {
 TEST(SolubilityProducts, AlphabeticalByFormulaEachOnce) {
   std::set<std::string> seen;
   std::string previous;
-  for (const char* line : SolubilityProducts) {
-    const std::optional<Entry> entry = splitEntry(line);
-    ASSERT_TRUE(entry.has_value()) << line;
+  for (const SolubilityProduct& row : SolubilityProducts) {
+    const std::optional<Entry> entry = readEntry(row);
+    ASSERT_TRUE(entry.has_value()) << row.compound;
     EXPECT_TRUE(seen.insert(entry->formula).second) << entry->formula << " twice";
     if (!previous.empty()) {
       EXPECT_LT(previous, entry->formula);
@@ -150,11 +152,12 @@ TEST(SolubilityProducts, AlphabeticalByFormulaEachOnce) {
 
 TEST(SolubilityProducts, EightyFiveThatFitWhereThePageSetsThem) {
   ASSERT_EQ(std::size(SolubilityProducts), 85u);
-  // Column by column, 18 rows each: a text in the last column must end
+  // Column by column, 18 rows each: an entry in the last column must end
   // within the screen's 80 places.
   for (std::size_t i = 0; i < std::size(SolubilityProducts); ++i) {
     const int column = ColumnStarts[(static_cast<int>(i) % PerPage) / RowsPerColumn];
-    EXPECT_LE(column + static_cast<int>(std::strlen(SolubilityProducts[i])), ScreenColumns) << SolubilityProducts[i];
+    EXPECT_LE(column + static_cast<int>(shownWidth(SolubilityProducts[i])), ScreenColumns)
+        << SolubilityProducts[i].compound;
   }
 }
 
@@ -197,20 +200,22 @@ TEST(SolubilityProducts, SampleAgreesWithSecondTyping) {
   }
 }
 
-// The splitting itself refuses what the screen could not show aligned.
-TEST(SolubilityProducts, SplitRefusesMisshapenTexts) {
-  const char* const bad[] = {
-      "PbBr2 6.60 X 10 -6",       // value not under its head
-      "CaC2O4.2H2O6.60 X 10 -6",  // formula fills the field
-      " PbBr2     6.60 X 10 -6",  // formula not at the left
-      "PbBr2      6.60 x 10 -6",  // not the screen's " X 10 "
-      "PbBr2      66.0 X 10 -7",  // two digits before the point
-      "PbBr2      6.60 X 10 6",   // exponent unsigned
-      "PbBr2      6.60 X 10 -",   // no exponent
-      "PbBr2      6.60e-6",       // another form
+// The reading itself refuses what the screen could not show aligned.
+TEST(SolubilityProducts, ReadingRefusesMisshapenEntries) {
+  const SolubilityProduct bad[] = {
+      {"PbBr2", " 6.60 X 10 -6"},       // figure not under its head
+      {"CaC2O4.2H2O", "6.60 X 10 -6"},  // formula fills the field
+      {" PbBr2", "6.60 X 10 -6"},       // formula not at the left
+      {"", "6.60 X 10 -6"},             // no formula
+      {"PbBr2", "6.60 x 10 -6"},        // not the screen's " X 10 "
+      {"PbBr2", "66.0 X 10 -7"},        // two digits before the point
+      {"PbBr2", "6.60 X 10 6"},         // exponent unsigned
+      {"PbBr2", "6.60 X 10 -"},         // no exponent
+      {"PbBr2", "6.60e-6"},             // another form
   };
-  for (const char* line : bad) EXPECT_FALSE(splitEntry(line).has_value()) << line;
-  const std::optional<Entry> good = splitEntry("PbBr2      6.60 X 10 -6");
+  for (const SolubilityProduct& row : bad)
+    EXPECT_FALSE(readEntry(row).has_value()) << '"' << row.compound << "\" \"" << row.ksp << '"';
+  const std::optional<Entry> good = readEntry({"PbBr2", "6.60 X 10 -6"});
   ASSERT_TRUE(good.has_value());
   EXPECT_EQ(good->formula, "PbBr2");
   EXPECT_EQ(good->mantissa, "6.60");
