@@ -57,5 +57,3 @@ void drawBond(int entry, int row, int column) {
 }  // namespace
 
 Pager bondEnergiesPager() { return referenceEntriesPager(BondEnergyCount, drawBond, Header, Slots, 144, References); }
-
-void showBondEnergies() { runPager(bondEnergiesPager()); }

@@ -65,5 +65,3 @@ void drawHalfReaction(int entry, int row, int column) {
 Pager electrochemicalSeriesPager() {
   return referenceEntriesPager(HalfReactionCount, drawHalfReaction, Header, oneColumn(4, 18, 2), 36, References);
 }
-
-void showElectrochemicalSeries() { runPager(electrochemicalSeriesPager()); }

@@ -46,5 +46,3 @@ void drawElementRow(int entry, int row, int) {
 Pager electronegativityPager() {
   return referenceEntriesPager(ElectronegativityRowCount, drawElementRow, Header, oneColumn(4, 18, 2), 36, References);
 }
-
-void showElectronegativities() { runPager(electronegativityPager()); }

@@ -40,5 +40,3 @@ void drawIonRow(int entry, int row, int) {
 Pager ionsPager() {
   return referenceEntriesPager(IonRowCount, drawIonRow, Header, oneColumn(5, 17, 1), BackToFirstPage, References);
 }
-
-void showIons() { runPager(ionsPager()); }

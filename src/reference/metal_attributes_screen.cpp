@@ -31,5 +31,3 @@ constexpr ReferencesPage References{"References", ReferenceLines};
 Pager metalAttributesPager() {
   return referenceLinesPager(MetalAttributes, Header, oneColumn(6, 16, 1), 42, References);
 }
-
-void showMetalAttributes() { runPager(metalAttributesPager()); }

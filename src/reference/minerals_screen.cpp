@@ -53,5 +53,3 @@ Pager mineralsPager() {
       .rowsAbove = mineralRowsAbove,
   };
 }
-
-void showMinerals() { runPager(mineralsPager()); }

@@ -29,5 +29,3 @@ constexpr ReferencesPage References{"Refrences", ReferenceLines};
 }  // namespace
 
 Pager nobelPrizesPager() { return referenceLinesPager(NobelPrizes, Header, oneColumn(1, 21, 0), 42, References); }
-
-void showNobelPrizes() { runPager(nobelPrizesPager()); }

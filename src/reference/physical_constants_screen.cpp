@@ -32,5 +32,3 @@ constexpr ReferencesPage References{"Reference", ReferenceLines};
 Pager physicalConstantsPager() {
   return referenceLinesPager(PhysicalConstants, Header, oneColumn(4, PhysicalConstantsPageLines, 0), 42, References);
 }
-
-void showPhysicalConstants() { runPager(physicalConstantsPager()); }

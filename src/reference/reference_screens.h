@@ -1,7 +1,6 @@
 // The reference screens opened from the table. Each is a constant list (a
 // data file of this folder, or the element table) and a Pager that says how
-// it is laid out and paged; showing it is running that pager. The pagers are
-// here for the tests as well, which page them without a terminal.
+// it is laid out and paged; showing it is running that pager.
 #pragma once
 
 #include <cstddef>
@@ -45,29 +44,21 @@ inline Pager referenceEntriesPager(int entryCount, void (*drawEntry)(int entry, 
   };
 }
 
-Pager metalAttributesPager();        // a
-Pager physicalConstantsPager();      // p
-Pager electronegativityPager();      // e
-Pager ionsPager();                   // i
-Pager unitsAndPrefixesPager();       // u
-Pager tableFormsPager();             // v
-Pager mineralsPager();               // m
-Pager bondEnergiesPager();           // b
-Pager electrochemicalSeriesPager();  // o
-Pager nobelPrizesPager();            // n
-Pager solubilityProductsPager();     // s
-Pager timeLinePager();               // t
+// The members' pagers, each defined in its screen file and opened through
+// the registry of screens, which runs it; the tests page them without a
+// terminal.
+Pager metalAttributesPager();
+Pager physicalConstantsPager();
+Pager electronegativityPager();
+Pager ionsPager();
+Pager unitsAndPrefixesPager();
+Pager tableFormsPager();
+Pager mineralsPager();
+Pager bondEnergiesPager();
+Pager electrochemicalSeriesPager();
+Pager nobelPrizesPager();
+Pager solubilityProductsPager();
+Pager timeLinePager();
 
+// The named groups lit on the table: not a pager, it walks a list of groups.
 void showElementGroups();
-void showMinerals();
-void showMetalAttributes();
-void showPhysicalConstants();
-void showElectronegativities();
-void showIons();
-void showUnitsAndPrefixes();
-void showTableForms();
-void showBondEnergies();
-void showElectrochemicalSeries();
-void showNobelPrizes();
-void showSolubilityProducts();
-void showTimeLine();

@@ -55,5 +55,3 @@ void drawSolubilityProduct(int entry, int row, int column) {
 Pager solubilityProductsPager() {
   return referenceEntriesPager(SolubilityProductCount, drawSolubilityProduct, Header, Slots, 86, References);
 }
-
-void showSolubilityProducts() { runPager(solubilityProductsPager()); }

@@ -36,5 +36,3 @@ Pager tableFormsPager() {
       .backOnFirstPageTurns = true,
   };
 }
-
-void showTableForms() { runPager(tableFormsPager()); }

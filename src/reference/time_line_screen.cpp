@@ -31,5 +31,3 @@ constexpr ReferencesPage References{"References", ReferenceLines};
 }  // namespace
 
 Pager timeLinePager() { return referenceLinesPager(TimeLine, Header, oneColumn(3, 19, 0), 38, References); }
-
-void showTimeLine() { runPager(timeLinePager()); }

@@ -25,5 +25,3 @@ Pager unitsAndPrefixesPager() {
       .references = nullptr,
   };
 }
-
-void showUnitsAndPrefixes() { runPager(unitsAndPrefixesPager()); }
