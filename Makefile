@@ -13,6 +13,12 @@ FUZZ_SECONDS   ?= 60
 SOAK_KEYS      ?= 20000
 SOAK_SEED      ?=
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
+# WERROR=1 turns warnings into errors in every build (CI does). Off by
+# default: a newer compiler's new warning must not stop `make run`. Passed at
+# each configure, so a build directory follows the last value asked for.
+WERROR         ?=
+WERROR_ON      := $(if $(filter 1 ON on yes,$(WERROR)),ON,OFF)
+CMAKE_WERROR   := -DQUILLANE_WERROR=$(WERROR_ON)
 # What building and running the program need.
 DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libasound2-dev
 # What makes the sound clips; the program runs without them.
@@ -23,8 +29,9 @@ SOUND_PACKAGES := espeak-ng sox
 TEST_PACKAGES  := libgtest-dev libvterm-dev binutils groff-base
 # The second compiler: the build must stay clean with both.
 CLANG_PACKAGES := clang
-# libFuzzer is in clang's runtime package.
-FUZZ_PACKAGES  := clang libclang-rt-14-dev
+# libFuzzer is in clang's runtime package; the unversioned name follows the
+# release's default clang, as the package clang does.
+FUZZ_PACKAGES  := clang libclang-rt-dev
 # What the generators in tools/ read; the program never needs them.
 GENERATOR_PACKAGES := python3 g++ pkg-config python3-periodictable python3-pymatgen \
                       python3-openbabel bodr libelemental-dev
@@ -36,17 +43,25 @@ FORMAT_PACKAGES := clang-format
 GENERATED_FILES := src/help/licence_text.cpp src/elements/element_descriptions.cpp \
                    $(addprefix src/elements/element_,$(addsuffix .h,configurations electronegativities \
                      ionic_radii isotopes oxidation_states properties))
-FORMAT_FILES    = $(filter-out $(GENERATED_FILES),$(shell find src tests bench -name '*.cpp' -o -name '*.h' -o -name '*.c' | sort))
+FORMAT_FILES    = $(filter-out $(GENERATED_FILES),$(shell find src tests bench tools -name '*.cpp' -o -name '*.h' -o -name '*.c' | sort))
+# At most this many of the files that need formatting are named.
+FORMAT_NAMED    := 20
 # Configuring says only what needs attention, and building names no file
 # that compiles cleanly: a warning or an error is then all there is to read.
 CMAKE_QUIET    := --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF
 CMAKE_BUILD    := cmake --build
 BUILD_QUIET    := -- --no-print-directory
 
-.PHONY: all deps deps-sounds sounds deps-test deps-clang deps-generators deps-format build build-tests run test \
+.PHONY: all help deps deps-sounds sounds deps-test deps-clang deps-generators deps-format build build-tests run test \
         test-clang test-sanitize check-generated format-check bench install uninstall clean deps-fuzz fuzz soak
 
-all: build
+all: build ## the same as build
+
+# Every target with its line: the text after "##" on the target's own line.
+help: ## this list
+	@echo "make TARGET, where TARGET is one of:"
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(firstword $(MAKEFILE_LIST))
+	@echo "Variables: WERROR=1 (warnings as errors), JOBS, FUZZ_SECONDS, SOAK_KEYS, SOAK_SEED, PREFIX, DESTDIR"
 
 # Installs the packages in $(1) that are missing when root; otherwise names
 # them and fails, so nothing is half set up.
@@ -67,90 +82,98 @@ define install-missing
 	fi
 endef
 
-deps:
+deps: ## installs what building and running need (as root)
 	$(call install-missing,$(DEB_PACKAGES))
 
-deps-sounds:
+deps-sounds: ## installs espeak-ng and sox, for the clips
 	$(call install-missing,$(SOUND_PACKAGES))
 
-deps-test:
+deps-test: ## installs what the tests and benchmarks add
 	$(call install-missing,$(TEST_PACKAGES))
 
-deps-clang:
+deps-clang: ## installs clang
 	$(call install-missing,$(CLANG_PACKAGES))
 
-deps-fuzz:
+deps-fuzz: ## installs clang and its libFuzzer runtime
 	$(call install-missing,$(FUZZ_PACKAGES))
 
-deps-generators:
+deps-generators: ## installs what the generators in tools/ read
 	$(call install-missing,$(GENERATOR_PACKAGES))
 
-deps-format:
+deps-format: ## installs clang-format
 	$(call install-missing,$(FORMAT_PACKAGES))
 
 $(BUILD_DIR)/Makefile:
 	@echo "Configuring $(BUILD_DIR)"
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_QUIET)
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR) $(CMAKE_QUIET)
+
+# Configures $(BUILD_DIR) again when it lacks an option asked for: the tests
+# when $(1) is ON, or warnings as errors as WERROR says.
+define configure-build
+	@grep -q '^QUILLANE_WERROR:BOOL=$(WERROR_ON)$$' $(BUILD_DIR)/CMakeCache.txt \
+	  $(if $(filter ON,$(1)),&& grep -q '^QUILLANE_TESTS:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt) || \
+	  cmake -S . -B $(BUILD_DIR) $(if $(filter ON,$(1)),-DQUILLANE_TESTS=ON) $(CMAKE_WERROR) $(CMAKE_QUIET)
+endef
 
 # The program alone: the tests are not compiled, whether or not the build
 # directory has them switched on.
-build: deps $(BUILD_DIR)/Makefile
+build: deps $(BUILD_DIR)/Makefile ## the program alone, in build/
+	$(call configure-build,OFF)
 	@echo "Building $(BUILD_DIR)/quillane"
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane -j $(JOBS) $(BUILD_QUIET)
 
 # The spoken names and glossary clips, in $(BUILD_DIR)/sounds, made once.
-sounds: build deps-sounds
+sounds: build deps-sounds ## the spoken clips, in build/sounds
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
 
 # The program is built and started at once; the clips are made meanwhile in
 # the background (names first, each clip put in place whole), logged in
 # $(BUILD_DIR)/sounds.log. A clip not made yet is passed over.
-run: build
+run: build ## builds and starts the program; the clips are made meanwhile
 	@$(MAKE) --no-print-directory deps-sounds || echo "No sound clips: the program runs silent"
 	@($(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) >$(BUILD_DIR)/sounds.log 2>&1 &)
 	./$(BUILD_DIR)/quillane
 
 # Everything: the program, the tests and the benchmarks. The build directory
 # is switched to tests on once; `make run` keeps building only the program.
-build-tests: deps deps-test $(BUILD_DIR)/Makefile
-	@grep -q '^QUILLANE_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || \
-	  cmake -S . -B $(BUILD_DIR) -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+build-tests: deps deps-test $(BUILD_DIR)/Makefile ## the program, the tests and the benchmarks
+	$(call configure-build,ON)
 	@echo "Building $(BUILD_DIR): the program, the tests and the benchmarks"
 	@$(CMAKE_BUILD) $(BUILD_DIR) -j $(JOBS) $(BUILD_QUIET)
 
-test: build-tests
+test: build-tests ## builds everything and runs the whole suite
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite built with clang. A build directory keeps the compiler it
 # was first configured with, so this one is never shared with g++.
-test-clang: deps deps-test deps-clang
-	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+test-clang: deps deps-test deps-clang ## the whole suite built with clang, in build-clang/
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON $(CMAKE_WERROR) $(CMAKE_QUIET)
 	$(CMAKE_BUILD) $(CLANG_DIR) -j $(JOBS) $(BUILD_QUIET)
 	cd $(CLANG_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps deps-test
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+test-sanitize: deps deps-test ## the whole suite under ASan and UBSan, in build-sanitize/
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON -DQUILLANE_TESTS=ON $(CMAKE_WERROR) $(CMAKE_QUIET)
 	$(CMAKE_BUILD) $(SANITIZE_DIR) -j $(JOBS) $(BUILD_QUIET)
 	cd $(SANITIZE_DIR) && QUILLANE_SANITIZED=1 ctest --output-on-failure -j $(JOBS)
 
 # Every parser's fuzz target (tests/fuzz) for FUZZ_SECONDS each, under
 # AddressSanitizer and UndefinedBehaviorSanitizer; fails on any finding.
-fuzz: deps deps-fuzz
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_FUZZ=ON $(CMAKE_QUIET)
+fuzz: deps deps-fuzz ## every parser's fuzz target for FUZZ_SECONDS each, in build-fuzz/
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_FUZZ=ON $(CMAKE_WERROR) $(CMAKE_QUIET)
 	$(CMAKE_BUILD) $(FUZZ_DIR) -j $(JOBS) $(BUILD_QUIET)
 	tests/fuzz/run_fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # Random keys over every screen of the sanitizer build (tests/soak).
-soak: deps deps-test
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+soak: deps deps-test ## SOAK_KEYS random keys over every screen of the sanitizer build
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLANE_SANITIZE=ON -DQUILLANE_TESTS=ON $(CMAKE_WERROR) $(CMAKE_QUIET)
 	$(CMAKE_BUILD) $(SANITIZE_DIR) --target quillane key_soak -j $(JOBS) $(BUILD_QUIET)
 	QUILLANE_SANITIZED=1 ./$(SANITIZE_DIR)/tests/key_soak --keys $(SOAK_KEYS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 
 # Every generated source regenerated in memory and compared with the committed
 # one, so neither a hand edit nor a generator change goes unnoticed. All checks
 # run; any drift fails the target.
-check-generated: deps-generators
+check-generated: deps-generators ## fails when a generated source differs from its generator's
 	@mkdir -p $(GENERATED_DIR)
 	g++ -std=c++17 -w tools/dump_elemental.cpp $$(pkg-config --cflags --libs libelemental) \
 	  -o $(GENERATED_DIR)/dump_elemental
@@ -161,15 +184,26 @@ check-generated: deps-generators
 	$(PYTHON) tools/generate_element_tables.py --check $(GENERATED_DIR)/elemental.tsv || status=1; \
 	exit $$status
 
-# Reports the files that clang-format would change; changes nothing.
-format-check: deps-format
-	clang-format --dry-run --Werror $(FORMAT_FILES)
+# Names the files that clang-format would change, and fails if there are
+# any; changes nothing. clang-format goes on past a file that needs
+# formatting, so one run checks them all.
+format-check: deps-format ## fails when a C++ file strays from .clang-format
+	@out=$$(clang-format --dry-run --Werror $(FORMAT_FILES) 2>&1); status=$$?; \
+	stray=$$(printf '%s\n' "$$out" | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u); \
+	count=$$(printf '%s' "$$stray" | grep -c .); \
+	echo "format-check: $(words $(FORMAT_FILES)) files checked, $$count to format"; \
+	if [ "$$count" -gt 0 ]; then \
+	  printf '%s\n' "$$stray" | head -n $(FORMAT_NAMED) | sed 's/^/  /'; \
+	  [ "$$count" -le $(FORMAT_NAMED) ] || echo "  and $$((count - $(FORMAT_NAMED))) more"; \
+	  echo "clang-format -i FILE formats one; git diff shows what changed"; \
+	  exit 1; \
+	fi; \
+	if [ $$status -ne 0 ]; then printf '%s\n' "$$out" | head -n 20; exit 1; fi
 
 # Start-up, keys and memory beside a bare C ncurses program, then the
 # formula weigher. Counts instructions too where valgrind is installed.
-bench: deps deps-test $(BUILD_DIR)/Makefile
-	@grep -q '^QUILLANE_TESTS:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt || \
-	  cmake -S . -B $(BUILD_DIR) -DQUILLANE_TESTS=ON $(CMAKE_QUIET)
+bench: deps deps-test $(BUILD_DIR)/Makefile ## start-up, keys and memory beside bare ncurses; the formula weigher
+	$(call configure-build,ON)
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench -j $(JOBS) $(BUILD_QUIET)
 	./$(BUILD_DIR)/bench/quillane_bench
 	./$(BUILD_DIR)/bench/formula_bench
@@ -181,11 +215,11 @@ bench: deps deps-test $(BUILD_DIR)/Makefile
 PREFIX         ?= /usr/local
 DESTDIR        ?=
 
-install: build
+install: build ## the program, its manual page and clips under PREFIX (DESTDIR stages)
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install.sh install $(BUILD_DIR)
 
-uninstall:
+uninstall: ## removes exactly what install installed
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install.sh uninstall
 
-clean:
+clean: ## removes every build directory
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR) $(GENERATED_DIR) $(FUZZ_DIR)

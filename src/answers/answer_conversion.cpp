@@ -7,10 +7,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "answers/answer_json.h"
 #include "calc/unit_conversion.h"
 #include "calc/unit_lookup.h"
 #include "calc/unit_tables.h"
-#include "answers/answer_json.h"
+#include "text/characters.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ bool answerConversion(AnswerContext& context, const char* quantity, const char* 
     reportError(context, "--convert: \"%s\": give a quantity with its unit, as in '5 km'", quantity);
     return false;
   }
-  std::string_view targetText = target;
-  while (!targetText.empty() && targetText.front() == ' ') targetText.remove_prefix(1);
-  while (!targetText.empty() && targetText.back() == ' ') targetText.remove_suffix(1);
+  // Spaces only: the unit lookup passes over tabs too, but a message quotes
+  // the target with its tabs as typed.
+  const std::string_view targetText = withoutSpaces(target);
   const ConversionUnits units = findConversionUnits(typed.unit, targetText);
   if (!units.domain) {
     reportUnits(context, typed.unit, targetText);

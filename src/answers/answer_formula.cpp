@@ -12,24 +12,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
-#include "calc/formula_weight.h"
 #include "answers/answer_json.h"
+#include "calc/formula_weight.h"
+#include "text/characters.h"
 
 namespace {
 
 constexpr int FigureCapacity = 64;
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The formula without blanks around it.
-void trimBlanks(const char*& text, std::size_t& length) {
-  while (length > 0 && isBlank(text[0])) {
-    ++text;
-    --length;
-  }
-  while (length > 0 && isBlank(text[length - 1])) --length;
-}
 
 // Why the formula has no answer, on the error stream; `where` names the
 // option, and the line of standard input.
@@ -76,6 +67,13 @@ void writeEmpirical(const ParsedFormula& f, char* out, std::size_t size) {
 
 void formatPercent(const PercentLine& line, char* out, std::size_t size) {
   std::snprintf(out, size, "%d.%02d", line.hundredths / 100, line.hundredths % 100);
+}
+
+// The formula without blanks around it.
+void trimBlanks(const char*& text, std::size_t& length) {
+  const std::string_view kept = withoutBlanks({text, length});
+  text = kept.data();
+  length = kept.size();
 }
 
 FormulaResult result;  // 8 KB: kept off the stack

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "text/characters.h"
+
 namespace {
 
 constexpr const char* MiddleDot = "\xC2\xB7";
@@ -27,7 +29,7 @@ int sequenceLength(unsigned char lead) {
 int readCharacter(const char* line, int i, int length, char (&shown)[5]) {
   const auto c = static_cast<unsigned char>(line[i]);
   std::snprintf(shown, sizeof shown, "?");
-  if (c >= 0x20 && c < 0x7F) {
+  if (isPrintable(c)) {
     shown[0] = static_cast<char>(c);
     shown[1] = '\0';
     return 1;
@@ -76,7 +78,7 @@ int layOutEcho(const char* line, PlacedText (&cells)[FormulaLineLength]) {
   for (int i = 0; i < length && n < FormulaLineLength;) {
     char shown[5];
     const int bytes = readCharacter(line, i, length, shown);
-    const bool digit = shown[0] >= '0' && shown[0] <= '9';
+    const bool digit = isDigit(shown[0]);
     if (digit && !previousWasDigit) runLowered = lastByteOfPrevious >= 0 && !isPartSeparator(line, lastByteOfPrevious);
     const int row = 1 + 2 * (n / EchoWidth) + (digit && runLowered ? 1 : 0);
     place(cells[n], row, EchoColumn + n % EchoWidth, shown);

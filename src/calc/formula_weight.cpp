@@ -5,12 +5,9 @@
 #include <cstring>
 
 #include "elements/element_record.h"
+#include "text/characters.h"
 
 namespace {
-
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool isLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-bool isUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 
 // Digits read so far, right to left. The place value may pass 64 bits while
 // only zeros follow (leading zeros); a non-zero digit at such a place, or a
@@ -187,7 +184,7 @@ ParsedFormula parseFormula(const char* line) {
     const int first = i - (SubscriptDigitBytes - 1);  // of a subscript digit that ends here
     const int subscript = first >= 0 ? subscriptDigit(line + first, SubscriptDigitBytes) : -1;
     if (isDigit(c)) {
-      p.number.addDigit(c - '0');
+      p.number.addDigit(digitValue(c));
     } else if (subscript >= 0) {
       p.number.addDigit(subscript);
       i = first;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/characters.h"
+
 namespace {
 
 // Absolute zero is 0 kelvin, -273.15 celsius and -459.67 fahrenheit.
@@ -19,14 +21,7 @@ constexpr double FreezingFahrenheit = 32;
 // the digits; capping it keeps the sum with the fraction length in range.
 constexpr long long ExponentCap = 100000000;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
-
-const char* skipBlanks(const char* p) {
-  while (isBlank(*p)) ++p;
-  return p;
-}
 
 // The digits typed, without leading zeros, for strtod. Past KeptDigits only
 // whether a non-zero digit followed still matters: no decimal needs more than
@@ -133,7 +128,7 @@ Quantity parseQuantity(const char* text) {
       if (*p == '-') exponentNegative = true;
   }
   long long magnitude = 0;
-  for (; isDigit(*p); ++p) magnitude = std::min(magnitude * 10 + (*p - '0'), ExponentCap);
+  for (; isDigit(*p); ++p) magnitude = std::min(magnitude * 10 + digitValue(*p), ExponentCap);
 
   const double value = digits.value((exponentNegative ? -magnitude : magnitude) - precision);
   const bool nonZero = digits.kept > 0;  // leading zeros are not kept

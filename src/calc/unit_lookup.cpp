@@ -5,12 +5,9 @@
 #include <cstring>
 
 #include "calc/unit_abbreviations.h"
+#include "text/characters.h"
 
 namespace {
-
-char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // string_view's substr checks its start and would throw, which pulls the
 // C++ runtime into the program; these slices are in range by construction.
@@ -20,23 +17,6 @@ std::string_view head(std::string_view text, std::size_t length) {
 std::string_view tail(std::string_view text, std::size_t from) {
   from = std::min(from, text.size());
   return {text.data() + from, text.size() - from};
-}
-
-std::string_view withoutBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lowerCase(a[i]) != lowerCase(b[i])) return false;
-  return true;
-}
-
-bool startsIgnoringCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && sameIgnoringCase(head(text, start.size()), start);
 }
 
 const UnitRecord* unitNamed(const ConversionDomain& domain, std::string_view name) {

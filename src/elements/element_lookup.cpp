@@ -2,26 +2,16 @@
 #include "elements/element_lookup.h"
 
 #include "elements/element_record.h"
+#include "text/characters.h"
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string_view withoutBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // 0 unless every character is a digit and the number is an atomic number.
 int atomicNumberIn(std::string_view text) {
   int number = 0;
   for (char c : text) {
     if (!isDigit(c)) return 0;
-    number = number * 10 + (c - '0');
+    number = number * 10 + digitValue(c);
     if (number > ElementCount) return 0;  // more digits only make it larger
   }
   return number;
@@ -35,18 +25,13 @@ int symbolIn(std::string_view text) {
   return e ? e->atomicNumber : 0;
 }
 
-// Whether `name` starts with `text`, letters compared in either case; the
-// whole of `name` when `whole`.
-bool nameStartsWith(const char* name, std::string_view text, bool whole) {
-  std::size_t i = 0;
-  for (; i < text.size(); ++i)
-    if (name[i] == '\0' || lowerCase(name[i]) != lowerCase(text[i])) return false;
-  return !whole || name[i] == '\0';
-}
-
+// The element whose name is `text`, or starts with it when not `whole`,
+// letters compared in either case.
 int nameIn(std::string_view text, bool whole) {
-  for (int z = 1; z <= ElementCount; ++z)
-    if (nameStartsWith(ElementTable[z].name, text, whole)) return z;
+  for (int z = 1; z <= ElementCount; ++z) {
+    const std::string_view name = ElementTable[z].name;
+    if (whole ? sameIgnoringCase(name, text) : startsIgnoringCase(name, text)) return z;
+  }
   return 0;
 }
 

@@ -1,6 +1,8 @@
 // One glossary entry laid out for the screen.
 #include "glossary/definition_layout.h"
 
+#include "text/characters.h"
+
 namespace {
 
 // The first screen row of `line`: all of it when it fits, else up to its
@@ -30,7 +32,7 @@ EntryRows layoutEntry(std::string_view entry, int width) {
       out.rows[out.count++] = row;
       line.remove_prefix(row.size());
       // The blank a line wraps at is not shown: the next row starts with the word.
-      if (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+      if (!line.empty() && isSpace(line.front())) line.remove_prefix(1);
     } while (!line.empty());
     if (feed == std::string_view::npos) return out;
     entry.remove_prefix(feed + 1);
