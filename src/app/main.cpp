@@ -6,12 +6,12 @@
 #include <clocale>
 #include <cstdio>
 
-#include "platform/audio_device.h"
-#include "platform/program_root.h"
 #include "answers/answers.h"
-#include "help/help_screen.h"
 #include "app/main_loop.h"
 #include "app/start_options.h"
+#include "help/help_screen.h"
+#include "platform/audio_device.h"
+#include "platform/program_root.h"
 #include "table/table_view.h"
 #include "ui/terminal.h"
 

@@ -16,6 +16,7 @@
 #include "table/selection_panel.h"
 #include "table/table_view.h"
 #include "table/toggle_keys.h"
+#include "text/characters.h"
 
 namespace {
 
@@ -69,14 +70,12 @@ constexpr bool everyEntryHasItsEntry() {
 }
 static_assert(everyEntryHasItsEntry(), "each kind of screen needs its entry function or pager");
 
-int lowerCase(int key) { return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key; }
-
 bool opens(const ScreenEntry& entry, const KeyEvent& key) {
   if (entry.through[0] != '\0') return false;
   if (entry.namedKey != KeyKind::Unknown && key.kind == entry.namedKey) return true;
   if (key.kind != KeyKind::Char && key.kind != KeyKind::Space) return false;
   for (const char* k = entry.keys; *k != '\0'; ++k)
-    if (lowerCase(key.code) == *k) return true;
+    if (lowerCase(static_cast<unsigned char>(key.code)) == static_cast<unsigned char>(*k)) return true;
   return false;
 }
 

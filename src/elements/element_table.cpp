@@ -11,6 +11,7 @@
 #include "elements/element_oxidation_states.h"
 #include "elements/element_properties.h"
 #include "elements/element_record.h"
+#include "text/characters.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -49,8 +50,8 @@ constexpr double decimalValue(const char* text) {
     if (*p == '.') {
       if (afterPoint) stopTableBuild("two decimal points");
       afterPoint = true;
-    } else if (*p >= '0' && *p <= '9') {
-      mantissa = mantissa * 10.0 + (*p - '0');
+    } else if (isDigit(*p)) {
+      mantissa = mantissa * 10.0 + digitValue(*p);
       if (afterPoint) scale *= 10.0;
     } else {
       stopTableBuild("not a decimal number");
@@ -183,10 +184,10 @@ namespace {
 constexpr int SymbolSlots = 26 * 27;
 constexpr int symbolSlot(const char* symbol) {
   const char capital = symbol[0];
-  if (capital < 'A' || capital > 'Z') return -1;
+  if (!isUpper(capital)) return -1;
   const char small = symbol[1];
   if (small == '\0') return (capital - 'A') * 27;
-  if (small < 'a' || small > 'z' || symbol[2] != '\0') return -1;
+  if (!isLower(small) || symbol[2] != '\0') return -1;
   return (capital - 'A') * 27 + 1 + (small - 'a');
 }
 

@@ -15,6 +15,7 @@
 #include "platform/audio_device.h"
 #include "platform/data_files.h"
 #include "platform/program_root.h"
+#include "text/characters.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ const char* clipRoot() {
 }
 
 bool nameClipPath(char (&path)[ClipPathCapacity], const char* root, const char* elementName) {
-  const char first =
-      elementName[0] >= 'A' && elementName[0] <= 'Z' ? static_cast<char>(elementName[0] | 0x20) : elementName[0];
+  const char first = lowerCase(elementName[0]);
   return fits(path, std::snprintf(path, sizeof path, "%ssounds/names/%c%s.au", root, first,
                                   elementName[0] != '\0' ? elementName + 1 : ""));
 }

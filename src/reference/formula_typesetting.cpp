@@ -1,9 +1,11 @@
 // Typesetting a mineral formula in character cells.
 #include "reference/formula_typesetting.h"
 
+#include "text/characters.h"
+
 namespace {
 
-bool isCount(char x) { return (x >= '0' && x <= '9') || x == '.' || x == '-'; }
+bool isCount(char x) { return isDigit(x) || x == '.' || x == '-'; }
 
 struct Setter {
   PlacedText (&texts)[TypesetCapacity];
@@ -48,7 +50,7 @@ int typesetFormula(const char* formula, int row, int column, PlacedText (&texts)
       i += 2;
       // A count right after is set below the raised character, in its
       // column; otherwise the column stays free on the formula's row.
-      if (!(formula[i] >= '0' && formula[i] <= '9')) set.put(row, c++, ' ');
+      if (!isDigit(formula[i])) set.put(row, c++, ' ');
     } else {
       set.put(row, c++, x);
       ++i;

@@ -9,7 +9,6 @@
 // notice until it is large enough again.
 #include "ui/terminal.h"
 
-
 #include <curses.h>
 #include <sys/ioctl.h>
 #include <term.h>

@@ -47,7 +47,7 @@ std::vector<Screen> soakScreens() {
       open.emplace_back(1, *k);
       screens.push_back({std::string(entry.name) + " by " + (*k == ' ' ? "space" : open.back()), open});
     }
-    const char* named = entry.namedKey == KeyKind::Enter ? keys::Enter
+    const char* named = entry.namedKey == KeyKind::Enter  ? keys::Enter
                         : entry.namedKey == KeyKind::Help ? keys::HelpKey
                         : entry.namedKey == KeyKind::Do   ? keys::DoKey
                                                           : nullptr;

@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
+#include "app/screen_registry.h"
 #include "calc/unit_conversion.h"
 #include "elements/element_record.h"
-#include "app/screen_registry.h"
 #include "table/cursor.h"
 #include "ui/pager.h"
 
@@ -121,8 +121,8 @@ KeyEvent randomKey(std::mt19937& random, PagerKeys keys, bool onward) {
   static const KeyEvent Reference[] = {{KeyKind::Space, ' '}, {KeyKind::Char, 'j'}, {KeyKind::Char, 'J'},
                                        {KeyKind::Char, 'k'},  {KeyKind::Char, 'K'}, {KeyKind::Char, 'r'},
                                        {KeyKind::Char, 'R'}};
-  static const KeyEvent ReferenceOnward[] = {{KeyKind::Space, ' '}, {KeyKind::Char, 'j'}, {KeyKind::Char, 'J'},
-                                            {KeyKind::Char, 'r'}, {KeyKind::Char, 'R'}};
+  static const KeyEvent ReferenceOnward[] = {
+      {KeyKind::Space, ' '}, {KeyKind::Char, 'j'}, {KeyKind::Char, 'J'}, {KeyKind::Char, 'r'}, {KeyKind::Char, 'R'}};
   std::span<const KeyEvent> paging = keys == PagerKeys::Licence ? std::span<const KeyEvent>(Licence)
                                      : onward                   ? std::span<const KeyEvent>(ReferenceOnward)
                                                                 : std::span<const KeyEvent>(Reference);

@@ -36,7 +36,9 @@ bool isMoveKey(char key) { return directionOf({KeyKind::Char, key}) != Direction
 std::set<char> helpScreenKeys() {
   std::set<char> keys;
   for (const std::string_view line : helpLines()) {
-    const auto entryAt = [&line](std::size_t column) { return line.size() > column + 3 && line.substr(column + 1, 3) == " - "; };
+    const auto entryAt = [&line](std::size_t column) {
+      return line.size() > column + 3 && line.substr(column + 1, 3) == " - ";
+    };
     if (entryAt(0)) keys.insert(line[0]);
     if (entryAt(0) && entryAt(40)) keys.insert(line[40]);
     if (line.find("? or Help Key") != std::string_view::npos) keys.insert('?');

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/start_options.h"
 #include "platform/data_files.h"
 #include "platform/program_root.h"
-#include "app/start_options.h"
 
 namespace {
 
