@@ -6,16 +6,14 @@
 
 #include <string_view>
 
-#include "reference/reference_screens.h"
 #include "help/licence_viewer.h"
+#include "reference/reference_screens.h"
 #include "ui/keys.h"
 #include "ui/pager.h"
 
-namespace {
+#include "support/key_events.h"
 
-constexpr KeyEvent typed(int byte) { return {KeyKind::Char, byte}; }
-constexpr KeyEvent Enter{KeyKind::Enter, 13}, Space{KeyKind::Space, ' '}, Down{KeyKind::Down, 0};
-constexpr KeyEvent Help{KeyKind::Help, 0}, Unknown{KeyKind::Unknown, 0};
+namespace {
 
 TEST(PagerSlots, AcrossEachRowOrDownEachColumn) {
   const PageSlots across{
@@ -102,7 +100,7 @@ PagerView afterTyping(const Pager& pager, std::string_view keys) {
 
 constexpr PagerView page(int first) { return {first, false}; }
 constexpr PagerView references(int under) { return {under, true}; }
-constexpr PagerView Left{PagerLeave, false};
+constexpr PagerView Gone{PagerLeave, false};
 
 // Every pager the program has, typed at as a person does: the first entry
 // of the page shown after the keys, the references screen, or gone.
@@ -120,8 +118,8 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"metals",     metalAttributesPager, " ",       page(16)},
       {"metals",     metalAttributesPager, "j",       page(16)},
       {"metals",     metalAttributesPager, "J",       page(16)},
-      {"metals",     metalAttributesPager, "  ",      Left},            // space on the last page
-      {"metals",     metalAttributesPager, " J",      Left},
+      {"metals",     metalAttributesPager, "  ",      Gone},            // space on the last page
+      {"metals",     metalAttributesPager, " J",      Gone},
       {"metals",     metalAttributesPager, "k",       page(0)},         // K on the first page stays
       {"metals",     metalAttributesPager, " k",      page(0)},         // K on the last page: the first
       {"metals",     metalAttributesPager, " Kj",     page(16)},
@@ -130,53 +128,53 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"metals",     metalAttributesPager, "rx",      page(16)},        // the page after, not the same
       {"metals",     metalAttributesPager, "rk",      page(16)},        // any key leaves the references
       {"metals",     metalAttributesPager, " r",      references(16)},
-      {"metals",     metalAttributesPager, " rx",     Left},            // R and a key on the last page
-      {"metals",     metalAttributesPager, "q",       Left},
-      {"metals",     metalAttributesPager, "\r",      Left},
-      {"metals",     metalAttributesPager, "\x1b",    Left},
+      {"metals",     metalAttributesPager, " rx",     Gone},            // R and a key on the last page
+      {"metals",     metalAttributesPager, "q",       Gone},
+      {"metals",     metalAttributesPager, "\r",      Gone},
+      {"metals",     metalAttributesPager, "\x1b",    Gone},
       // Physical constants: 114 lines, 19 a page, back 42.
       {"constants",  physicalConstantsPager, "     ",  page(95)},
-      {"constants",  physicalConstantsPager, "      ", Left},
+      {"constants",  physicalConstantsPager, "      ", Gone},
       {"constants",  physicalConstantsPager, "  k",    page(15)},         // third page back: the 16th line
       {"constants",  physicalConstantsPager, " k",     page(0)},
       {"constants",  physicalConstantsPager, "     k", page(72)},
       {"constants",  physicalConstantsPager, "rxrx",   page(38)},
-      {"constants",  physicalConstantsPager, "     rx", Left},
+      {"constants",  physicalConstantsPager, "     rx", Gone},
       // Electronegativities: elements 1-108, 18 a page, back 36.
       {"electroneg", electronegativityPager, "     ",  page(90)},          // elements 91-108
-      {"electroneg", electronegativityPager, "      ", Left},              // past 108: out
+      {"electroneg", electronegativityPager, "      ", Gone},              // past 108: out
       {"electroneg", electronegativityPager, "k",      page(0)},
       {"electroneg", electronegativityPager, " k",     page(0)},
       {"electroneg", electronegativityPager, "  k",    page(18)},
       {"electroneg", electronegativityPager, "     k", page(72)},
       {"electroneg", electronegativityPager, "     r", references(90)},
-      {"electroneg", electronegativityPager, "     rx", Left},
+      {"electroneg", electronegativityPager, "     rx", Gone},
       {"electroneg", electronegativityPager, "rx",     page(18)},
       // Ions: 33 cations and 32 anions side by side, 17 rows a page.
       {"ions",       ionsPager, " ",    page(17)},                           // cations 18-33, anions 18-32
-      {"ions",       ionsPager, "  ",   Left},
+      {"ions",       ionsPager, "  ",   Gone},
       {"ions",       ionsPager, " k",   page(0)},
       {"ions",       ionsPager, "k",    page(0)},
       {"ions",       ionsPager, "rx",   page(17)},
-      {"ions",       ionsPager, " rx",  Left},
+      {"ions",       ionsPager, " rx",  Gone},
       {"ions",       ionsPager, " r",   references(17)},
       // Units and prefixes: one look.
       {"units",      unitsAndPrefixesPager, "",   page(0)},
-      {"units",      unitsAndPrefixesPager, " ",  Left},
-      {"units",      unitsAndPrefixesPager, "j",  Left},
-      {"units",      unitsAndPrefixesPager, "k",  Left},
-      {"units",      unitsAndPrefixesPager, "r",  Left},
-      {"units",      unitsAndPrefixesPager, "\r", Left},
+      {"units",      unitsAndPrefixesPager, " ",  Gone},
+      {"units",      unitsAndPrefixesPager, "j",  Gone},
+      {"units",      unitsAndPrefixesPager, "k",  Gone},
+      {"units",      unitsAndPrefixesPager, "r",  Gone},
+      {"units",      unitsAndPrefixesPager, "\r", Gone},
       // Forms of the table: six pages, one entry each.
       {"forms",      tableFormsPager, "k",      page(1)},                    // K on page 1 goes on to page 2
       {"forms",      tableFormsPager, "j",      page(1)},
       {"forms",      tableFormsPager, " k",     page(0)},
       {"forms",      tableFormsPager, "     ",  page(5)},
       {"forms",      tableFormsPager, "     k", page(4)},
-      {"forms",      tableFormsPager, "      ", Left},                       // past page 6
-      {"forms",      tableFormsPager, "     x", Left},
-      {"forms",      tableFormsPager, "r",      Left},                       // no references
-      {"forms",      tableFormsPager, "  x",    Left},
+      {"forms",      tableFormsPager, "      ", Gone},                       // past page 6
+      {"forms",      tableFormsPager, "     x", Gone},
+      {"forms",      tableFormsPager, "r",      Gone},                       // no references
+      {"forms",      tableFormsPager, "  x",    Gone},
       // Minerals: pages of eight or nine, back 21 from the page's end.
       {"minerals",   mineralsPager, "",      page(0)},
       {"minerals",   mineralsPager, " ",     page(8)},
@@ -186,21 +184,21 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"minerals",   mineralsPager, "  k",   page(3)},                     // page three ends at 24
       {"minerals",   mineralsPager, "r",     references(0)},
       {"minerals",   mineralsPager, "rx",    page(8)},
-      {"minerals",   mineralsPager, "x",     Left},
+      {"minerals",   mineralsPager, "x",     Gone},
       // Bond energies: 109 entries, 72 a page across four columns, back 144.
       {"bonds",      bondEnergiesPager, " ",      page(72)},                 // the last 37
-      {"bonds",      bondEnergiesPager, "  ",     Left},
+      {"bonds",      bondEnergiesPager, "  ",     Gone},
       {"bonds",      bondEnergiesPager, "k",      page(0)},
       {"bonds",      bondEnergiesPager, " k",     page(0)},
       {"bonds",      bondEnergiesPager, " r",     references(72)},
-      {"bonds",      bondEnergiesPager, " rx",    Left},
+      {"bonds",      bondEnergiesPager, " rx",    Gone},
       {"bonds",      bondEnergiesPager, "rx",     page(72)},
       // The electrochemical series: 144 rows, 18 a page, back 36.
       {"series",     electrochemicalSeriesPager, "k",        page(0)},        // K on the first page stays
       {"series",     electrochemicalSeriesPager, " k",       page(0)},
       {"series",     electrochemicalSeriesPager, "  k",      page(18)},
       {"series",     electrochemicalSeriesPager, "       ",  page(126)},      // the eighth page
-      {"series",     electrochemicalSeriesPager, "        ", Left},
+      {"series",     electrochemicalSeriesPager, "        ", Gone},
       {"series",     electrochemicalSeriesPager, "       r", references(126)},
       {"series",     electrochemicalSeriesPager, "rx",       page(18)},
       // Nobel prizes: 21 lines a page, back 42.
@@ -208,24 +206,24 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"nobel",      nobelPrizesPager, " k",     page(0)},
       {"nobel",      nobelPrizesPager, "  k",    page(21)},
       {"nobel",      nobelPrizesPager, "rx",     page(21)},
-      {"nobel",      nobelPrizesPager, "x",      Left},
+      {"nobel",      nobelPrizesPager, "x",      Gone},
       // Solubility products: 85 entries, 54 a page down three columns, back 86.
       {"solubility", solubilityProductsPager, " ",    page(54)},
-      {"solubility", solubilityProductsPager, "  ",   Left},
+      {"solubility", solubilityProductsPager, "  ",   Gone},
       {"solubility", solubilityProductsPager, " k",   page(0)},
       {"solubility", solubilityProductsPager, " r",   references(54)},
-      {"solubility", solubilityProductsPager, " rx",  Left},
+      {"solubility", solubilityProductsPager, " rx",  Gone},
       // The time line: 19 lines a page, back 38.
       {"time line",  timeLinePager, " ",      page(19)},
       {"time line",  timeLinePager, " k",     page(0)},
       {"time line",  timeLinePager, "  k",    page(19)},
       {"time line",  timeLinePager, "rx",     page(19)},
-      {"time line",  timeLinePager, "\x1b",   Left},
+      {"time line",  timeLinePager, "\x1b",   Gone},
       // The licence: 278 lines, 21 a page, Enter 20 back from the page's end.
       {"licence",    licencePager, " ",    page(21)},
       {"licence",    licencePager, " \r",  page(22)},
       {"licence",    licencePager, "\r",   page(1)},
-      {"licence",    licencePager, "j",    Left},
+      {"licence",    licencePager, "j",    Gone},
   };
   // clang-format on
   for (const Case& c : cases)
