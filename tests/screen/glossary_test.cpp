@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screens.h"
+#include "support/screen_cells.h"
 
 namespace {
 
@@ -30,18 +31,9 @@ const std::vector<std::string_view> FirstPageRight = {
 };
 // clang-format on
 
-// What a person sees, every cell with its attributes.
-std::vector<ScreenCell> shown(const ScreenSession& s) {
-  std::vector<ScreenCell> cells;
-  for (int row = 0; row < ScreenRows; ++row)
-    for (int column = 0; column < ScreenColumns; ++column) cells.push_back(s.cell(row, column));
-  return cells;
-}
-
 bool sameCells(const std::vector<ScreenCell>& a, const std::vector<ScreenCell>& b) {
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].text != b[i].text || a[i].bold != b[i].bold || a[i].reverse != b[i].reverse || a[i].blink != b[i].blink)
-      return false;
+    if (!sameLook(a[i], b[i])) return false;
   return a.size() == b.size();
 }
 

@@ -20,6 +20,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/utf8.h"
+
 extern char** environ;
 
 #ifndef QUILLANE_BINARY
@@ -44,26 +46,6 @@ VTermScreenCallbacks screenCallbacks() {
 const VTermScreenCallbacks ScreenCallbacks = screenCallbacks();
 
 int baseTimeoutMs() { return static_cast<int>(5000 * ScreenSession::timeScale()); }
-
-std::string encodeUtf8(uint32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xc0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xe0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -364,7 +346,7 @@ ScreenCell ScreenSession::cell(int row, int column) const {
   VTermScreenCell c;
   ScreenCell out;
   if (!vterm_screen_get_cell(screen_, VTermPos{row, column}, &c)) return out;
-  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i]; ++i) out.text += encodeUtf8(c.chars[i]);
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i]; ++i) appendUtf8(out.text, c.chars[i]);
   if (out.text.empty()) out.text = " ";
   out.bold = c.attrs.bold;
   out.reverse = c.attrs.reverse;

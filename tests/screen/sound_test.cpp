@@ -20,7 +20,7 @@
 
 #include "screens.h"
 
-#include "../byte_files.h"
+#include "support/byte_files.h"
 
 namespace {
 
@@ -41,15 +41,14 @@ struct SoundRoot {
     if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
     dir = name;
     device = dir / "device";
-    fs::create_directories(dir / "sounds" / "names");
-    fs::create_directories(dir / "sounds" / "definitions");
+    makeClipFolders(dir);
     writeFile(nameClip("hydrogen.au"), hydrogen);
     writeFile(nameClip("helium.au"), helium);
     writeFile(device, {});
   }
   ~SoundRoot() { fs::remove_all(dir); }
-  fs::path nameClip(const char* file) const { return dir / "sounds" / "names" / file; }
-  fs::path definition(const char* file) const { return dir / "sounds" / "definitions" / file; }
+  fs::path nameClip(const char* file) const { return nameClipFile(dir, file); }
+  fs::path definition(const char* file) const { return definitionClipFile(dir, file); }
   // Started from this root, playing into `output`.
   SessionOptions options(const fs::path& output) const {
     SessionOptions o;
@@ -256,12 +255,6 @@ TEST(Sound, AProgramWaitingOnTheDeviceStillEndsWhenAsked) {
 }
 
 // ----- the glossary
-
-Bytes definitionClip(std::uint32_t count, const Bytes& blocks) {
-  return joined({{static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8),
-                  static_cast<unsigned char>(count >> 16), static_cast<unsigned char>(count >> 24)},
-                 blocks});
-}
 
 TEST(Sound, TheGlossaryPlaysATermsClip) {
   struct Case {

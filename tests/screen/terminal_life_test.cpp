@@ -12,25 +12,18 @@
 
 #include "keys.h"
 #include "screens.h"
+#include "support/screen_cells.h"
 
 namespace {
 
 using namespace keys;
-
-// What a person sees in the top-left 80x24: every character and attribute.
-std::vector<ScreenCell> shown(const ScreenSession& s) {
-  std::vector<ScreenCell> cells;
-  for (int row = 0; row < ScreenRows; ++row)
-    for (int column = 0; column < ScreenColumns; ++column) cells.push_back(s.cell(row, column));
-  return cells;
-}
 
 testing::AssertionResult sameScreen(const std::vector<ScreenCell>& before, const ScreenSession& s) {
   const std::vector<ScreenCell> now = shown(s);
   for (std::size_t i = 0; i < now.size(); ++i) {
     const ScreenCell& a = before[i];
     const ScreenCell& b = now[i];
-    if (a.text != b.text || a.bold != b.bold || a.reverse != b.reverse || a.blink != b.blink)
+    if (!sameLook(a, b))
       return testing::AssertionFailure() << "row " << i / ScreenColumns << ", column " << i % ScreenColumns
                                          << ": was \"" << a.text << "\", is \"" << b.text << "\"\n"
                                          << s.screenDump();

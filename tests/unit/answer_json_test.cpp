@@ -7,19 +7,9 @@
 
 #include "answers/answer_json.h"
 
-namespace {
+#include "support/written.h"
 
-template <typename Write>
-std::string written(Write write) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  FILE* out = open_memstream(&buffer, &size);
-  write(out);
-  std::fclose(out);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
-}
+namespace {
 
 TEST(JsonString, EscapesWhatJsonAsksAndKeepsUtf8) {
   const struct {

@@ -18,6 +18,8 @@
 #include "glossary/glossary_menu.h"
 #include "ui/menu.h"
 
+#include "support/key_events.h"
+
 namespace {
 
 // An entry cut at its first " := ".
@@ -237,11 +239,6 @@ TEST(GlossaryMenu, WhatDoesNotFitIsLeftOutAndSaidSo) {
 }
 
 // ----- moves, keys and pages
-
-constexpr KeyEvent typed(int byte) { return {KeyKind::Char, byte}; }
-constexpr KeyEvent Up{KeyKind::Up, 0}, Down{KeyKind::Down, 0}, Left{KeyKind::Left, 0}, Right{KeyKind::Right, 0};
-constexpr KeyEvent Help{KeyKind::Help, 0}, Do{KeyKind::Do, 0}, Unknown{KeyKind::Unknown, 0};
-constexpr KeyEvent Enter{KeyKind::Enter, 13}, Space{KeyKind::Space, ' '};
 
 struct GlossaryFixture {
   GlossaryMenu glossary;

@@ -8,6 +8,8 @@
 #include "ui/keys.h"
 #include "ui/terminal.h"
 
+#include "support/key_events.h"
+
 namespace {
 
 KeyEvent decode(std::string_view bytes) {
@@ -20,11 +22,6 @@ struct DecodeCase {
   std::size_t length;  // the bytes hold a NUL in one case
   KeyEvent key;
 };
-
-constexpr KeyEvent Up{KeyKind::Up, 0}, Down{KeyKind::Down, 0}, Left{KeyKind::Left, 0}, Right{KeyKind::Right, 0};
-constexpr KeyEvent Help{KeyKind::Help, 0}, Do{KeyKind::Do, 0}, Unknown{KeyKind::Unknown, 0};
-constexpr KeyEvent Enter{KeyKind::Enter, 13}, Space{KeyKind::Space, ' '};
-constexpr KeyEvent typed(int byte) { return {KeyKind::Char, byte}; }
 
 // clang-format off
 const DecodeCase DecodeCases[] = {

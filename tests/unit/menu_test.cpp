@@ -10,6 +10,8 @@
 #include "glossary/glossary_menu.h"
 #include "ui/menu.h"
 
+#include "support/key_events.h"
+
 namespace {
 
 // Where each neighbour link of an item goes, -1 for none.
@@ -121,11 +123,6 @@ TEST(MenuPlaces, EveryLinkIsMutual) {
 }
 
 // ----- keys
-
-constexpr KeyEvent typed(int byte) { return {KeyKind::Char, byte}; }
-constexpr KeyEvent Up{KeyKind::Up, 0}, Down{KeyKind::Down, 0}, Left{KeyKind::Left, 0}, Right{KeyKind::Right, 0};
-constexpr KeyEvent Help{KeyKind::Help, 0}, Do{KeyKind::Do, 0}, Unknown{KeyKind::Unknown, 0};
-constexpr KeyEvent Enter{KeyKind::Enter, 13}, Space{KeyKind::Space, ' '};
 
 const char* const Labels[20] = {};
 

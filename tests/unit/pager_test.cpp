@@ -13,11 +13,9 @@
 #include "ui/keys.h"
 #include "ui/pager.h"
 
-namespace {
+#include "support/key_events.h"
 
-constexpr KeyEvent typed(int byte) { return {KeyKind::Char, byte}; }
-constexpr KeyEvent Enter{KeyKind::Enter, 13}, Space{KeyKind::Space, ' '}, Down{KeyKind::Down, 0};
-constexpr KeyEvent Help{KeyKind::Help, 0}, Unknown{KeyKind::Unknown, 0};
+namespace {
 
 TEST(PagerSlots, AcrossEachRowOrDownEachColumn) {
   const PageSlots across{
@@ -111,7 +109,7 @@ PagerView afterTyping(const Pager& pager, std::string_view keys) {
 
 constexpr PagerView page(int first) { return {first, false}; }
 constexpr PagerView references(int under) { return {under, true}; }
-constexpr PagerView Left{PagerLeave, false};
+constexpr PagerView Gone{PagerLeave, false};
 
 // Every pager the program has, typed at as a person does: the first entry
 // of the page shown after the keys, the references screen, or gone.
@@ -128,8 +126,8 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"attributes of metals",   " ",       page(16)},
       {"attributes of metals",   "j",       page(16)},
       {"attributes of metals",   "J",       page(16)},
-      {"attributes of metals",   "  ",      Left},            // space on the last page
-      {"attributes of metals",   " J",      Left},
+      {"attributes of metals",   "  ",      Gone},            // space on the last page
+      {"attributes of metals",   " J",      Gone},
       {"attributes of metals",   "k",       page(0)},         // K on the first page stays
       {"attributes of metals",   " k",      page(0)},         // K on the last page: the first
       {"attributes of metals",   " Kj",     page(16)},
@@ -138,53 +136,53 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"attributes of metals",   "rx",      page(16)},        // the page after, not the same
       {"attributes of metals",   "rk",      page(16)},        // any key leaves the references
       {"attributes of metals",   " r",      references(16)},
-      {"attributes of metals",   " rx",     Left},            // R and a key on the last page
-      {"attributes of metals",   "q",       Left},
-      {"attributes of metals",   "\r",      Left},
-      {"attributes of metals",   "\x1b",    Left},
+      {"attributes of metals",   " rx",     Gone},            // R and a key on the last page
+      {"attributes of metals",   "q",       Gone},
+      {"attributes of metals",   "\r",      Gone},
+      {"attributes of metals",   "\x1b",    Gone},
       // Physical constants: 114 lines, 19 a page, back 42.
       {"physical constants",     "     ",  page(95)},
-      {"physical constants",     "      ", Left},
+      {"physical constants",     "      ", Gone},
       {"physical constants",     "  k",    page(15)},         // third page back: the 16th line
       {"physical constants",     " k",     page(0)},
       {"physical constants",     "     k", page(72)},
       {"physical constants",     "rxrx",   page(38)},
-      {"physical constants",     "     rx", Left},
+      {"physical constants",     "     rx", Gone},
       // Electronegativities: elements 1-108, 18 a page, back 36.
       {"electronegativities",    "     ",  page(90)},          // elements 91-108
-      {"electronegativities",    "      ", Left},              // past 108: out
+      {"electronegativities",    "      ", Gone},              // past 108: out
       {"electronegativities",    "k",      page(0)},
       {"electronegativities",    " k",     page(0)},
       {"electronegativities",    "  k",    page(18)},
       {"electronegativities",    "     k", page(72)},
       {"electronegativities",    "     r", references(90)},
-      {"electronegativities",    "     rx", Left},
+      {"electronegativities",    "     rx", Gone},
       {"electronegativities",    "rx",     page(18)},
       // Ions: 33 cations and 32 anions side by side, 17 rows a page.
       {"ions",                   " ",    page(17)},                           // cations 18-33, anions 18-32
-      {"ions",                   "  ",   Left},
+      {"ions",                   "  ",   Gone},
       {"ions",                   " k",   page(0)},
       {"ions",                   "k",    page(0)},
       {"ions",                   "rx",   page(17)},
-      {"ions",                   " rx",  Left},
+      {"ions",                   " rx",  Gone},
       {"ions",                   " r",   references(17)},
       // Units and prefixes: one look.
       {"units and prefixes",     "",   page(0)},
-      {"units and prefixes",     " ",  Left},
-      {"units and prefixes",     "j",  Left},
-      {"units and prefixes",     "k",  Left},
-      {"units and prefixes",     "r",  Left},
-      {"units and prefixes",     "\r", Left},
+      {"units and prefixes",     " ",  Gone},
+      {"units and prefixes",     "j",  Gone},
+      {"units and prefixes",     "k",  Gone},
+      {"units and prefixes",     "r",  Gone},
+      {"units and prefixes",     "\r", Gone},
       // Forms of the table: six pages, one entry each.
       {"forms of the table",     "k",      page(1)},                    // K on page 1 goes on to page 2
       {"forms of the table",     "j",      page(1)},
       {"forms of the table",     " k",     page(0)},
       {"forms of the table",     "     ",  page(5)},
       {"forms of the table",     "     k", page(4)},
-      {"forms of the table",     "      ", Left},                       // past page 6
-      {"forms of the table",     "     x", Left},
-      {"forms of the table",     "r",      Left},                       // no references
-      {"forms of the table",     "  x",    Left},
+      {"forms of the table",     "      ", Gone},                       // past page 6
+      {"forms of the table",     "     x", Gone},
+      {"forms of the table",     "r",      Gone},                       // no references
+      {"forms of the table",     "  x",    Gone},
       // Minerals: pages of eight or nine, back 21 from the page's end.
       {"minerals",               "",      page(0)},
       {"minerals",               " ",     page(8)},
@@ -194,21 +192,21 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"minerals",               "  k",   page(3)},                     // page three ends at 24
       {"minerals",               "r",     references(0)},
       {"minerals",               "rx",    page(8)},
-      {"minerals",               "x",     Left},
+      {"minerals",               "x",     Gone},
       // Bond energies: 109 entries, 72 a page across four columns, back 144.
       {"bond energies",          " ",      page(72)},                 // the last 37
-      {"bond energies",          "  ",     Left},
+      {"bond energies",          "  ",     Gone},
       {"bond energies",          "k",      page(0)},
       {"bond energies",          " k",     page(0)},
       {"bond energies",          " r",     references(72)},
-      {"bond energies",          " rx",    Left},
+      {"bond energies",          " rx",    Gone},
       {"bond energies",          "rx",     page(72)},
       // The electrochemical series: 144 rows, 18 a page, back 36.
       {"electrochemical series", "k",        page(0)},        // K on the first page stays
       {"electrochemical series", " k",       page(0)},
       {"electrochemical series", "  k",      page(18)},
       {"electrochemical series", "       ",  page(126)},      // the eighth page
-      {"electrochemical series", "        ", Left},
+      {"electrochemical series", "        ", Gone},
       {"electrochemical series", "       r", references(126)},
       {"electrochemical series", "rx",       page(18)},
       // Nobel prizes: 21 lines a page, back 42.
@@ -216,24 +214,24 @@ TEST(Pagers, EveryMemberPagedByTheKeysAPersonTypes) {
       {"Nobel prizes",           " k",     page(0)},
       {"Nobel prizes",           "  k",    page(21)},
       {"Nobel prizes",           "rx",     page(21)},
-      {"Nobel prizes",           "x",      Left},
+      {"Nobel prizes",           "x",      Gone},
       // Solubility products: 85 entries, 54 a page down three columns, back 86.
       {"solubility products",    " ",    page(54)},
-      {"solubility products",    "  ",   Left},
+      {"solubility products",    "  ",   Gone},
       {"solubility products",    " k",   page(0)},
       {"solubility products",    " r",   references(54)},
-      {"solubility products",    " rx",  Left},
+      {"solubility products",    " rx",  Gone},
       // The time line: 19 lines a page, back 38.
       {"time line",              " ",      page(19)},
       {"time line",              " k",     page(0)},
       {"time line",              "  k",    page(19)},
       {"time line",              "rx",     page(19)},
-      {"time line",              "\x1b",   Left},
+      {"time line",              "\x1b",   Gone},
       // The licence: 278 lines, 21 a page, Enter 20 back from the page's end.
       {"licence",                " ",    page(21)},
       {"licence",                " \r",  page(22)},
       {"licence",                "\r",   page(1)},
-      {"licence",                "j",    Left},
+      {"licence",                "j",    Gone},
   };
   // clang-format on
   std::set<std::string> typedAt;

@@ -19,19 +19,11 @@
 #include "platform/program_root.h"
 #include "platform/sound_clips.h"
 
-#include "../byte_files.h"
+#include "support/byte_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A glossary clip: the count, then `bytes` of blocks.
-Bytes definitionClip(std::uint32_t count, const Bytes& blocks) {
-  Bytes clip = {static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8),
-                static_cast<unsigned char>(count >> 16), static_cast<unsigned char>(count >> 24)};
-  clip.insert(clip.end(), blocks.begin(), blocks.end());
-  return clip;
-}
 
 // A private program root with empty clip directories, and a device file;
 // the output is chosen afresh for each case. The program finds its clip
@@ -49,8 +41,7 @@ class Sound : public testing::Test {
   static void TearDownTestSuite() { fs::remove_all(root_); }
   void SetUp() override {
     for (const fs::directory_entry& entry : fs::directory_iterator(root_)) fs::remove_all(entry.path());
-    fs::create_directories(root_ / "sounds" / "names");
-    fs::create_directories(root_ / "sounds" / "definitions");
+    makeClipFolders(root_);
     device_ = root_ / "device";
   }
   void TearDown() override {
@@ -66,8 +57,8 @@ class Sound : public testing::Test {
     setenv("QUILLANE_AUDIO_DEVICE", setting.c_str(), 1);
     chooseAudioOutAgain();
   }
-  fs::path namePath(const char* name) const { return root_ / "sounds" / "names" / name; }
-  fs::path definitionPath(const char* file) const { return root_ / "sounds" / "definitions" / file; }
+  fs::path namePath(const char* name) const { return nameClipFile(root_, name); }
+  fs::path definitionPath(const char* file) const { return definitionClipFile(root_, file); }
 
   static inline fs::path root_;
   fs::path device_;

@@ -14,6 +14,7 @@
 #include "app/start_options.h"
 #include "platform/data_files.h"
 #include "platform/program_root.h"
+#include "support/written.h"
 
 namespace {
 
@@ -164,12 +165,7 @@ TEST(StartOptions, TheAnswersComeInTheOrderGiven) {
 }
 
 TEST(StartOptions, UsageText) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  FILE* out = open_memstream(&buffer, &size);
-  printUsage(out, "/usr/local/bin/");
-  std::fclose(out);
-  EXPECT_EQ(std::string(buffer, size),
+  EXPECT_EQ(written([](FILE* out) { printUsage(out, "/usr/local/bin/"); }),
             "The Quillane Periodic Table of the Elements\n"
             "Start Options: -wxyz\n"
             " w: Turn off Group Labels headers on the table\n"
@@ -178,7 +174,6 @@ TEST(StartOptions, UsageText) {
             " z: Turn off Expanded View of Current Element\n"
             "\n"
             " program root = /usr/local/bin/\n");
-  free(buffer);
 }
 
 // A scratch directory with executables and non-executables for PATH lookups.

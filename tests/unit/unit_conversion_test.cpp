@@ -12,16 +12,11 @@
 #include "calc/unit_conversion.h"
 #include "calc/unit_tables.h"
 
+#include "support/conversion_domains.h"
+
 namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
-
-const ConversionDomain& domainNamed(const char* name) {
-  for (const ConversionDomain& domain : ConversionDomains)
-    if (std::strcmp(domain.name, name) == 0) return domain;
-  ADD_FAILURE() << "no domain " << name;
-  return ConversionDomains[0];
-}
 
 const UnitRecord& unitNamed(const ConversionDomain& domain, const char* name) {
   for (const UnitRecord& unit : domain.units)

@@ -11,13 +11,9 @@
 #include "calc/unit_lookup.h"
 #include "calc/unit_tables.h"
 
-namespace {
+#include "support/conversion_domains.h"
 
-const ConversionDomain& domainNamed(std::string_view name) {
-  for (const ConversionDomain& domain : ConversionDomains)
-    if (name == domain.name) return domain;
-  throw std::runtime_error("no domain " + std::string(name));
-}
+namespace {
 
 struct PairCase {
   const char* source;
