@@ -1,8 +1,10 @@
 // The registry of screens against what a person reads about the keys: the
-// help screen's key list and the manual page's keys of the table. A key
+// help screen's key list, the manual page's keys of the table and the
+// README's. A key
 // bound without a word there, or a word about a key bound to nothing, fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -92,6 +94,38 @@ TEST(ScreenRegistry, EveryBoundKeyIsInTheManualPage) {
   }
   // The Do key is named in the text of the reference pages' entry.
   for (const char key : {'h', 'j', 'k', 'l'}) EXPECT_TRUE(manualNames(part, std::string(1, key))) << key;
+}
+
+// The README's table of the keys on the table: the first cell of each row,
+// split at its commas ("a, b, e", "Enter, space").
+std::set<std::string> readmeTableKeys() {
+  std::ifstream in(fs::path(__FILE__).parent_path() / ".." / ".." / "README.md");
+  std::set<std::string> keys;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("## ")) inside = line == "## Keys on the table";
+    if (!inside || !line.starts_with("| ")) continue;
+    const std::string cell = line.substr(2, line.find(" |", 2) - 2);
+    for (std::size_t start = 0; start < cell.size();) {
+      const std::size_t end = std::min(cell.find(", ", start), cell.size());
+      keys.insert(cell.substr(start, end - start));
+      start = end + 2;
+    }
+  }
+  return keys;
+}
+
+TEST(ScreenRegistry, EveryBoundKeyIsInTheReadme) {
+  const std::set<std::string> keys = readmeTableKeys();
+  ASSERT_FALSE(keys.empty()) << "no keys table in README.md";
+  for (const ScreenEntry& entry : registeredScreens()) {
+    if (entry.through[0] != '\0') continue;
+    for (const char* k = entry.keys; *k != '\0'; ++k)
+      EXPECT_TRUE(keys.contains(*k == ' ' ? "space" : std::string(1, *k))) << entry.name << ": " << *k;
+    if (entry.namedKey == KeyKind::Enter) {
+      EXPECT_TRUE(keys.contains("Enter")) << entry.name;
+    }
+  }
 }
 
 // The table's keys each open one thing; a screen reached through another
