@@ -51,25 +51,6 @@ constexpr ScreenEntry Screens[] = {
 };
 // clang-format on
 
-constexpr bool hasItsEntry(const ScreenEntry& entry) {
-  switch (entry.kind) {
-    case ScreenKind::Pager: return entry.pager != nullptr;
-    case ScreenKind::CursorPage: return (entry.showElement != nullptr) != (entry.show != nullptr);
-    case ScreenKind::Menu:
-    case ScreenKind::OneShot:
-    case ScreenKind::Toggle: return entry.show != nullptr;
-    case ScreenKind::Quit: return true;
-  }
-  return false;
-}
-
-constexpr bool everyEntryHasItsEntry() {
-  for (const ScreenEntry& entry : Screens)
-    if (!hasItsEntry(entry)) return false;
-  return true;
-}
-static_assert(everyEntryHasItsEntry(), "each kind of screen needs its entry function or pager");
-
 bool opens(const ScreenEntry& entry, const KeyEvent& key) {
   if (entry.through[0] != '\0') return false;
   if (entry.namedKey != KeyKind::Unknown && key.kind == entry.namedKey) return true;

@@ -8,27 +8,9 @@
 
 #include "ui/pager.h"
 
-// Most members are constant lines of text paged by the reference keys:
-// their pager is the lines, the header, the slots, the back count and the
-// references screen.
-template <std::size_t N>
-Pager referenceLinesPager(const char* const (&lines)[N], std::span<const PlacedText> header, const PageSlots& slots,
-                          int backCount, const ReferencesPage& references) {
-  return Pager{
-      .entryCount = static_cast<int>(N),
-      .lines = lines,
-      .drawEntry = nullptr,
-      .header = header,
-      .slots = slots,
-      .backCount = backCount,
-      .keys = PagerKeys::Reference,
-      .references = &references,
-  };
-}
-
-// The other members' screens draw each entry themselves, from a table of
-// records or from a model of this folder: their pager is the entry count
-// and that drawing instead of the lines.
+// The members drawn entry by entry, from a table of records or from a
+// model of this folder: their pager is the entry count and that drawing,
+// the header, the slots, the back count and the references screen.
 inline Pager referenceEntriesPager(int entryCount, void (*drawEntry)(int entry, int row, int column),
                                    std::span<const PlacedText> header, const PageSlots& slots, int backCount,
                                    const ReferencesPage& references) {
@@ -42,6 +24,16 @@ inline Pager referenceEntriesPager(int entryCount, void (*drawEntry)(int entry, 
       .keys = PagerKeys::Reference,
       .references = &references,
   };
+}
+
+// Most members are constant lines of text: the same, with the lines as
+// the entries.
+template <std::size_t N>
+Pager referenceLinesPager(const char* const (&lines)[N], std::span<const PlacedText> header, const PageSlots& slots,
+                          int backCount, const ReferencesPage& references) {
+  Pager pager = referenceEntriesPager(static_cast<int>(N), nullptr, header, slots, backCount, references);
+  pager.lines = lines;
+  return pager;
 }
 
 // The members' pagers, each defined in its screen file and opened through

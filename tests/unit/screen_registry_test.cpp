@@ -153,6 +153,21 @@ TEST(ScreenRegistry, EachTableKeyOpensOneEntry) {
   EXPECT_EQ(screenForTableKey({KeyKind::Char, '1'}), nullptr);
 }
 
+// Each kind of screen has what the main loop calls for it.
+TEST(ScreenRegistry, EveryEntryHasWhatItsKindRuns) {
+  for (const ScreenEntry& entry : registeredScreens()) {
+    SCOPED_TRACE(entry.name);
+    switch (entry.kind) {
+      case ScreenKind::Pager: EXPECT_NE(entry.pager, nullptr); break;
+      case ScreenKind::CursorPage: EXPECT_NE(entry.showElement == nullptr, entry.show == nullptr); break;
+      case ScreenKind::Menu:
+      case ScreenKind::OneShot:
+      case ScreenKind::Toggle: EXPECT_NE(entry.show, nullptr); break;
+      case ScreenKind::Quit: EXPECT_TRUE(entry.show == nullptr && entry.pager == nullptr); break;
+    }
+  }
+}
+
 // The help screen's title shows the version that --version prints.
 TEST(ScreenRegistry, HelpTitleShowsTheVersion) {
   const std::string_view title = helpLines()[0];
