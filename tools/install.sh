@@ -42,7 +42,9 @@ install)
   put 644 "$source_dir/README.md" "$docdir/README.md"
   put 644 "$source_dir/COPYING" "$docdir/COPYING"
   if [ -d "$build_dir/sounds" ]; then
-    (cd "$build_dir" && find sounds -type f | LC_ALL=C sort) > "$list.sounds"
+    # The clips alone: not the stamp of a finished set, nor a clip still
+    # being written (make run makes them in the background).
+    (cd "$build_dir" && find sounds -type f -name '*.au' | LC_ALL=C sort) > "$list.sounds"
     while IFS= read -r clip; do
       put 644 "$build_dir/$clip" "$datadir/$clip"
     done < "$list.sounds"

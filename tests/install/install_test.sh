@@ -34,8 +34,18 @@ usr/share/doc/quillane/README.md
 usr/share/man/man1/quillane.1
 usr/share/quillane/installed-files"
 actual=$(files_in "$stage")
-[ "$actual" = "$expected" ] || fail "installed files:
+# The clips that `make run` made in the build directory, if any, are
+# installed too: each a clip of the build's, and nothing else of its sounds.
+clips=$(printf '%s\n' "$actual" | grep '^usr/share/quillane/sounds/' || true)
+[ "$(printf '%s\n' "$actual" | grep -v '^usr/share/quillane/sounds/')" = "$expected" ] || fail "installed files:
 $actual"
+for clip in $clips; do
+  case $clip in
+    *.au) cmp -s "$build_dir/${clip#usr/share/quillane/}" "$stage/$clip" || fail "$clip is not the build's clip" ;;
+    *) fail "$clip is no clip" ;;
+  esac
+done
+expected=$(printf '%s\n%s\n' "$expected" "$clips" | sed '/^$/d' | LC_ALL=C sort)
 cmp -s "$build_dir/quillane" "$stage/usr/bin/quillane" || fail "the installed program is not the one built"
 cmp -s "$source_dir/docs/quillane.1" "$stage/usr/share/man/man1/quillane.1" || fail "manual page"
 cmp -s "$source_dir/README.md" "$stage/usr/share/doc/quillane/README.md" || fail "README.md"
@@ -69,6 +79,7 @@ mkdir -p "$build/sounds/names" "$build/sounds/definitions"
 cp "$build_dir/quillane" "$build/quillane"
 printf 'iron' > "$build/sounds/names/iron.au"
 printf 'acid' > "$build/sounds/definitions/acid_base.au"
+touch "$build/sounds/made" "$build/sounds/names/gold.au.new"
 stage=$work/stage-sounds
 DESTDIR="$stage" sh "$source_dir/tools/install.sh" install "$build" > /dev/null
 expected="usr/local/bin/quillane
