@@ -7,25 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/characters.h"
+
 namespace {
 
 int textLength(const char* text) { return static_cast<int>(std::strlen(text)); }
-
-// Counts come from the record; never read past its slots.
-int groupCount(int32_t count) { return std::clamp(static_cast<int>(count), 0, GroupSlots); }
-
-std::string_view withoutTrailingBlanks(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 // The characters from `start` to `end` of `text`, which hold them: unlike
 // substr, it has no range check that would bring in the C++ library.
 std::string_view slice(std::string_view text, std::size_t start, std::size_t end) {
   return std::string_view(text.data() + start, end - start);
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A double reproduces any decimal of this many significant digits, so a
 // figure printed again with its written decimals reads as written.
@@ -220,7 +212,7 @@ const char* propertyUnit(ElementProperty property, const ElementRecord& e) {
 
 bool isNotAvailableForm(std::string_view text) {
   constexpr std::string_view Forms[] = {"N.A.", "N/A", ".....", "....", "Not Available"};
-  return std::ranges::find(Forms, withoutTrailingBlanks(text)) != std::end(Forms);
+  return std::ranges::find(Forms, withoutTrailing(text, isSpace)) != std::end(Forms);
 }
 
 PropertyValue elementPropertyValue(const ElementRecord& e, ElementProperty property) {
@@ -261,13 +253,13 @@ void formatPropertyValue(const PropertyValue& value, char* out, std::size_t size
   const int length = static_cast<int>(std::min<std::size_t>(value.text.size(), size));
   switch (value.kind) {
     case ValueKind::Integer: std::snprintf(out, size, "%ld", value.integer); return;
-    case ValueKind::Number:
-      if (value.note.empty())
-        std::snprintf(out, size, "%.*f%s", value.decimals, value.number, value.trailingPoint ? "." : "");
-      else
-        std::snprintf(out, size, "%.*f%s (%.*s)", value.decimals, value.number, value.trailingPoint ? "." : "",
-                      static_cast<int>(value.note.size()), value.note.data());
+    case ValueKind::Number: {
+      const bool note = !value.note.empty();
+      std::snprintf(out, size, "%.*f%s%s%.*s%s", value.decimals, value.number, value.trailingPoint ? "." : "",
+                    note ? " (" : "", static_cast<int>(value.note.size()), note ? value.note.data() : "",
+                    note ? ")" : "");
       return;
+    }
     case ValueKind::Text:
     case ValueKind::List:
     case ValueKind::NotAvailable: std::snprintf(out, size, "%.*s", length, value.text.data()); return;
@@ -297,16 +289,16 @@ void listDetailProperties(const ElementRecord& e, DetailProperties& properties) 
   }
 }
 
-int listedIsotopes(const ElementRecord& e) { return groupCount(e.isotopeCount); }
+int listedIsotopes(const ElementRecord& e) { return listedInGroup(e.isotopeCount); }
 
-int listedOxidationStates(const ElementRecord& e) { return groupCount(e.oxidationStateCount); }
+int listedOxidationStates(const ElementRecord& e) { return listedInGroup(e.oxidationStateCount); }
 
 void joinDescription(const DescriptionParagraph& description, char* out, int size) {
   int used = 0;
   out[0] = '\0';
   for (const char* line : description) {
-    int length = textLength(line);
-    while (length > 0 && line[length - 1] == ' ') --length;
+    const std::string_view kept = withoutTrailing(line, isSpace);
+    const int length = static_cast<int>(kept.size());
     if (length == 0) continue;
     const bool joined = used == 0 || out[used - 1] == '-';
     const int wanted = used + (joined ? 0 : 1) + length;

@@ -1,10 +1,9 @@
 // The rows of the ionic radii screen.
 #include "detail/ionic_radius_rows.h"
 
-#include <algorithm>
 #include <cstdio>
 
-int listedIonicRadii(const ElementRecord& e) { return std::clamp(static_cast<int>(e.ionicRadiusCount), 0, GroupSlots); }
+int listedIonicRadii(const ElementRecord& e) { return listedInGroup(e.ionicRadiusCount); }
 
 void formatIonicRadiusRow(char* line, std::size_t size, const ElementRecord& e, int row) {
   std::snprintf(line, size, "   %+d                %d                  %s %s\n", e.ionicCharge[row],

@@ -57,6 +57,10 @@ struct ElementRecord {
   char crystalStructure[24];
 };
 
+// The entries of a counted group that mean anything: its count, never past
+// its slots.
+constexpr int listedInGroup(int32_t count) { return count < 0 ? 0 : count > GroupSlots ? GroupSlots : count; }
+
 // Indexed by atomic number; record 0 is blank.
 extern const std::array<ElementRecord, ElementCount + 1> ElementTable;
 

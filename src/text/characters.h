@@ -52,11 +52,15 @@ constexpr const char* skipBlanks(const char* text) {
   return text;
 }
 
-// The text without the characters that `dropped` names at either end.
-constexpr std::string_view trimmed(std::string_view text, bool (*dropped)(char)) {
-  while (!text.empty() && dropped(text.front())) text.remove_prefix(1);
+// The text without the characters that `dropped` names at its end, or at
+// either end.
+constexpr std::string_view withoutTrailing(std::string_view text, bool (*dropped)(char)) {
   while (!text.empty() && dropped(text.back())) text.remove_suffix(1);
   return text;
+}
+constexpr std::string_view trimmed(std::string_view text, bool (*dropped)(char)) {
+  while (!text.empty() && dropped(text.front())) text.remove_prefix(1);
+  return withoutTrailing(text, dropped);
 }
 
 constexpr std::string_view withoutBlanks(std::string_view text) { return trimmed(text, isBlank); }
