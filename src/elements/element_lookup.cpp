@@ -1,6 +1,8 @@
 // Looking up an element by number, symbol or name.
 #include "elements/element_lookup.h"
 
+#include <cstdlib>
+
 #include "elements/element_record.h"
 #include "text/characters.h"
 
@@ -35,6 +37,46 @@ int nameIn(std::string_view text, bool whole) {
   return 0;
 }
 
+// Names the table does not use but a reader may type: British spellings,
+// and the Latin names that symbols such as Na and Fe come from. Each stands
+// by its symbol, so it follows the element whatever its place in the table.
+struct OtherName {
+  const char* name;
+  const char* symbol;
+};
+
+// clang-format off
+constexpr OtherName OtherNames[] = {
+  // British spellings
+  {"aluminium",   "Al"},
+  {"caesium",     "Cs"},
+  {"sulphur",     "S"},
+  // Latin names behind the symbols
+  {"natrium",     "Na"},
+  {"kalium",      "K"},
+  {"ferrum",      "Fe"},
+  {"cuprum",      "Cu"},
+  {"argentum",    "Ag"},
+  {"stannum",     "Sn"},
+  {"stibium",     "Sb"},
+  {"wolfram",     "W"},
+  {"aurum",       "Au"},
+  {"hydrargyrum", "Hg"},
+  {"plumbum",     "Pb"},
+};
+// clang-format on
+
+// As nameIn, over the other names.
+int otherNameIn(std::string_view text, bool whole) {
+  for (const OtherName& other : OtherNames) {
+    if (!(whole ? sameIgnoringCase(other.name, text) : startsIgnoringCase(other.name, text))) continue;
+    const ElementRecord* e = findElementBySymbol(other.symbol);
+    if (e == nullptr) std::abort();  // every symbol above is the table's
+    return e->atomicNumber;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int lookUpElement(std::string_view typed) {
@@ -43,5 +85,7 @@ int lookUpElement(std::string_view typed) {
   if (isDigit(text.front())) return atomicNumberIn(text);
   if (const int z = symbolIn(text)) return z;
   if (const int z = nameIn(text, true)) return z;
-  return nameIn(text, false);
+  if (const int z = otherNameIn(text, true)) return z;
+  if (const int z = nameIn(text, false)) return z;
+  return otherNameIn(text, false);
 }

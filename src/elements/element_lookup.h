@@ -1,5 +1,6 @@
 // Finding an element from what a person types: its atomic number, its
-// symbol in any case, or its name or the start of it. The "/" prompt of the
+// symbol in any case, or its name or the start of it, the table's name or
+// another a reader may know it by (a British spelling, a Latin name). The "/" prompt of the
 // screens and the answers on the command line read a name through this one
 // function, so both find the same element.
 #pragma once
@@ -11,7 +12,11 @@
 //   an atomic number, digits only, 1 to ElementCount ("26", "026");
 //   a symbol in any case ("fe", "FE");
 //   a name in any case ("iron");
+//   another name in any case: "aluminium", "caesium", "sulphur", and the
+//   Latin names of the symbols ("natrium", "ferrum", "wolfram" ...);
 //   the start of a name: the first element in atomic-number order whose
-//   name starts so ("mag" magnesium; "ma" magnesium before manganese).
-// A symbol wins over a name it starts ("co" is cobalt, not copper).
+//   name starts so ("mag" magnesium; "ma" magnesium before manganese);
+//   the start of another name ("stann" tin).
+// A symbol wins over a name it starts ("co" is cobalt, not copper), and the
+// table's names over the other names ("arg" is argon, not argentum).
 int lookUpElement(std::string_view typed);

@@ -106,6 +106,9 @@ TEST(FindElement, BySymbolNameNumberOrTheStartOfAName) {
     {"ma",        "Magnesium",  8, 10},  // magnesium comes before manganese
     {"co",        "Cobalt",    10, 38},  // a symbol before the start of copper's name
     {" na ",      "Sodium",     8,  6},  // blanks around do not count
+    {"aluminium", "Aluminum",   8, 54},  // a British spelling
+    {"wolfram",   "Tungsten",  14, 26},  // the Latin names behind W and Hg
+    {"hydrarg",   "Mercury",   14, 50},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -31,6 +31,15 @@ const LookupCase LookupCases[] = {
   // the start of a name: unique, or the first in atomic-number order
   {"mag", 12},       {"ma", 12},         {"mang", 25},       {"pl", 78},
   {"x", 54},         {"hydro", 1},       {"Rutherf", 106},   {"pra", 59},
+  // British spellings and the Latin names of symbols, in any case
+  {"aluminium", 13}, {"Caesium", 55},      {"SULPHUR", 16},    {"natrium", 11},
+  {"kalium", 19},    {"ferrum", 26},       {"cuprum", 29},     {"argentum", 47},
+  {"aurum", 79},     {"plumbum", 82},      {"stannum", 50},    {"hydrargyrum", 80},
+  {"stibium", 51},   {"wolfram", 74},      {" Ferrum ", 26},   {"ferrumx", 0},
+  // their starts, after the table's names: "arg" argon, "plu" plutonium
+  {"caes", 55},      {"sulph", 16},        {"stann", 50},      {"wolf", 74},
+  {"aur", 79},       {"cupr", 29},         {"plumb", 82},      {"sti", 51},
+  {"arg", 18},       {"plu", 94},          {"hydr", 1},        {"st", 38},
   // blanks around do not count, inside they do
   {"  fe  ", 26},    {"\tiron", 26},     {"ir on", 0},
   // nothing
