@@ -176,10 +176,6 @@ ABUNDANCE = {
     "Pa": 0.00000000014, "U": 0.0003,
 }
 
-# The smallest abundance the detail page can show: it prints the percentage
-# with six decimals, so a smaller one would read "0.000000%", as if none.
-ABUNDANCE_FLOOR = 0.000001
-
 # Oxidation states where libelemental has none or a wrong list.
 OXIDATION_MENDS = {"Xe": [8, 6, 4, 2], "Rn": [2], "Fr": [1], "Tc": [7, 6, 4],
                    "Db": [4], "Jl": [5], "Rf": [6], "Bh": [7], "Hn": [8],
@@ -389,7 +385,9 @@ def build(elemental_path):
 
         p.update(TELLING.get(z, {}))
         abundance = ABUNDANCE.get(sym, 0.0)
-        p["naturalAbundance"] = max(abundance, ABUNDANCE_FLOOR) if abundance else 0.0
+        # The figure as the source gives it, however small: the page shows a
+        # figure below its six decimals in another form, never as 0.000001.
+        p["naturalAbundance"] = abundance
         assert all(v is not None for v in p.values()), (sym, p)
         assert len(p["specificHeat"]) <= HEAT_ROOM, (sym, p["specificHeat"])
         props.append((z, sym, p))
@@ -474,10 +472,8 @@ def build(elemental_path):
         ar = ob.GetAllredRochowElectroNeg(z)
         if ALLRED_EXTRA.get(sym):
             allred = ALLRED_EXTRA[sym]
-        elif 95 <= z <= 101:
+        elif 95 <= z <= 102:
             allred = "(1.2)"
-        elif z == 102:
-            allred = "(1,2)"
         elif ar > 0:
             allred = two_decimals(ar)
         else:

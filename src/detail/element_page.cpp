@@ -254,10 +254,16 @@ void formatPropertyValue(const PropertyValue& value, char* out, std::size_t size
   switch (value.kind) {
     case ValueKind::Integer: std::snprintf(out, size, "%ld", value.integer); return;
     case ValueKind::Number: {
+      char figure[32];  // the longest figure has ExactDigits digits, a sign and two points
+      std::snprintf(figure, sizeof figure, "%.*f%s", value.decimals, value.number, value.trailingPoint ? "." : "");
+      // A figure its decimals round to nothing would read as none: protactinium's
+      // 1.4e-10 would print "0.000000". It is shown in exponent form instead,
+      // never longer than the six decimals it stands for.
+      if (value.number != 0 && std::strpbrk(figure, "123456789") == nullptr)
+        std::snprintf(figure, sizeof figure, "%.2g", value.number);
       const bool note = !value.note.empty();
-      std::snprintf(out, size, "%.*f%s%s%.*s%s", value.decimals, value.number, value.trailingPoint ? "." : "",
-                    note ? " (" : "", static_cast<int>(value.note.size()), note ? value.note.data() : "",
-                    note ? ")" : "");
+      std::snprintf(out, size, "%s%s%.*s%s", figure, note ? " (" : "", static_cast<int>(value.note.size()),
+                    note ? value.note.data() : "", note ? ")" : "");
       return;
     }
     case ValueKind::Text:

@@ -94,7 +94,10 @@ bool isNotAvailableForm(std::string_view text);
 
 // The value as the page prints it: a figure with its written decimals and
 // note ("2700 (est.)"), the natural abundance with six decimals
-// ("4.700000"), a text or a missing figure as written. Truncated to `size`.
+// ("4.700000"), a text or a missing figure as written. A figure that is not
+// zero but that its decimals would show as zero is printed with two
+// significant figures in exponent form ("1.4e-10"), in no more characters.
+// Truncated to `size`.
 void formatPropertyValue(const PropertyValue& value, char* out, std::size_t size);
 
 // The items of a List value (the subshells of "1s2 2s2 2p1"), separated by

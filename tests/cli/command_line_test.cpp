@@ -96,6 +96,8 @@ const CommandLineCase Cases[] = {
    {"name: Hydrogen"}, 0, "", Head},
   {"start of a name", {"--element", "magn"}, "", {"name: Magnesium"}, 0, "", Head},
   {"no isotopes", {"--element", "Tc"}, "", {"name: Technetium"}, 0, "", Head},
+  {"a British spelling", {"--element", "caesium"}, "", {"name: Cesium"}, 0, "", Head},
+  {"a Latin name", {"--element", "Stannum"}, "", {"name: Tin"}, 0, "", Head},
   {"no element", {"--element", "xyz"}, "", {}, 2, "--element: no element matches \"xyz\""},
   {"no element 110", {"--element", "110"}, "", {}, 2, "no element matches \"110\""},
   // formulas
@@ -253,6 +255,26 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
 
   EXPECT_TRUE(answers[3]["oxidation_states"].items.empty());
   EXPECT_EQ(answers[3]["oxidation_states"].kind, JsonValue::Kind::Array);
+}
+
+// An abundance too small for six decimals is never shown as 0.000001 (nor as
+// none): the text and the JSON give its own figure.
+TEST(CommandLine, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Pa", "1.4e-10 %"}, {"Ru", "1e-07 %"}, {"Os", "1.5e-07 %"}, {"Bi", "0.000001 %"}, {"Se", "0.000005 %"}};
+  for (const auto& [symbol, shown] : cases) {
+    SCOPED_TRACE(symbol);
+    const ProgramRun text = quillane({"--element", symbol});
+    ASSERT_EQ(text.status, 0) << text.errors;
+    const Lines lines = linesOf(text.output);
+    ASSERT_GE(lines.size(), 13u);
+    EXPECT_EQ(lines[12], std::string("natural abundance: ") + shown);
+    const ProgramRun json = quillane({"--json", "--element", symbol});
+    ASSERT_EQ(json.status, 0) << json.errors;
+    const std::vector<JsonValue> answers = jsonLines(json.output);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]["natural_abundance"].text, shown);
+  }
 }
 
 // Every element's answer is valid JSON, its own, whatever its texts hold.

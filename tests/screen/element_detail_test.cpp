@@ -133,6 +133,15 @@ TEST(ElementDetail, HydrogensTemperaturesAndGasDensityCarryTheirUnits) {
   EXPECT_EQ(s.trimmedText(7, 40), "Nat. Rel. Abund. :  0.880000%");
 }
 
+// Protactinium's 1.4e-10 % is its own figure, not six decimals' 0.000001,
+// and the "%" stays at column 68.
+TEST(ElementDetail, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
+  DetailSession s(std::string("/protactinium") + Enter);
+  ASSERT_EQ(s.title(), DetailSession::titleFor("Protactinium")) << s.screenDump();
+  EXPECT_EQ(s.trimmedText(7, 40), "Nat. Rel. Abund. :  1.4e-10 %");
+  EXPECT_EQ(s.text(7, 68, 1), "%");
+}
+
 TEST(ElementDetail, WalksAcrossTheGapIntoTheDetachedRowAndLeavesOnTheLastElement) {
   DetailSession s("jl");  // beryllium
   struct Step {

@@ -301,6 +301,13 @@ TEST(ElementData, CrustalAbundancesAddUpToAboutAHundred) {
   EXPECT_NEAR(sum, 100.0, 0.5);
   EXPECT_EQ(element(8).naturalAbundance, 49.4);
   EXPECT_EQ(element(14).naturalAbundance, 25.8);
+  // The trace figures below a millionth of a percent stand as the source
+  // gives them, not raised to what six decimals can show.
+  EXPECT_EQ(element(44).naturalAbundance, 1e-7);     // Ru
+  EXPECT_EQ(element(52).naturalAbundance, 1e-7);     // Te
+  EXPECT_EQ(element(76).naturalAbundance, 1.5e-7);   // Os
+  EXPECT_EQ(element(83).naturalAbundance, 8.5e-7);   // Bi
+  EXPECT_EQ(element(91).naturalAbundance, 1.4e-10);  // Pa
 }
 
 // Parses "1s2 2s2 2p6" into (subshell, count) pairs; empty on a malformed text.
@@ -391,27 +398,26 @@ TEST(ElementData, ElectronegativityLabelsAndMarks) {
   EXPECT_STREQ(element(38).electronegativityPauling, "----");
   EXPECT_STREQ(element(38).electronegativitySanderson, "----");
   EXPECT_STREQ(element(38).electronegativityAllredRochow, "-----");
-  for (int z = 95; z <= 101; ++z) {
-    EXPECT_STREQ(element(z).electronegativityAllredRochow, "(1.2)");
+  // Nobelium's estimate is the same as its neighbours', with a point.
+  for (int z = 95; z <= 102; ++z) {
+    EXPECT_STREQ(element(z).electronegativityAllredRochow, "(1.2)") << z;
   }
-  EXPECT_STREQ(element(102).electronegativityAllredRochow, "(1,2)");
 }
 
 // A figure is a decimal text with two decimals, a parenthesised estimate, or
-// a mark of blanks or dashes.
+// a mark of blanks or dashes; the decimal mark is a point throughout.
 TEST(ElementData, ElectronegativityTextsAreFiguresOrMarks) {
   auto wellFormed = [](const std::string& t) {
     if (t.find_first_not_of(' ') == std::string::npos || t.find_first_not_of('-') == std::string::npos) return true;
     std::string body = t;
     if (body.front() == '(' && body.back() == ')') {  // an estimate, one decimal: "(1.2)"
       body = body.substr(1, body.size() - 2);
-      return body.size() == 3 && std::isdigit(static_cast<unsigned char>(body[0])) &&
-             (body[1] == '.' || body[1] == ',') && std::isdigit(static_cast<unsigned char>(body[2]));
+      return body.size() == 3 && std::isdigit(static_cast<unsigned char>(body[0])) && body[1] == '.' &&
+             std::isdigit(static_cast<unsigned char>(body[2]));
     }
     if (body.ends_with("(d)")) body.resize(body.size() - 3);
-    return body.size() == 4 && std::isdigit(static_cast<unsigned char>(body[0])) &&
-           (body[1] == '.' || body[1] == ',') && std::isdigit(static_cast<unsigned char>(body[2])) &&
-           std::isdigit(static_cast<unsigned char>(body[3]));
+    return body.size() == 4 && std::isdigit(static_cast<unsigned char>(body[0])) && body[1] == '.' &&
+           std::isdigit(static_cast<unsigned char>(body[2])) && std::isdigit(static_cast<unsigned char>(body[3]));
   };
   for (int z = 1; z <= 102; ++z) {
     const ElementRecord& e = element(z);

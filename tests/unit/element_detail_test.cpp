@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "detail/element_detail.h"
 #include "detail/element_page.h"
@@ -216,6 +217,20 @@ TEST_F(DetailPageTest, AnAbundanceOfNinePrintedCharactersLosesItsLastToThePercen
   e.naturalAbundance = 0.0;
   compose(e);
   EXPECT_EQ(row(7).substr(60), "0.000000%");
+}
+
+// Six decimals would round protactinium's 1.4e-10 % to "0.000000" and a
+// floor to "0.000001", four orders of magnitude too high: the figure stands
+// in exponent form, short enough to keep the "%" at column 68.
+TEST_F(DetailPageTest, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
+  ElementRecord e = iron();
+  const std::pair<double, const char*> cases[] = {
+      {1.4e-10, "1.4e-10 %"}, {1e-7, "1e-07   %"}, {4.9e-7, "4.9e-07 %"}, {8.5e-7, "0.000001%"}, {1e-6, "0.000001%"}};
+  for (const auto& [abundance, shown] : cases) {
+    e.naturalAbundance = abundance;
+    compose(e);
+    EXPECT_EQ(row(7).substr(60), shown) << abundance;
+  }
 }
 
 TEST_F(DetailPageTest, FourIsotopesAndFiveOxidationStates) {

@@ -92,7 +92,7 @@ TEST(ElementPropertyTest, OnlyTheDensityHasAGasUnitOfItsOwn) {
 // record's figure; and the text printed from the typed value is the text the
 // page has always printed.
 TEST(ElementPropertyTest, EveryValueOfEveryElementHasItsKindAndPrintsAsTheRecordWritesIt) {
-  int missing = 0, figures = 0;
+  int missing = 0, figures = 0, belowSixDecimals = 0;
   for (int z = 1; z <= ElementCount; ++z) {
     const ElementRecord& e = ElementTable[z];
     for (ElementProperty property : AllProperties) {
@@ -100,6 +100,15 @@ TEST(ElementPropertyTest, EveryValueOfEveryElementHasItsKindAndPrintsAsTheRecord
       SCOPED_TRACE(std::string(e.name) + " " + info.words);
       const PropertyValue value = elementPropertyValue(e, property);
       const std::string written = recordText(e, property);
+      // An abundance that six decimals would round to nothing is printed
+      // with its own figure instead, in no more room.
+      if (property == ElementProperty::NaturalAbundance && e.naturalAbundance > 0 && e.naturalAbundance < 0.0000005) {
+        ++belowSixDecimals;
+        const std::string shown = printed(value);
+        EXPECT_LE(shown.size(), written.size()) << shown;
+        EXPECT_NEAR(std::strtod(shown.c_str(), nullptr), e.naturalAbundance, 0.05 * e.naturalAbundance) << shown;
+        continue;
+      }
       EXPECT_EQ(printed(value), written);
       if (isNotAvailableForm(written)) {
         EXPECT_EQ(value.kind, ValueKind::NotAvailable);
@@ -142,10 +151,12 @@ TEST(ElementPropertyTest, EveryValueOfEveryElementHasItsKindAndPrintsAsTheRecord
   // The data holds both: a test that saw none would prove nothing.
   EXPECT_GT(missing, 100);
   EXPECT_GT(figures, 700);
+  EXPECT_EQ(belowSixDecimals, 4);  // Ru, Te, Os and Pa
 }
 
 TEST(ElementPropertyTest, SpotValues) {
-  constexpr int Fe = 26, Mt = 109, Pm = 61, H = 1, As = 33, Cu = 29, Se = 34, Hg = 80, At = 85, Pu = 94, F = 9, Cr = 24;
+  constexpr int Fe = 26, Mt = 109, Pm = 61, H = 1, As = 33, Cu = 29, Se = 34, Hg = 80, At = 85, Pu = 94, F = 9, Cr = 24,
+                Pa = 91, Ru = 44, Bi = 83;
   struct Case {
     int z;
     ElementProperty property;
@@ -183,6 +194,9 @@ TEST(ElementPropertyTest, SpotValues) {
     {As, P::BoilingPoint,          K::Number,       614,      0, "subl.",                "614 (subl.)"},
     {Cu, P::SpecificHeat,          K::Number,       0.092,    4, "",                     "0.0920"},
     {Se, P::NaturalAbundance,      K::Number,       5e-06,    6, "",                     "0.000005"},
+    {Bi, P::NaturalAbundance,      K::Number,       8.5e-07,  6, "",                     "0.000001"},
+    {Ru, P::NaturalAbundance,      K::Number,       1e-07,    6, "",                     "1e-07"},
+    {Pa, P::NaturalAbundance,      K::Number,       1.4e-10,  6, "",                     "1.4e-10"},
     {Hg, P::MeltingPoint,          K::Number,       -38.83,   2, "",                     "-38.83"},
     {Hg, P::NaturalState,          K::Text,         0,        0, "Liq",                  "Liq"},
   };
