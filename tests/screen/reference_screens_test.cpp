@@ -23,20 +23,20 @@ TEST(MetalAttributesScreen, FirstPageUnderItsHeadings) {
   rows[4] = padded("              centimenters     20 C                       lbs./in.      deg C");
   // clang-format off
   const char* metals[] = {
-      " Aluminum        2.7                           2.70                      660",
+      " Aluminum        2.7          0.0039           2.70                      660",
       " Antimony        40                            6.70                      631",
       " Bismuth         130                           9.78                      272",
       " Cadmium         7                             8.65                      321",
       " Chromium        12.7                          7.15                      1907",
       " Cobalt          6                             8.90                      1495",
-      " Copper          1.72                          8.96                      1085",
-      " Gold            2.2                           19.30                     1064",
+      " Copper          1.72         0.0040           8.96                      1085",
+      " Gold            2.2          0.0034           19.30                     1064",
       " Iridium         4.7                           22.65                     2446",
       " Iron            10                            7.86                      1538",
       " Lead            21                            11.34                     327",
       " Magnesium       4.4                           1.74                      650",
       " Molybdenum      5.5                           10.28                     2623",
-      " Nickel          7.2                           8.91                      1455",
+      " Nickel          7.2          0.0059           8.91                      1455",
       " Palladium       10.8                          12.02                     1555",
       " Platinum        10.6                          21.45                     1768",
   };
@@ -49,11 +49,22 @@ TEST(MetalAttributesScreen, FirstPageUnderItsHeadings) {
 
   // The second page, then out past it.
   ASSERT_TRUE(s.press(Space));
-  EXPECT_EQ(s.text(6), padded(" Silver          1.63                          10.49                     962"));
-  EXPECT_EQ(s.trimmedText(10), " Zinc            6.0                           7.14                      420");
+  EXPECT_EQ(s.text(6), padded(" Silver          1.63         0.0038           10.49                     962"));
+  EXPECT_EQ(s.trimmedText(10), " Zinc            6.0          0.0038           7.14                      420");
   EXPECT_EQ(s.text(11), BlankRow);
   ASSERT_TRUE(s.press(Space));
   EXPECT_TRUE(s.onTable()) << s.screenDump();
+}
+
+// The sources of the temperature coefficients are named where the figures
+// are read.
+TEST(MetalAttributesScreen, TheReferencesNameTheCoefficientsSources) {
+  ReferenceSession s("a");
+  ASSERT_TRUE(s.press("r"));
+  EXPECT_EQ(s.trimmedText(7), "Temperature coefficient: given only where two of these pages agree within 5 %,")
+      << s.screenDump();
+  EXPECT_EQ(s.trimmedText(11), "  rfcafe.com/references/electrical/resistivity.htm;");
+  EXPECT_EQ(s.trimmedText(16), "Tensile strength: no source gives the annealed pure metals consistently.");
 }
 
 TEST(PhysicalConstantsScreen, FirstPageWithRaisedExponentsAndSubscripts) {

@@ -5,8 +5,10 @@
 // element by element, and every text within the 80 columns of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -248,6 +250,114 @@ TEST(Metals, NamesAreElementsAndGravityIsTheirDensity) {
     const double gravity = std::strtod(std::string(std::string_view(line).substr(46, 6)).c_str(), nullptr);
     EXPECT_NEAR(gravity, std::strtod(element->density, nullptr), 0.006) << name;
   }
+}
+
+// The published temperature coefficients of resistance (per degree C near
+// 20 C), typed again from the pages named on the references screen; 0 where
+// a page gives none. Cobalt has none: rfcafe's two tables give 0.0033 and
+// 0.0070.
+struct PublishedCoefficients {
+  const char* metal;
+  double blog;      // electronics-electrical-engineering.blogspot.com
+  double preproom;  // preproom.org's info library
+  double rfcafe;    // rfcafe.com
+  double toolbox;   // engineeringtoolbox.com
+  double scribd;    // the table reproduced on id.scribd.com
+};
+
+// clang-format off
+const PublishedCoefficients CoefficientPages[] = {
+  {"Aluminum",   0.004308, 0.0039,  0.0039,  0.0038,  0.0039},
+  {"Antimony",   0,        0,       0.0036,  0,       0},
+  {"Bismuth",    0,        0,       0.004,   0,       0},
+  {"Cadmium",    0,        0,       0.0038,  0,       0},
+  {"Chromium",   0,        0,       0,       0,       0},
+  {"Cobalt",     0,        0,       0,       0,       0},
+  {"Copper",     0.004041, 0.0039,  0.00404, 0.00429, 0.0039},
+  {"Gold",       0.003715, 0.0034,  0.0034,  0,       0.0034},
+  {"Iridium",    0,        0,       0,       0,       0},
+  {"Iron",       0.005671, 0.005,   0,       0.00641, 0.005},
+  {"Lead",       0,        0.0039,  0,       0,       0.0039},
+  {"Magnesium",  0,        0,       0,       0,       0},
+  {"Molybdenum", 0.004579, 0,       0,       0,       0},
+  {"Nickel",     0.005866, 0.006,   0,       0.00641, 0.006},
+  {"Palladium",  0,        0,       0,       0,       0},
+  {"Platinum",   0.003729, 0.00392, 0,       0,       0.00392},
+  {"Silver",     0.003819, 0.0038,  0,       0,       0.0038},
+  {"Tantalum",   0,        0,       0,       0,       0},
+  {"Tin",        0,        0.0045,  0,       0,       0.0045},
+  {"Tungsten",   0.004403, 0.0045,  0,       0,       0.0045},
+  {"Zinc",       0.003847, 0.0037,  0,       0,       0.0037},
+};
+// clang-format on
+
+// Two figures agree when each is within 5 % of the other.
+bool coefficientsAgree(double a, double b) { return std::fabs(a - b) <= 0.05 * std::min(a, b); }
+
+// The figure the metals table must show for these independent figures: the
+// median of the largest set of them that agree pair by pair, to two
+// significant figures, where that set holds two or more; "" otherwise.
+std::string agreedCoefficient(const std::vector<double>& figures) {
+  const unsigned n = static_cast<unsigned>(figures.size());
+  std::vector<double> best;
+  bool tied = false;
+  for (unsigned set = 1; set < (1u << n); ++set) {
+    std::vector<double> members;
+    bool agree = true;
+    for (unsigned i = 0; i < n; ++i) {
+      if (!(set & (1u << i))) continue;
+      for (double other : members) agree = agree && coefficientsAgree(figures[i], other);
+      members.push_back(figures[i]);
+    }
+    if (!agree || members.size() < best.size()) continue;
+    tied = members.size() == best.size();
+    if (!tied) best = members;
+  }
+  if (best.size() < 2) return "";
+  EXPECT_FALSE(tied) << "two sets of agreeing figures: the rule does not decide";
+  std::sort(best.begin(), best.end());
+  const std::size_t m = best.size() / 2;
+  const double median = best.size() % 2 ? best[m] : (best[m - 1] + best[m]) / 2;
+  const int decimals = 1 - static_cast<int>(std::floor(std::log10(median)));
+  char text[16];
+  std::snprintf(text, sizeof text, "%.*f", decimals, median);
+  return text;
+}
+
+// A field of a metals line, blanks around it dropped.
+std::string metalField(std::string_view line, std::size_t column, std::size_t width) {
+  const std::string_view text = line.substr(column, width);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The preproom and scribd tables print the same figure for every metal: one
+// table copied, so one source, counted once.
+TEST(Metals, TwoOfThePagesPrintOneTable) {
+  for (const PublishedCoefficients& p : CoefficientPages) EXPECT_EQ(p.preproom, p.scribd) << p.metal;
+}
+
+TEST(Metals, ATemperatureCoefficientOnlyWhereTwoSourcesAgree) {
+  ASSERT_EQ(std::size(CoefficientPages), std::size(MetalAttributes));
+  int given = 0;
+  for (std::size_t i = 0; i < std::size(MetalAttributes); ++i) {
+    const PublishedCoefficients& p = CoefficientPages[i];
+    const std::string_view line = MetalAttributes[i];
+    SCOPED_TRACE(p.metal);
+    ASSERT_TRUE(line.starts_with(std::string(p.metal) + " "));
+    std::vector<double> figures;
+    for (double figure : {p.blog, p.preproom, p.rfcafe, p.toolbox})
+      if (figure > 0) figures.push_back(figure);
+    const std::string expected = agreedCoefficient(figures);
+    EXPECT_EQ(metalField(line, 29, 17), expected) << line;
+    given += !expected.empty();
+    // Tensile strength stays blank.
+    EXPECT_EQ(metalField(line, 58, 14), "") << line;
+  }
+  EXPECT_EQ(given, 7);
+  // The classic table's aluminum row reads 0.0039 too.
+  EXPECT_EQ(metalField(MetalAttributes[0], 29, 17), "0.0039");
 }
 
 // ----- forms of the table
