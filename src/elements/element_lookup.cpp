@@ -38,8 +38,9 @@ int nameIn(std::string_view text, bool whole) {
 }
 
 // Names the table does not use but a reader may type: British spellings,
-// and the Latin names that symbols such as Na and Fe come from. Each stands
-// by its symbol, so it follows the element whatever its place in the table.
+// and the Latin names that symbols such as Na and Fe come from, each list in
+// atomic-number order as the table's names are. Each stands by its symbol,
+// so it follows the element whatever its place in the table.
 struct OtherName {
   const char* name;
   const char* symbol;
@@ -49,8 +50,8 @@ struct OtherName {
 constexpr OtherName OtherNames[] = {
   // British spellings
   {"aluminium",   "Al"},
-  {"caesium",     "Cs"},
   {"sulphur",     "S"},
+  {"caesium",     "Cs"},
   // Latin names behind the symbols
   {"natrium",     "Na"},
   {"kalium",      "K"},
