@@ -55,8 +55,8 @@ std::vector<int> numbersIn(const std::string& text) {
 }
 
 TEST(AnswersAgree, ElementsWithTheirDetailPages) {
-  // Many isotopes, none, a gas, one state, none.
-  for (const char* symbol : {"Fe", "Sn", "Tc", "O", "Na", "He", "U"}) {
+  // Many isotopes, none, a gas, one state, none, an abundance below six decimals.
+  for (const char* symbol : {"Fe", "Sn", "Tc", "O", "Na", "He", "U", "Pa"}) {
     SCOPED_TRACE(symbol);
     const Answer answer = answerFor({"--element", symbol});
     TableSession s;
