@@ -3,7 +3,9 @@
 
 #include <curses.h>
 
+#include "elements/element_categories.h"
 #include "elements/element_record.h"
+#include "table/category_colours.h"
 #include "table/cursor.h"
 #include "table/display_toggles.h"
 #include "table/table_view.h"
@@ -21,6 +23,20 @@ void drawPanel(const ElementRecord& e) {
   drawText(6, 30, e.weightText);
 }
 
+// The legend: the selected element's category in its colour, above its
+// name, where nothing else is drawn whatever the switches; only in colour,
+// so that a screen without colour stays as it always was.
+constexpr int LegendRow = 4, LegendColumn = 30;
+
+void drawLegend(int atomicNumber) {
+  if (!coloursOn()) return;
+  const ElementCategory category = elementCategory(atomicNumber);
+  drawBlanks(LegendRow, LegendColumn, CategoryNameWidth);
+  setColour(categoryColour(category));
+  drawText(LegendRow, LegendColumn, elementCategoryName(category));
+  setColour(0);
+}
+
 void drawConfiguration(const ElementRecord& e) {
   drawText(17, 5, "electron configuration:");
   drawBlanks(18, 2, 78);
@@ -30,6 +46,7 @@ void drawConfiguration(const ElementRecord& e) {
 }  // namespace
 
 void clearPanel() {
+  if (coloursOn()) drawBlanks(LegendRow, LegendColumn, CategoryNameWidth);
   drawBlanks(4, 25, 3);
   drawBlanks(5, 30, 15);
   drawBlanks(6, 30, 13);
@@ -44,6 +61,7 @@ void showSelection() {
   const ElementRecord& e = ElementTable[selectedElement()];
   if (displayToggles.showExpandedView) drawPanel(e);
   if (displayToggles.showConfiguration) drawConfiguration(e);
+  drawLegend(selectedElement());
   drawTableCell(selectedElement(), CellLook::Selected);
   parkCursor();
   wrefresh(stdscr);
