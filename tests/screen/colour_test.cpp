@@ -186,8 +186,11 @@ TEST(Colour, TheGroupsScreenLightsInColourAndNamesACategoryInItsColour) {
 
 // ----- without colour: the screen as it always was
 
-// The keys of a short visit: moves, the switches, the groups and a page.
-const std::vector<std::string_view> VisitKeys = {"l", "j", "j", "x", "w", "z", "y", "x", "g", "l", "q", " ", "q"};
+// The keys of a short visit: moves, the switches, the groups, the detail
+// and radii pages, a pager, the glossary, the converter, help and "/".
+const std::vector<std::string_view> VisitKeys = {"l", "j",   "j", "x", "w", "z", "y", "x",   "g", "l",
+                                                 "q", Enter, "l", "q", "r", "q", "b", Space, "q", "d",
+                                                 "j", Enter, "x", "q", "c", "q", "?", "q",   "/", "fe\r"};
 
 struct NoColourCase {
   const char* what;
