@@ -23,10 +23,11 @@ void drawPanel(const ElementRecord& e) {
   drawText(6, 30, e.weightText);
 }
 
-// The legend: the selected element's category in its colour, above its
-// name, where nothing else is drawn whatever the switches; only in colour,
-// so that a screen without colour stays as it always was.
-constexpr int LegendRow = 4, LegendColumn = 30;
+// The legend: the selected element's category in its colour, on the
+// panel's first row right of where the panel ends, a place nothing else
+// takes whatever the switches; only in colour, so that a screen without
+// colour stays as it always was.
+constexpr int LegendRow = 4, LegendColumn = 48;
 
 void drawLegend(int atomicNumber) {
   if (!coloursOn()) return;

@@ -1,7 +1,7 @@
 // What the table screen shows of the selected element beside and below the
 // table: the panel (number, name, weight), the electron configuration and,
 // in colour, the legend (the element's category in its colour, at row 4
-// from column 30, shown whatever the switches).
+// from column 48, shown whatever the switches).
 #pragma once
 
 // Highlights the selected cell and draws its panel and configuration, as

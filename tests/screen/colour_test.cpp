@@ -21,6 +21,9 @@ namespace {
 
 using namespace keys;
 
+// Where the legend stands: on the element panel's first row, right of it.
+constexpr int LegendRow = 4, LegendColumn = 48;
+
 // A session's options by its arguments, the environment added, and the
 // program run (the one under test when empty).
 SessionOptions colourSessionOptions(std::vector<std::string> args,
@@ -136,8 +139,8 @@ TEST(Colour, TheLegendNamesTheCategoryUnderTheCursorInItsColour) {
     TableSession s;
     s.type(sample.keysFromHydrogen);
     const std::string legend = sample.legend;
-    EXPECT_EQ(s.text(4, 30, 20), padded(legend, 20)) << s.screenDump();
-    const ScreenCell c = s.cell(4, 30);
+    EXPECT_EQ(s.text(LegendRow, LegendColumn, 20), padded(legend, 20)) << s.screenDump();
+    const ScreenCell c = s.cell(LegendRow, LegendColumn);
     EXPECT_FALSE(c.reverse);
     EXPECT_EQ(seenColour(c), seenColour(s.cell(sample.symbols.front().first, sample.symbols.front().second)));
   }
@@ -153,11 +156,11 @@ TEST(Colour, TheLegendStandsInEveryStateOfTheSwitches) {
     TableSession plain(colourSessionOptions({"--color=never"}));
     coloured.type(std::string("jl") + switches);  // beryllium
     plain.type(std::string("jl") + switches);
-    EXPECT_EQ(coloured.text(4, 30, 20), padded("Alkaline earth metal", 20)) << coloured.screenDump();
-    EXPECT_EQ(plain.text(4, 30, 20), std::string(20, ' '));
+    EXPECT_EQ(coloured.text(LegendRow, LegendColumn, 20), padded("Alkaline earth metal", 20)) << coloured.screenDump();
+    EXPECT_EQ(plain.text(LegendRow, LegendColumn, 20), std::string(20, ' '));
     for (int row = 0; row < ScreenRows; ++row) {
       std::string withoutLegend = coloured.text(row);
-      if (row == 4) withoutLegend.replace(30, 20, std::string(20, ' '));
+      if (row == LegendRow) withoutLegend.replace(LegendColumn, 20, std::string(20, ' '));
       EXPECT_EQ(withoutLegend, plain.text(row)) << "row " << row << "\n" << coloured.screenDump();
     }
   }
@@ -167,7 +170,7 @@ TEST(Colour, TheLegendStandsInEveryStateOfTheSwitches) {
 TEST(Colour, TheGroupsScreenLightsInColourAndNamesACategoryInItsColour) {
   TableSession s;
   ASSERT_TRUE(s.press("g"));
-  EXPECT_EQ(s.text(4, 30, 20), std::string(20, ' ')) << s.screenDump();
+  EXPECT_EQ(s.text(LegendRow, LegendColumn, 20), std::string(20, ' ')) << s.screenDump();
   // The metals: no category, the name in the terminal's colours.
   EXPECT_EQ(s.text(8, 20, 24), "         Metals         ");
   EXPECT_TRUE(s.reverseRun(8, 20, 24));
@@ -234,7 +237,7 @@ TEST(NoColour, NoColourNoLegendAndNothingWrittenForThem) {
     ASSERT_TRUE(s.onTable()) << s.screenDump();
     s.type("jl");
     EXPECT_TRUE(noColourAnywhere(s));
-    EXPECT_EQ(s.text(4, 30, 20), std::string(20, ' '));
+    EXPECT_EQ(s.text(LegendRow, LegendColumn, 20), std::string(20, ' '));
     for (const std::string_view key : VisitKeys) s.press(key);
     EXPECT_TRUE(noColourAnywhere(s));
     EXPECT_FALSE(writesColourOrMouse(s.received()));
