@@ -31,16 +31,18 @@ int reportNumber(SequenceBytes& bytes, int& after) {
   return number;
 }
 
-// After "ESC [ <": "b ; x ; y" and M or m.
+// After "ESC [ <": "b ; x ; y" and M or m, within a sequence's capacity, as
+// the terminal layer reads it; what follows the final byte is no part of it.
 KeyEvent decodeMouseReport(SequenceBytes& bytes) {
   constexpr KeyEvent Malformed = {KeyKind::Unknown, 0};
+  if (bytes.bytes.size() > SequenceCapacity) bytes.bytes = bytes.bytes.first(SequenceCapacity);
   int after = Missing;
   const int button = reportNumber(bytes, after);
   if (button == Missing || after != ';') return Malformed;
   const int x = reportNumber(bytes, after);
   if (x < 1 || after != ';') return Malformed;
   const int y = reportNumber(bytes, after);
-  if (y < 1 || (after != 'M' && after != 'm') || bytes.next() != Missing) return Malformed;
+  if (y < 1 || (after != 'M' && after != 'm')) return Malformed;
   constexpr int Modifiers = 4 | 8 | 16;  // shift, meta, control: a click is a click
   const int plain = button & ~Modifiers;
   KeyKind kind = KeyKind::MouseOther;

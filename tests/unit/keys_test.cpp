@@ -73,9 +73,10 @@ const DecodeCase DecodeCases[] = {
   {"\x1b[<;1;1M",        8, Unknown},
   {"\x1b[<0;1;1",        8, Unknown},                           // cut short
   {"\x1b[<0;1;1X",       9, Unknown},
-  {"\x1b[<0;1;1Mx",     10, Unknown},                           // a byte past the end
+  {"\x1b[<0;1;1Mx",     10, {KeyKind::Click, 0, 0, 0}},         // a byte past the end is not read
   {"\x1b[<",             3, Unknown},
-  {"\x1b[<0;99999999999;1M", 19, {KeyKind::Click, 0, 0, 999998}},  // stops growing, never overflows
+  {"\x1b[<0;1;11111111111111M", 22, Unknown},                     // past its capacity, where the terminal stops
+  {"\x1b[<0;9999999;1M",    15, {KeyKind::Click, 0, 0, 999998}},  // stops growing, never overflows
   {"\x1bO<0;1;1M",       9, Unknown},                           // not after "["
 };
 // clang-format on
