@@ -117,6 +117,8 @@ void printHelp(std::FILE* out) {
       "  w  group and period labels off      y  electron configuration off\n"
       "  x  atomic numbers off               z  element panel off\n"
       "  h  print the start options and exit with status 1\n"
+      "\n"
+      "Start options, long options that change how the screens start:\n"
       "  --color=WHEN  colour the elements by category: auto (where the terminal\n"
       "                has colours and NO_COLOR is unset or empty), always, never\n"
       "  --mouse       a click moves to an element, on the selected one opens its\n"
