@@ -279,6 +279,15 @@ TEST(NoColour, TheSameBytesAsABuildWithoutColour) {
             bytesOf(colourSessionOptions({}, {{"TERM", "vt220"}}, baseline)));
 }
 
+// always is asked for over NO_COLOR; auto is the default.
+TEST(Colour, AlwaysWinsOverNoColorAndAutoIsTheDefault) {
+  TableSession always(colourSessionOptions({"--color=always"}, {{"NO_COLOR", "1"}}));
+  EXPECT_FALSE(always.cell(10, 34).defaultForeground) << always.screenDump();
+  TableSession automatic(colourSessionOptions({"--color=never", "--color", "auto"}));
+  EXPECT_FALSE(automatic.cell(10, 34).defaultForeground);
+  EXPECT_EQ(seenColour(always.cell(10, 34)), seenColour(automatic.cell(10, 34)));
+}
+
 // With 8 colours the categories still differ: six hues, bright in bold.
 TEST(Colour, EightColoursTellTheCategoriesApartWithBold) {
   TableSession s(colourSessionOptions({}, {{"TERM", "xterm"}}));
