@@ -22,7 +22,7 @@ namespace {
 using namespace keys;
 
 // Where the legend stands: on the element panel's first row, right of it.
-constexpr int LegendRow = 4, LegendColumn = 48;
+constexpr int LegendRowShown = 4, LegendColumnShown = 48;
 
 // A session's options by its arguments, the environment added, and the
 // program run (the one under test when empty).
@@ -63,15 +63,15 @@ const CategorySample CategorySamples[] = {
 
 // The contrast of a colour with black and with white, as the WCAG defines
 // it from the colour's relative luminance.
-double luminance(const ScreenCell& c) {
+double categoryLuminance(const ScreenCell& c) {
   const auto linear = [](int value) {
     const double v = value / 255.0;
     return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
   };
   return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
 }
-double contrastOnBlack(const ScreenCell& c) { return (luminance(c) + 0.05) / 0.05; }
-double contrastOnWhite(const ScreenCell& c) { return 1.05 / (luminance(c) + 0.05); }
+double contrastOnBlack(const ScreenCell& c) { return (categoryLuminance(c) + 0.05) / 0.05; }
+double contrastOnWhite(const ScreenCell& c) { return 1.05 / (categoryLuminance(c) + 0.05); }
 
 // A colour as the person sees it: the emulator's red, green and blue, and bold.
 std::tuple<int, int, int, bool> seenColour(const ScreenCell& c) { return {c.red, c.green, c.blue, c.bold}; }
@@ -139,8 +139,8 @@ TEST(Colour, TheLegendNamesTheCategoryUnderTheCursorInItsColour) {
     TableSession s;
     s.type(sample.keysFromHydrogen);
     const std::string legend = sample.legend;
-    EXPECT_EQ(s.text(LegendRow, LegendColumn, 20), padded(legend, 20)) << s.screenDump();
-    const ScreenCell c = s.cell(LegendRow, LegendColumn);
+    EXPECT_EQ(s.text(LegendRowShown, LegendColumnShown, 20), padded(legend, 20)) << s.screenDump();
+    const ScreenCell c = s.cell(LegendRowShown, LegendColumnShown);
     EXPECT_FALSE(c.reverse);
     EXPECT_EQ(seenColour(c), seenColour(s.cell(sample.symbols.front().first, sample.symbols.front().second)));
   }
@@ -156,11 +156,12 @@ TEST(Colour, TheLegendStandsInEveryStateOfTheSwitches) {
     TableSession plain(colourSessionOptions({"--color=never"}));
     coloured.type(std::string("jl") + switches);  // beryllium
     plain.type(std::string("jl") + switches);
-    EXPECT_EQ(coloured.text(LegendRow, LegendColumn, 20), padded("Alkaline earth metal", 20)) << coloured.screenDump();
-    EXPECT_EQ(plain.text(LegendRow, LegendColumn, 20), std::string(20, ' '));
+    EXPECT_EQ(coloured.text(LegendRowShown, LegendColumnShown, 20), padded("Alkaline earth metal", 20))
+        << coloured.screenDump();
+    EXPECT_EQ(plain.text(LegendRowShown, LegendColumnShown, 20), std::string(20, ' '));
     for (int row = 0; row < ScreenRows; ++row) {
       std::string withoutLegend = coloured.text(row);
-      if (row == LegendRow) withoutLegend.replace(LegendColumn, 20, std::string(20, ' '));
+      if (row == LegendRowShown) withoutLegend.replace(LegendColumnShown, 20, std::string(20, ' '));
       EXPECT_EQ(withoutLegend, plain.text(row)) << "row " << row << "\n" << coloured.screenDump();
     }
   }
@@ -170,7 +171,7 @@ TEST(Colour, TheLegendStandsInEveryStateOfTheSwitches) {
 TEST(Colour, TheGroupsScreenLightsInColourAndNamesACategoryInItsColour) {
   TableSession s;
   ASSERT_TRUE(s.press("g"));
-  EXPECT_EQ(s.text(LegendRow, LegendColumn, 20), std::string(20, ' ')) << s.screenDump();
+  EXPECT_EQ(s.text(LegendRowShown, LegendColumnShown, 20), std::string(20, ' ')) << s.screenDump();
   // The metals: no category, the name in the terminal's colours.
   EXPECT_EQ(s.text(8, 20, 24), "         Metals         ");
   EXPECT_TRUE(s.reverseRun(8, 20, 24));
@@ -191,9 +192,9 @@ TEST(Colour, TheGroupsScreenLightsInColourAndNamesACategoryInItsColour) {
 
 // The keys of a short visit: moves, the switches, the groups, the detail
 // and radii pages, a pager, the glossary, the converter, help and "/".
-const std::vector<std::string_view> VisitKeys = {"l", "j",   "j", "x", "w", "z", "y", "x",   "g", "l",
-                                                 "q", Enter, "l", "q", "r", "q", "b", Space, "q", "d",
-                                                 "j", Enter, "x", "q", "c", "q", "?", "q",   "/", "fe\r"};
+const std::vector<std::string_view> ColourlessVisitKeys = {"l", "j",   "j", "x", "w", "z", "y", "x",   "g", "l",
+                                                           "q", Enter, "l", "q", "r", "q", "b", Space, "q", "d",
+                                                           "j", Enter, "x", "q", "c", "q", "?", "q",   "/", "fe\r"};
 
 struct NoColourCase {
   const char* what;
@@ -237,8 +238,8 @@ TEST(NoColour, NoColourNoLegendAndNothingWrittenForThem) {
     ASSERT_TRUE(s.onTable()) << s.screenDump();
     s.type("jl");
     EXPECT_TRUE(noColourAnywhere(s));
-    EXPECT_EQ(s.text(LegendRow, LegendColumn, 20), std::string(20, ' '));
-    for (const std::string_view key : VisitKeys) s.press(key);
+    EXPECT_EQ(s.text(LegendRowShown, LegendColumnShown, 20), std::string(20, ' '));
+    for (const std::string_view key : ColourlessVisitKeys) s.press(key);
     EXPECT_TRUE(noColourAnywhere(s));
     EXPECT_FALSE(writesColourOrMouse(s.received()));
   }
@@ -248,7 +249,7 @@ TEST(NoColour, NoColourNoLegendAndNothingWrittenForThem) {
 TEST(NoColour, NoColorAndNeverWriteTheSameBytes) {
   const auto bytesOf = [](const SessionOptions& options) {
     TableSession s(options);
-    for (const std::string_view key : VisitKeys) s.press(key);
+    for (const std::string_view key : ColourlessVisitKeys) s.press(key);
     s.press("q");
     s.waitExit();
     return s.received();
@@ -267,7 +268,7 @@ TEST(NoColour, TheSameBytesAsABuildWithoutColour) {
   if (baseline == nullptr || baseline[0] == '\0') GTEST_SKIP() << "QUILLANE_BASELINE_BINARY names no earlier build";
   const auto bytesOf = [](const SessionOptions& options) {
     TableSession s(options);
-    for (const std::string_view key : VisitKeys) s.press(key);
+    for (const std::string_view key : ColourlessVisitKeys) s.press(key);
     s.press("q");
     s.waitExit();
     return s.received();
@@ -304,37 +305,37 @@ TEST(Colour, EightColoursTellTheCategoriesApartWithBold) {
 
 // ----- the mouse
 
-std::string mouseReport(int button, int row, int column, char final) {
+std::string sgrMouseReport(int button, int row, int column, char final) {
   return "\x1b[<" + std::to_string(button) + ";" + std::to_string(column + 1) + ";" + std::to_string(row + 1) + final;
 }
 // A click as the terminal reports it: the press, then the release.
-void clickAt(ScreenSession& s, int row, int column) {
-  s.press(mouseReport(0, row, column, 'M'));
-  s.press(mouseReport(0, row, column, 'm'));
+void clickWithMouse(ScreenSession& s, int row, int column) {
+  s.press(sgrMouseReport(0, row, column, 'M'));
+  s.press(sgrMouseReport(0, row, column, 'm'));
 }
 
 TEST(Mouse, AClickOnFeMovesThereAndASecondOpensItsPage) {
   TableSession s(colourSessionOptions({"--mouse"}));
   EXPECT_NE(s.received().find("\x1b[?1000h"), std::string::npos);
   EXPECT_NE(s.received().find("\x1b[?1006h"), std::string::npos);
-  clickAt(s, 10, 34);
+  clickWithMouse(s, 10, 34);
   EXPECT_EQ(s.text(5, 30, 4), "Iron") << s.screenDump();
   EXPECT_TRUE(s.reverseRun(9, 33, 3));
   EXPECT_TRUE(s.reverseRun(10, 33, 3));
   EXPECT_TRUE(s.plainRun(4, 5, 3));  // hydrogen left
-  clickAt(s, 9, 35);                 // its number line
+  clickWithMouse(s, 9, 35);          // its number line
   EXPECT_EQ(s.trimmedText(1), DetailSession::titleFor("Iron")) << s.screenDump();
   // The page stays under clicks and the wheel; its keys go on as before.
-  clickAt(s, 10, 38);
-  s.press(mouseReport(65, 10, 38, 'M'));
+  clickWithMouse(s, 10, 38);
+  s.press(sgrMouseReport(65, 10, 38, 'M'));
   EXPECT_EQ(s.trimmedText(1), DetailSession::titleFor("Iron")) << s.screenDump();
   s.press("l");
   EXPECT_EQ(s.trimmedText(1), DetailSession::titleFor("Cobalt")) << s.screenDump();
   s.press("q");
   ASSERT_TRUE(s.onTable()) << s.screenDump();
   // Between the cells, and on the labels, a click does nothing.
-  clickAt(s, 10, 32);
-  clickAt(s, 2, 6);
+  clickWithMouse(s, 10, 32);
+  clickWithMouse(s, 2, 6);
   EXPECT_EQ(s.text(5, 30, 6), "Cobalt") << s.screenDump();
   EXPECT_EQ(s.bells(), 0);
   s.press("q");
@@ -347,7 +348,7 @@ TEST(Mouse, WithoutTheOptionNothingChanges) {
   TableSession s;
   EXPECT_EQ(s.received().find("?1000"), std::string::npos);
   EXPECT_EQ(s.received().find("?1006"), std::string::npos);
-  clickAt(s, 10, 34);
+  clickWithMouse(s, 10, 34);
   EXPECT_EQ(s.text(5, 30, 8), "Hydrogen") << s.screenDump();
   s.press("l");  // the sequence took no key after it
   EXPECT_EQ(s.text(5, 30, 6), "Helium");
@@ -358,21 +359,21 @@ TEST(Mouse, TheWheelTurnsThePagesOfAPager) {
   ASSERT_TRUE(s.press("b"));
   const std::string firstPage = s.text(4);
   ASSERT_EQ(firstPage, placed({{5, "H-H   432.07"}, {25, "H-B   389"}, {45, "H-C   411"}, {65, "H-Si  318"}}));
-  ASSERT_TRUE(s.press(mouseReport(65, 10, 10, 'M')));
+  ASSERT_TRUE(s.press(sgrMouseReport(65, 10, 10, 'M')));
   EXPECT_EQ(s.text(4), placed({{5, "P-P   201"}, {25, "P-O   335"}, {45, "P=O   544"}, {65, "P=S   335"}}))
       << s.screenDump();
-  ASSERT_TRUE(s.press(mouseReport(65, 10, 10, 'M')));  // the last page: the wheel stays
+  ASSERT_TRUE(s.press(sgrMouseReport(65, 10, 10, 'M')));  // the last page: the wheel stays
   EXPECT_EQ(s.text(4), placed({{5, "P-P   201"}, {25, "P-O   335"}, {45, "P=O   544"}, {65, "P=S   335"}}));
-  clickAt(s, 4, 5);
+  clickWithMouse(s, 4, 5);
   EXPECT_EQ(s.text(4, 5, 3), "P-P");
-  ASSERT_TRUE(s.press(mouseReport(64, 10, 10, 'M')));
+  ASSERT_TRUE(s.press(sgrMouseReport(64, 10, 10, 'M')));
   EXPECT_EQ(s.text(4), firstPage) << s.screenDump();
   s.press("q");
   EXPECT_TRUE(s.onTable()) << s.screenDump();
 }
 
 // Where `label` stands on the screen, as (row, column); (-1, -1) if nowhere.
-std::pair<int, int> placeOf(const ScreenSession& s, const std::string& label) {
+std::pair<int, int> placeOfLabel(const ScreenSession& s, const std::string& label) {
   for (int row = 0; row < ScreenRows; ++row) {
     const std::size_t at = s.text(row).find(label);
     if (at != std::string::npos) return {row, static_cast<int>(at)};
@@ -383,18 +384,18 @@ std::pair<int, int> placeOf(const ScreenSession& s, const std::string& label) {
 TEST(Mouse, AClickPicksAnItemOfTheGlossaryAndTheConverter) {
   TableSession s(colourSessionOptions({"--mouse"}));
   ASSERT_TRUE(s.press("d"));
-  const auto [row, column] = placeOf(s, "Absolute Entropy");
+  const auto [row, column] = placeOfLabel(s, "Absolute Entropy");
   ASSERT_GE(row, 0) << s.screenDump();
-  clickAt(s, row, column + 3);
+  clickWithMouse(s, row, column + 3);
   EXPECT_EQ(s.text(4, 0, 19), "Absolute Entropy :=") << s.screenDump();
   s.press("x");  // back to the glossary
   s.press("q");  // and out
   ASSERT_TRUE(s.onTable()) << s.screenDump();
 
   ASSERT_TRUE(s.press("c"));
-  const auto [massRow, massColumn] = placeOf(s, "Mass");
+  const auto [massRow, massColumn] = placeOfLabel(s, "Mass");
   ASSERT_GE(massRow, 0) << s.screenDump();
-  clickAt(s, massRow, massColumn);
+  clickWithMouse(s, massRow, massColumn);
   EXPECT_EQ(s.text(1, 0, 14), "Enter Quantity") << s.screenDump();
 }
 
