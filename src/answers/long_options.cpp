@@ -21,6 +21,9 @@ constexpr LongOptionName LongOptionNames[] = {
   {"json",    LongOptionKind::Json,    0, nullptr},
   {"help",    LongOptionKind::Help,    0, nullptr},
   {"version", LongOptionKind::Version, 0, nullptr},
+  {"color",    LongOptionKind::Color,   1, "needs auto, always or never"},
+  {"mouse",    LongOptionKind::Mouse,   0, nullptr},
+  {"no-mouse", LongOptionKind::NoMouse, 0, nullptr},
 };
 // clang-format on
 

@@ -1,10 +1,11 @@
 // The long options: an argument that begins with "--" is one, and the
 // values it takes follow it ("--element Fe", "--element=Fe"; "--convert
 // '5 km' miles" takes two). They ask for answers on standard output instead
-// of the screens.
+// of the screens, or, as start options, change how the screens start
+// ("--color=never", "--mouse").
 #pragma once
 
-enum class LongOptionKind { Element, Formula, Convert, Json, Help, Version, Unknown };
+enum class LongOptionKind { Element, Formula, Convert, Json, Help, Version, Color, Mouse, NoMouse, Unknown };
 
 struct LongOption {
   LongOptionKind kind;

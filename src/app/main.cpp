@@ -12,6 +12,7 @@
 #include "help/help_screen.h"
 #include "platform/audio_device.h"
 #include "platform/program_root.h"
+#include "table/category_colours.h"
 #include "table/table_view.h"
 #include "ui/terminal.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   // escaped bytes. Curses reads it when it starts.
   std::setlocale(LC_CTYPE, "");
   startTerminal();
+  startColours(line.colour, CategoryColours);
+  if (line.mouse) startMouse();
   // Chosen only when a screen first needs sound; closed on every way out.
   addExitHook(closeAudioOut);
   wrefresh(stdscr);

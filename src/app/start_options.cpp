@@ -12,10 +12,27 @@ namespace {
 // The answers of the last command line read.
 AnswerRequest Requests[MaxAnswerRequests];
 
+// --color WHEN: the colour choice, or false for a WHEN that names none.
+bool readColourOption(const LongOption& option, CommandLine& line) {
+  const char* when = option.values[0];
+  if (std::strcmp(when, "auto") == 0)
+    line.colour = ColourChoice::Auto;
+  else if (std::strcmp(when, "always") == 0)
+    line.colour = ColourChoice::Always;
+  else if (std::strcmp(when, "never") == 0)
+    line.colour = ColourChoice::Never;
+  else
+    return false;
+  return true;
+}
+
+// --mouse and --no-mouse.
+void readMouseOption(const LongOption& option, CommandLine& line) { line.mouse = option.kind == LongOptionKind::Mouse; }
+
 }  // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv) {
-  CommandLine line = {StartAction::Run, DisplayToggles{}, {}, false, {0, ""}};
+  CommandLine line = {StartAction::Run, DisplayToggles{}, {}, false, {0, ""}, ColourChoice::Auto, false};
   const auto refuse = [&line](int index, const char* reason) {
     line.action = StartAction::Refuse;
     line.error = {index, reason};
@@ -40,6 +57,11 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
         case LongOptionKind::Json: json = i; break;
         case LongOptionKind::Help: help = true; break;
         case LongOptionKind::Version: version = true; break;
+        case LongOptionKind::Color:
+          if (!readColourOption(option, line)) return refuse(i, "needs auto, always or never");
+          break;
+        case LongOptionKind::Mouse:
+        case LongOptionKind::NoMouse: readMouseOption(option, line); break;
         case LongOptionKind::Unknown: break;
       }
       i += option.argumentsUsed - 1;
@@ -85,6 +107,7 @@ void printHelp(std::FILE* out) {
       "Usage: quillane [-wxyz] [-h]\n"
       "       quillane [--json] --element WHAT | --formula FORMULA | --formula - |\n"
       "                         --convert 'QUANTITY UNIT' UNIT ...\n"
+      "       quillane [--color=auto|always|never] [--mouse]\n"
       "       quillane --help | --version\n"
       "\n"
       "The Quillane Periodic Table of the Elements: a periodic table and chemistry\n"
@@ -94,6 +117,12 @@ void printHelp(std::FILE* out) {
       "  w  group and period labels off      y  electron configuration off\n"
       "  x  atomic numbers off               z  element panel off\n"
       "  h  print the start options and exit with status 1\n"
+      "\n"
+      "Start options, long options that change how the screens start:\n"
+      "  --color=WHEN  colour the elements by category: auto (where the terminal\n"
+      "                has colours and NO_COLOR is unset or empty), always, never\n"
+      "  --mouse       a click moves to an element, on the selected one opens its\n"
+      "                page; the wheel turns pages (--no-mouse: none, the default)\n"
       "\n"
       "With long options it answers on standard output, as plain text for a pipe,\n"
       "and needs no terminal. Each may be given more than once; the answers come\n"

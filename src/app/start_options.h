@@ -2,7 +2,9 @@
 // of the home screen off, each letter anywhere in any argument. Long
 // options: an argument that begins with "--" is one, and neither it nor the
 // values it takes after it are read for letters; they ask for answers on
-// standard output instead of the screens.
+// standard output instead of the screens, or are start options: --color
+// and --mouse/--no-mouse change how the screens start (the last given wins)
+// and are no answers.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 #include "answers/long_options.h"
 #include "table/display_toggles.h"
+#include "ui/terminal.h"
 
 enum class StartAction {
   Run,          // the screens
@@ -34,6 +37,8 @@ struct CommandLine {
   std::span<const AnswerRequest> answers;  // valid until the next read
   bool json;                               // --json anywhere
   CommandLineError error;                  // for Refuse
+  ColourChoice colour;                     // --color: auto unless asked
+  bool mouse;                              // --mouse, until a --no-mouse after it
 };
 
 // The most answers one command line may ask for; more are refused.

@@ -93,6 +93,15 @@ GridCell gridCellOf(int atomicNumber) {
 
 void placeCursorOn(int atomicNumber) { CursorCell = gridCellOf(atomicNumber); }
 
+int elementAtScreenPlace(int row, int column) {
+  for (int z = 1; z <= ElementCount; ++z) {
+    const ScreenPlace& place = ScreenPosition[z];
+    const bool onRows = row == place.row || row == place.row - 1;
+    if (onRows && column >= place.column - 1 && column <= place.column + 1) return z;
+  }
+  return 0;
+}
+
 Direction cursorDirection(const KeyEvent& key) { return key.is('9') ? Direction::Right : directionOf(key); }
 
 int stepCursor(const KeyEvent& key) {

@@ -33,6 +33,11 @@ GridCell gridCellOf(int atomicNumber);
 // Puts CursorCell on an element (1 to ElementCount).
 void placeCursorOn(int atomicNumber);
 
+// The element whose cell covers the screen's (row, column), or 0: a cell is
+// its number line and its symbol line, three columns from one left of the
+// symbol, as the cursor lights it.
+int elementAtScreenPlace(int row, int column);
+
 // The move a key makes on the table and on the screens that follow the
 // cursor: the arrows, h j k l of either case, and the digit 9 for right.
 Direction cursorDirection(const KeyEvent& key);

@@ -29,6 +29,8 @@ int promptForElement() {
 void findElementOnTable() { promptForElement(); }
 
 int followCursor(const KeyEvent& key) {
+  // The keys move these pages; the mouse neither moves nor leaves them.
+  if (isMouseReport(key)) return StayOnElement;
   if (!key.is('/')) return stepCursor(key);
   const int found = promptForElement();
   return found != 0 ? found : StayOnElement;

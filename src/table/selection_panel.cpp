@@ -3,7 +3,9 @@
 
 #include <curses.h>
 
+#include "elements/element_categories.h"
 #include "elements/element_record.h"
+#include "table/category_colours.h"
 #include "table/cursor.h"
 #include "table/display_toggles.h"
 #include "table/table_view.h"
@@ -21,6 +23,21 @@ void drawPanel(const ElementRecord& e) {
   drawText(6, 30, e.weightText);
 }
 
+// The legend: the selected element's category in its colour, on the
+// panel's first row right of where the panel ends, a place nothing else
+// takes whatever the switches; only in colour, so that a screen without
+// colour stays as it always was.
+constexpr int LegendRow = 4, LegendColumn = 48;
+
+void drawLegend(int atomicNumber) {
+  if (!coloursOn()) return;
+  const ElementCategory category = elementCategory(atomicNumber);
+  drawBlanks(LegendRow, LegendColumn, CategoryNameWidth);
+  setColour(categoryColour(category));
+  drawText(LegendRow, LegendColumn, elementCategoryName(category));
+  setColour(0);
+}
+
 void drawConfiguration(const ElementRecord& e) {
   drawText(17, 5, "electron configuration:");
   drawBlanks(18, 2, 78);
@@ -30,6 +47,7 @@ void drawConfiguration(const ElementRecord& e) {
 }  // namespace
 
 void clearPanel() {
+  if (coloursOn()) drawBlanks(LegendRow, LegendColumn, CategoryNameWidth);
   drawBlanks(4, 25, 3);
   drawBlanks(5, 30, 15);
   drawBlanks(6, 30, 13);
@@ -44,6 +62,7 @@ void showSelection() {
   const ElementRecord& e = ElementTable[selectedElement()];
   if (displayToggles.showExpandedView) drawPanel(e);
   if (displayToggles.showConfiguration) drawConfiguration(e);
+  drawLegend(selectedElement());
   drawTableCell(selectedElement(), CellLook::Selected);
   parkCursor();
   wrefresh(stdscr);

@@ -1,12 +1,14 @@
 // What the table screen shows of the selected element beside and below the
-// table: the panel (number, name, weight) and the electron configuration.
+// table: the panel (number, name, weight), the electron configuration and,
+// in colour, the legend (the element's category in its colour, at row 4
+// from column 48, shown whatever the switches).
 #pragma once
 
 // Highlights the selected cell and draws its panel and configuration, as
 // the toggles have them, then shows the screen.
 void showSelection();
 
-// Blanks the panel's places (rows 4-6 from column 25) and the
-// configuration's (rows 17-18).
+// Blanks the panel's places (rows 4-6 from column 25, the legend's with
+// them) and the configuration's (rows 17-18).
 void clearPanel();
 void clearConfiguration();

@@ -6,7 +6,9 @@
 
 #include <cstring>
 
+#include "elements/element_categories.h"
 #include "elements/element_record.h"
+#include "table/category_colours.h"
 #include "ui/terminal.h"
 
 DisplayToggles displayToggles;
@@ -48,11 +50,20 @@ void drawGroupLabels(int on) {
   for (const PeriodLabel& label : PeriodLabels) drawText(label.row, 2, on ? label.text : " ");
 }
 
+namespace {
+
+// Writes in the colour of the element's category (nothing without colour).
+void setElementColour(int atomicNumber) { setColour(categoryColour(elementCategory(atomicNumber))); }
+
+}  // namespace
+
 void drawAtomicNumbers() {
   for (int z = 1; z <= ElementCount; ++z) {
     const ScreenPlace& place = ScreenPosition[z];
     if (displayToggles.showAtomicNumbers) {
+      setElementColour(z);
       if (wmove(stdscr, place.row - 1, place.column - 1) == OK) wprintw(stdscr, "%d", z);
+      setColour(0);
     } else {
       drawBlanks(place.row - 1, place.column - 1, 3);
     }
@@ -83,10 +94,12 @@ void drawNumberLine(int atomicNumber, bool selected) {
 }  // namespace
 
 void drawTableCell(int atomicNumber, CellLook look) {
+  setElementColour(atomicNumber);
   if (look == CellLook::Lit) {
     setReverse(1);
     drawPlainSymbol(atomicNumber);
     setReverse(0);
+    setColour(0);
     return;
   }
   const bool selected = look == CellLook::Selected;
@@ -94,6 +107,7 @@ void drawTableCell(int atomicNumber, CellLook look) {
   drawNumberLine(atomicNumber, selected);
   // The symbol line is the plain one, in the look's attributes.
   drawPlainSymbol(atomicNumber);
+  setColour(0);
   setBold(0);
   setReverse(0);
 }
@@ -103,6 +117,9 @@ void drawTableScreen() {
   drawText(1, 22, " Use ? key to obtain key bindings");
   if (displayToggles.showGroupLabels) drawGroupLabels(1);
   if (displayToggles.showAtomicNumbers) drawAtomicNumbers();
-  for (int z = 1; z <= ElementCount; ++z)
+  for (int z = 1; z <= ElementCount; ++z) {
+    setElementColour(z);
     drawText(ScreenPosition[z].row, ScreenPosition[z].column, ElementTable[z].symbol);
+  }
+  setColour(0);
 }

@@ -22,9 +22,41 @@ struct SequenceBytes {
   int next() { return position < bytes.size() ? bytes[position++] : Missing; }
 };
 
+// A number of a mouse report and the byte after it; Missing for no digit.
+// Past any screen's size it stops growing, so no count of digits overflows.
+int reportNumber(SequenceBytes& bytes, int& after) {
+  int number = Missing;
+  for (after = bytes.next(); after >= '0' && after <= '9'; after = bytes.next())
+    number = number == Missing ? after - '0' : number > 99999 ? number : number * 10 + (after - '0');
+  return number;
+}
+
+// After "ESC [ <": "b ; x ; y" and M or m, within a sequence's capacity, as
+// the terminal layer reads it; what follows the final byte is no part of it.
+KeyEvent decodeMouseReport(SequenceBytes& bytes) {
+  constexpr KeyEvent Malformed = {KeyKind::Unknown, 0};
+  if (bytes.bytes.size() > SequenceCapacity) bytes.bytes = bytes.bytes.first(SequenceCapacity);
+  int after = Missing;
+  const int button = reportNumber(bytes, after);
+  if (button == Missing || after != ';') return Malformed;
+  const int x = reportNumber(bytes, after);
+  if (x < 1 || after != ';') return Malformed;
+  const int y = reportNumber(bytes, after);
+  if (y < 1 || (after != 'M' && after != 'm')) return Malformed;
+  constexpr int Modifiers = 4 | 8 | 16;  // shift, meta, control: a click is a click
+  const int plain = button & ~Modifiers;
+  KeyKind kind = KeyKind::MouseOther;
+  if (after == 'M' && plain == 0) kind = KeyKind::Click;
+  if (after == 'M' && plain == 64) kind = KeyKind::WheelUp;
+  if (after == 'M' && plain == 65) kind = KeyKind::WheelDown;
+  return {kind, 0, y - 1, x - 1};
+}
+
 KeyEvent decodeSequence(SequenceBytes& bytes) {
-  bytes.next();  // normally "[" or "O": not examined
-  switch (bytes.next()) {
+  const int first = bytes.next();  // normally "[" or "O": not examined but for a mouse report
+  const int second = bytes.next();
+  if (first == '[' && second == '<') return decodeMouseReport(bytes);
+  switch (second) {
     case 'A': return {KeyKind::Up, 0};
     case 'B': return {KeyKind::Down, 0};
     case 'C': return {KeyKind::Right, 0};
@@ -60,13 +92,24 @@ void unreadKey(const KeyEvent& key) {
   keyKept = true;
 }
 
+bool isMouseReport(const KeyEvent& key) {
+  return key.kind == KeyKind::Click || key.kind == KeyKind::WheelUp || key.kind == KeyKind::WheelDown ||
+         key.kind == KeyKind::MouseOther;
+}
+
 KeyEvent readKey() {
   if (keyKept) {
     keyKept = false;
     return keptKey;
   }
-  const RawKey raw = readRawKey();
-  return decodeKey(raw.first, std::span(raw.sequence, static_cast<std::size_t>(raw.sequenceLength)));
+  for (;;) {
+    const RawKey raw = readRawKey();
+    const KeyEvent key = decodeKey(raw.first, std::span(raw.sequence, static_cast<std::size_t>(raw.sequenceLength)));
+    if (!isMouseReport(key)) return key;
+    if (!mouseOn()) return {KeyKind::Unknown, 0};
+    // A release or a move is no key: the press before it did what a click does.
+    if (key.kind != KeyKind::MouseOther) return key;
+  }
 }
 
 Direction directionOf(const KeyEvent& key) {

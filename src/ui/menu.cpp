@@ -3,6 +3,8 @@
 
 #include <curses.h>
 
+#include <cstring>
+
 #include "ui/terminal.h"
 
 namespace {
@@ -46,7 +48,22 @@ int menuNeighbour(const MenuShape& shape, int item, Direction direction) {
   return -1;
 }
 
+int menuItemAt(const Menu& menu, int page, int row, int column) {
+  const int first = page * itemsPerPage(menu.shape);
+  for (int item = first; item < menu.shape.itemCount && item < first + itemsPerPage(menu.shape); ++item) {
+    const MenuPlace place = menuPlace(menu.shape, item);
+    const int width = static_cast<int>(std::strlen(menu.labels[static_cast<std::size_t>(item)]));
+    if (row == place.row && column >= place.column && column < place.column + width) return item;
+  }
+  return -1;
+}
+
 MenuStep stepMenu(const Menu& menu, int current, const KeyEvent& key) {
+  if (key.kind == KeyKind::Click) {
+    const int item = menuItemAt(menu, menuPage(menu.shape, current), key.row, key.column);
+    if (item >= 0) return {MenuStep::Verdict, item, MenuVerdict::Choose};
+  }
+  if (isMouseReport(key)) return {MenuStep::Ignored, current, MenuVerdict::Bell};
   Direction direction = directionOf(key);
   const bool sideways = direction == Direction::Left || direction == Direction::Right;
   if (sideways && !menu.rules.sideways) direction = Direction::None;
@@ -82,7 +99,7 @@ MenuOutcome runMenu(const Menu& menu, int current) {
     const KeyEvent key = readKey();
     const MenuStep step = stepMenu(menu, current, key);
     current = step.item;
-    if (step.kind == MenuStep::Moved) continue;
+    if (step.kind == MenuStep::Moved || step.kind == MenuStep::Ignored) continue;
     if (step.kind == MenuStep::Edge) {
       if (menu.rules.bellAtEdge) ringBell();
       continue;

@@ -62,9 +62,14 @@ struct Menu {
   MenuRules rules;
 };
 
-// One key applied to the current item.
+// The item of `page` whose label covers (row, column), or -1.
+int menuItemAt(const Menu& menu, int page, int row, int column);
+
+// One key applied to the current item. A click on a label of the page shown
+// chooses that item, whatever Enter does; other mouse reports, and a click
+// beside the labels, are ignored.
 struct MenuStep {
-  enum Kind { Moved, Edge, Verdict } kind;
+  enum Kind { Moved, Edge, Verdict, Ignored } kind;
   int item;             // the current item after the key
   MenuVerdict verdict;  // for Verdict
 };

@@ -58,6 +58,11 @@ SlotPlace slotPlace(const PageSlots& slots, int slot) {
 }
 
 PageCommand pageCommandFor(PagerKeys keys, const KeyEvent& key) {
+  if (keys != PagerKeys::AnyKey) {
+    if (key.kind == KeyKind::WheelDown) return PageCommand::Next;
+    if (key.kind == KeyKind::WheelUp) return PageCommand::Back;
+    if (isMouseReport(key)) return PageCommand::Stay;
+  }
   switch (keys) {
     case PagerKeys::Licence:
       if (key.kind == KeyKind::Space) return PageCommand::Next;
@@ -80,7 +85,8 @@ int nextReadingPosition(PageCommand command, int end, int entryCount, int backCo
     case PageCommand::Next:
     case PageCommand::References: next = end; break;
     case PageCommand::Back: next = std::max(end - backCount, 0); break;
-    case PageCommand::Leave: return PagerLeave;
+    case PageCommand::Leave:
+    case PageCommand::Stay: return PagerLeave;  // the pager keeps its view: no position to read from here
   }
   return next < entryCount ? next : PagerLeave;
 }
@@ -109,8 +115,12 @@ PagerView pagerAfterKey(const Pager& pager, PagerView view, const KeyEvent& key)
     if (pager.references) return {view.first, true};
     command = PageCommand::Leave;
   }
+  const bool wheel = key.kind == KeyKind::WheelUp || key.kind == KeyKind::WheelDown;
+  if (command == PageCommand::Stay || (wheel && command == PageCommand::Back && view.first == 0)) return view;
   if (command == PageCommand::Back && view.first == 0 && pager.backOnFirstPageTurns) command = PageCommand::Next;
-  return {nextReadingPosition(command, end, pager.entryCount, pager.backCount), false};
+  const PagerView next = {nextReadingPosition(command, end, pager.entryCount, pager.backCount), false};
+  // The wheel stops at the last page; only a key leaves.
+  return wheel && next.first == PagerLeave ? view : next;
 }
 
 void runPager(const Pager& pager) {

@@ -44,9 +44,11 @@ struct SlotPlace {
 };
 SlotPlace slotPlace(const PageSlots& slots, int slot);
 
-enum class PageCommand { Next, Back, References, Leave };
+enum class PageCommand { Next, Back, References, Leave, Stay };
 
-// Which keys page, and whether the reference prompt asks for them.
+// Which keys page, and whether the reference prompt asks for them. Where
+// keys page, the mouse wheel pages too (towards the user on, away back),
+// never past either end, and a click changes nothing.
 enum class PagerKeys {
   Licence,    // space on, Enter back, no prompt
   Reference,  // space and J on, K back, R the references; the reference prompt

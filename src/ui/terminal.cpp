@@ -48,6 +48,26 @@ int exitHookCount = 0;
 // per byte tells them apart without making Escape feel slow.
 constexpr int SequenceByteTimeoutMs = 250;
 
+// The colours of startColours, in use when coloursInUse; `rich` when the
+// terminal has 256 colours.
+TextColour textColours[TextColourCapacity];
+int textColourCount = 0;
+bool coloursInUse = false;
+bool richColours = false;
+int colourBoldOn = 0;  // the bold a basic colour turned on, taken off with it
+
+bool mouseReports = false;
+
+// Press and release reports (1000) in the SGR form (1006), whose numbers
+// have no upper bound and never collide with a key's bytes.
+void writeMouseMode(bool on) {
+  const char* mode = on ? "\x1b[?1000h\x1b[?1006h" : "\x1b[?1006l\x1b[?1000l";
+  const std::size_t length = std::strlen(mode);
+  // Nothing to be done about a failed write of a mode: the screen is drawn
+  // anyway.
+  if (write(STDOUT_FILENO, mode, length) < 0) return;
+}
+
 void onSignal(int signal) { caughtSignal = signal; }
 void onWindowResize(int) { windowResized = 1; }
 void onSuspend(int) { suspendAsked = 1; }
@@ -107,9 +127,11 @@ void followWindowSize() {
 // continued, then the screen again at whatever size the window has now.
 void suspend() {
   endwin();
+  if (mouseReports) writeMouseMode(false);
   std::signal(SIGTSTP, SIG_DFL);
   std::raise(SIGTSTP);
   catchSignal(SIGTSTP, onSuspend);
+  if (mouseReports) writeMouseMode(true);
   followWindowSize();
 }
 
@@ -285,6 +307,7 @@ void quitProgram(int status) {
   wclear(stdscr);
   wrefresh(stdscr);
   endwin();
+  if (mouseReports) writeMouseMode(false);
   std::exit(status);
 }
 
@@ -348,6 +371,51 @@ void ringBell() { beep(); }
 void setBold(int on) { on ? wattr_on(stdscr, A_BOLD, nullptr) : wattr_off(stdscr, A_BOLD, nullptr); }
 void setBlink(int on) { on ? wattr_on(stdscr, A_BLINK, nullptr) : wattr_off(stdscr, A_BLINK, nullptr); }
 void setReverse(int on) { on ? wattr_on(stdscr, A_REVERSE, nullptr) : wattr_off(stdscr, A_REVERSE, nullptr); }
+
+bool coloursWanted(ColourChoice choice, int terminalColours, const char* noColor) {
+  if (choice == ColourChoice::Never || terminalColours < BasicColourCount) return false;
+  return choice == ColourChoice::Always || noColor == nullptr || noColor[0] == '\0';
+}
+
+void startColours(ColourChoice choice, std::span<const TextColour> colours) {
+  if (!coloursWanted(choice, tigetnum("colors"), std::getenv("NO_COLOR"))) return;
+  if (colours.size() > TextColourCapacity) std::abort();  // a fixed handful; more is a mistake
+  // The terminal's own background under every colour, dark or light; a
+  // terminal that cannot keep it gets no colour rather than a black one.
+  if (start_color() != OK || use_default_colors() != OK) return;
+  richColours = COLORS >= 256;
+  textColourCount = static_cast<int>(colours.size());
+  for (int i = 0; i < textColourCount; ++i) {
+    textColours[i] = colours[static_cast<std::size_t>(i)];
+    const short foreground = richColours ? textColours[i].rich : textColours[i].basic;
+    init_pair(static_cast<short>(i + 1), foreground, -1);
+  }
+  coloursInUse = true;
+}
+
+bool coloursOn() { return coloursInUse; }
+
+void setColour(int number) {
+  if (!coloursInUse) return;
+  if (colourBoldOn) wattr_off(stdscr, A_BOLD, nullptr);
+  colourBoldOn = 0;
+  if (number < 1 || number > textColourCount) {
+    wcolor_set(stdscr, 0, nullptr);
+    return;
+  }
+  wcolor_set(stdscr, static_cast<short>(number), nullptr);
+  if (!richColours && textColours[number - 1].basicBold) {
+    wattr_on(stdscr, A_BOLD, nullptr);
+    colourBoldOn = 1;
+  }
+}
+
+void startMouse() {
+  mouseReports = true;
+  writeMouseMode(true);
+}
+
+bool mouseOn() { return mouseReports; }
 
 void drawText(int row, int column, const char* text) {
   if (wmove(stdscr, row, column) == OK) waddstr(stdscr, text);

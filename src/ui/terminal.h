@@ -62,6 +62,38 @@ void setBold(int on);
 void setBlink(int on);
 void setReverse(int on);
 
+// Colour: asked for on the command line (--color=auto|always|never), used
+// only where the terminal has at least 8 colours, and in auto only while
+// NO_COLOR is unset or empty. Without it the program writes what it always
+// wrote, byte for byte: no colour is started and nothing is drawn in one.
+enum class ColourChoice { Auto, Always, Never };
+inline constexpr int BasicColourCount = 8;
+bool coloursWanted(ColourChoice choice, int terminalColours, const char* noColor);
+
+// A foreground colour on the terminal's default background: `rich` of the
+// 256-colour palette where there are 256 or more; otherwise one of the 8
+// basic colours, made bright with bold where `basicBold`.
+struct TextColour {
+  short rich;
+  short basic;
+  bool basicBold;
+};
+inline constexpr int TextColourCapacity = 16;
+// After startTerminal: starts colour when coloursWanted says so, with
+// `colours` as the colours setColour names 1, 2 and on.
+void startColours(ColourChoice choice, std::span<const TextColour> colours);
+bool coloursOn();
+// Writes in colour `number` (1 and on, as given to startColours) until
+// setColour(0); nothing when colour is off.
+void setColour(int number);
+
+// Mouse reports (SGR 1006 form), asked for by --mouse: a press of the left
+// button and the wheel come as keys (ui/keys.h). Off, the terminal is asked
+// for nothing and input is what it always was. Turned off on every way out
+// and while suspended.
+void startMouse();
+bool mouseOn();
+
 // Writes text at (row, column) if the cursor can be moved there.
 void drawText(int row, int column, const char* text);
 // Writes `count` blanks at (row, column) if the cursor can be moved there.

@@ -3,7 +3,8 @@
 // pause. The first byte of the input seeds where the pauses fall.
 // Properties: no event takes bytes of the next key (a whole sequence
 // decodes the same whatever follows it), a key's byte comes from its own
-// sequence, and a sequence stays within its capacity.
+// sequence, a sequence stays within its capacity, and a mouse report is a
+// whole SGR report at a place on the screen.
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
       fuzzCheck(key.code == 0, "an event of no byte carries none");
       if (key.kind != KeyKind::Unknown) fuzzCheck(sequence.size() >= 2, "a named key had its deciding byte");
+    }
+    if (isMouseReport(key)) {
+      fuzzCheck(sequence.size() >= 7 && sequence[0] == '[' && sequence[1] == '<', "a mouse report starts ESC [ <");
+      fuzzCheck(sequence.back() == 'M' || sequence.back() == 'm', "a mouse report ends in M or m");
+      fuzzCheck(key.row >= 0 && key.column >= 0, "a mouse report is at a place on the screen");
+    } else {
+      fuzzCheck(key.row == 0 && key.column == 0, "a key has no place");
     }
   }
   return 0;

@@ -126,7 +126,8 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
-    if (name == "TERM" || name == "LINES" || name == "COLUMNS" || name == "LC_ALL" || name == "QUILLANE_AUDIO_DEVICE")
+    if (name == "TERM" || name == "LINES" || name == "COLUMNS" || name == "LC_ALL" || name == "QUILLANE_AUDIO_DEVICE" ||
+        name == "NO_COLOR")
       continue;
     bool replaced = false;
     for (const auto& [key, value] : options.environment) replaced = replaced || key == name;
@@ -249,6 +250,7 @@ bool ScreenSession::pump(int timeoutMs) {
     if (n <= 0) break;
     any = true;
     bytesReceived_ += n;
+    received_.append(buffer, static_cast<std::size_t>(n));
     vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
     char discard[256];
     while (vterm_output_read(vt_, discard, sizeof discard) > 0) {
@@ -351,6 +353,16 @@ ScreenCell ScreenSession::cell(int row, int column) const {
   out.bold = c.attrs.bold;
   out.reverse = c.attrs.reverse;
   out.blink = c.attrs.blink;
+  out.defaultForeground = VTERM_COLOR_IS_DEFAULT_FG(&c.fg);
+  out.defaultBackground = VTERM_COLOR_IS_DEFAULT_BG(&c.bg);
+  if (!out.defaultForeground) {
+    VTermColor rgb = c.fg;
+    if (VTERM_COLOR_IS_INDEXED(&rgb)) out.foreground = rgb.indexed.idx;
+    vterm_screen_convert_color_to_rgb(screen_, &rgb);
+    out.red = rgb.rgb.red;
+    out.green = rgb.rgb.green;
+    out.blue = rgb.rgb.blue;
+  }
   return out;
 }
 

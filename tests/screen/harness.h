@@ -44,6 +44,13 @@ struct ScreenCell {
   bool bold = false;
   bool reverse = false;
   bool blink = false;
+  // The foreground colour: the terminal's default, or an index of its
+  // palette (-1 for the default) with the red, green and blue the emulator
+  // shows it in.
+  bool defaultForeground = true;
+  bool defaultBackground = true;
+  int foreground = -1;
+  int red = 0, green = 0, blue = 0;
 };
 
 struct SessionOptions {
@@ -105,6 +112,8 @@ class ScreenSession {
 
   int bells() const { return bells_; }
   long bytesReceived() const { return bytesReceived_; }
+  // Every byte the program has written to the terminal so far.
+  const std::string& received() const { return received_; }
 
   // Waits for the program to end; returns its exit status, or -1 on timeout
   // or when it did not exit normally (then `signal` tells which).
@@ -156,6 +165,7 @@ class ScreenSession {
   pid_t reapPid_ = -1;  // our child: the program, or the job's parent
   int bells_ = 0;
   long bytesReceived_ = 0;
+  std::string received_;
   bool exited_ = false;
   int exitStatus_ = -1;
   int termSignal_ = 0;

@@ -2,8 +2,8 @@
 // meant for the sanitizer build (make soak). The run is cut in segments; each
 // starts the program anew and opens one screen by its key, in turn, and then
 // sends random keys: printable, control bytes, UTF-8, whole and cut escape
-// sequences, bursts of keys in one write, now and then the screen's own key
-// again and a resize.
+// sequences, mouse reports (every other start with --mouse), bursts of keys
+// in one write, now and then the screen's own key again and a resize.
 //
 // It fails on a hang (the program not back to reading its input within a
 // second of a key), a crash or a non-zero exit, a sanitizer report, or a
@@ -123,7 +123,10 @@ class Soak {
   void startProgram() {
     // Starting under the sanitizers takes longer than a key.
     ScreenSession::setTimeScale(initialScale_);
-    session_ = std::make_unique<ScreenSession>();
+    // Every other start with the mouse on, so that its reports are keys.
+    SessionOptions options;
+    if (starts_ % 2 == 1) options.args = {"--mouse"};
+    session_ = std::make_unique<ScreenSession>(options);
     ++starts_;
     if (!session_->waitIdle()) throw Failure{"the program did not start"};
     // The first drawing of the table is part of starting.
@@ -195,7 +198,14 @@ class Soak {
                                          "\xc3\xa9",     "\xe2\x82", "\xf0\x9f\x98\x80"};
       return Utf8[chance(static_cast<int>(std::size(Utf8)))];
     }
-    if (kind < 880) return WholeSequences[chance(static_cast<int>(std::size(WholeSequences)))];
+    if (kind < 860) return WholeSequences[chance(static_cast<int>(std::size(WholeSequences)))];
+    if (kind < 880) {
+      // A mouse report: a press, the wheel, a release, another button, a
+      // move, anywhere on the screen or past it.
+      static const char* const Buttons[] = {"0", "0", "64", "65", "2", "32", "16"};
+      return "\x1b[<" + std::string(Buttons[chance(static_cast<int>(std::size(Buttons)))]) + ";" +
+             std::to_string(1 + chance(90)) + ";" + std::to_string(1 + chance(30)) + (chance(3) == 0 ? "m" : "M");
+    }
     if (kind < 900) {
       // A CSI with random parameters up to a random final byte.
       std::string key = "\x1b[";

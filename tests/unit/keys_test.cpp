@@ -57,6 +57,27 @@ const DecodeCase DecodeCases[] = {
   {"\x1b[1;5C",  6, Unknown},
   {"\x1b[3~",    4, Unknown},
   {"\x1b[H",     3, Unknown},
+  // Mouse reports, SGR 1006: "ESC [ < button ; column ; row" and M or m.
+  {"\x1b[<0;35;10M",    11, {KeyKind::Click, 0, 9, 34}},       // Fe's symbol, from 1 to from 0
+  {"\x1b[<0;1;1M",       9, {KeyKind::Click, 0, 0, 0}},
+  {"\x1b[<16;35;10M",   12, {KeyKind::Click, 0, 9, 34}},       // with control held: still a click
+  {"\x1b[<0;35;10m",    11, {KeyKind::MouseOther, 0, 9, 34}},  // the release
+  {"\x1b[<2;35;10M",    11, {KeyKind::MouseOther, 0, 9, 34}},  // the right button
+  {"\x1b[<32;35;10M",   12, {KeyKind::MouseOther, 0, 9, 34}},  // a move with the button held
+  {"\x1b[<64;5;6M",     10, {KeyKind::WheelUp, 0, 5, 4}},
+  {"\x1b[<65;5;6M",     10, {KeyKind::WheelDown, 0, 5, 4}},
+  {"\x1b[<65;5;6m",     10, {KeyKind::MouseOther, 0, 5, 4}},
+  {"\x1b[<0;0;1M",       9, Unknown},                           // no column 0
+  {"\x1b[<0;1;0M",       9, Unknown},
+  {"\x1b[<0;1M",         7, Unknown},                           // a number short
+  {"\x1b[<;1;1M",        8, Unknown},
+  {"\x1b[<0;1;1",        8, Unknown},                           // cut short
+  {"\x1b[<0;1;1X",       9, Unknown},
+  {"\x1b[<0;1;1Mx",     10, {KeyKind::Click, 0, 0, 0}},         // a byte past the end is not read
+  {"\x1b[<",             3, Unknown},
+  {"\x1b[<0;1;11111111111111M", 22, Unknown},                     // past its capacity, where the terminal stops
+  {"\x1b[<0;9999999;1M",    15, {KeyKind::Click, 0, 0, 999998}},  // stops growing, never overflows
+  {"\x1bO<0;1;1M",       9, Unknown},                           // not after "["
 };
 // clang-format on
 
@@ -71,7 +92,8 @@ TEST(DecodeKey, BytesAndSequencesMakeTheirKeys) {
   for (const DecodeCase& c : DecodeCases) {
     const std::string_view bytes(c.bytes, c.length);
     const KeyEvent got = decode(bytes);
-    EXPECT_EQ(got, c.key) << printable(bytes) << ": kind " << static_cast<int>(got.kind) << " code " << got.code;
+    EXPECT_EQ(got, c.key) << printable(bytes) << ": kind " << static_cast<int>(got.kind) << " code " << got.code
+                          << " at " << got.row << ", " << got.column;
   }
 }
 

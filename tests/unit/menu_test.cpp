@@ -182,4 +182,38 @@ TEST(MenuKeys, UnitListMovesUpAndDownOnlyAndBeepsAtTheRest) {
   expectSteps(list, cases);
 }
 
+// A click chooses the item whose label it lands on, on the page shown,
+// whatever Enter does there; beside the labels, and every other mouse
+// report, it is ignored.
+TEST(MenuKeys, AClickChoosesTheItemUnderIt) {
+  const char* const names[] = {"Length", "Mass", "Time", "Speed"};
+  const Menu list{unitListShape(4, 7, 10), std::span(names), UnitListRules};
+  constexpr auto Ignored = MenuStep::Ignored, Verdict = MenuStep::Verdict;
+  const MenuPlace mass = menuPlace(list.shape, 1);
+  // clang-format off
+  const StepCase cases[] = {
+      {{KeyKind::Click, 0, mass.row, mass.column},         0, Verdict, 1, MenuVerdict::Choose},
+      {{KeyKind::Click, 0, mass.row, mass.column + 3},     0, Verdict, 1, MenuVerdict::Choose},
+      {{KeyKind::Click, 0, mass.row, mass.column + 4},     0, Ignored, 0, {}},  // past "Mass"
+      {{KeyKind::Click, 0, mass.row, mass.column - 1},     0, Ignored, 0, {}},
+      {{KeyKind::Click, 0, mass.row + 10, mass.column},    2, Ignored, 2, {}},
+      {{KeyKind::WheelDown, 0, mass.row, mass.column},     0, Ignored, 0, {}},
+      {{KeyKind::MouseOther, 0, mass.row, mass.column},    0, Ignored, 0, {}},
+  };
+  // clang-format on
+  expectSteps(list, cases);
+  // Only the labels of the page shown: the glossary's second page.
+  const char* const many[60] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",
+                                "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "A", "B", "C", "D",
+                                "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
+                                "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7"};
+  const Menu glossary{::glossaryShape(60), std::span(many), DomainMenuRules};
+  const int perPage = itemsPerPage(glossary.shape);
+  ASSERT_LT(perPage, 60);
+  const MenuPlace first = menuPlace(glossary.shape, 0);
+  EXPECT_EQ(menuItemAt(glossary, 0, first.row, first.column), 0);
+  EXPECT_EQ(menuItemAt(glossary, 1, first.row, first.column), perPage);
+  EXPECT_EQ(stepMenu(glossary, perPage + 1, {KeyKind::Click, 0, first.row, first.column}).item, perPage);
+}
+
 }  // namespace

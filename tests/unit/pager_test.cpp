@@ -71,6 +71,42 @@ TEST(PagerKeys, LicenceReferenceDrawingAndOneLookKeys) {
   }
 }
 
+// The wheel pages where keys page, and a click stays; a one-look page takes
+// them as any key.
+TEST(PagerKeys, TheWheelPagesAndAClickStays) {
+  const KeyEvent wheelDown{KeyKind::WheelDown, 0, 5, 5}, wheelUp{KeyKind::WheelUp, 0, 5, 5},
+      click{KeyKind::Click, 0, 5, 5};
+  for (const PagerKeys keys : {PagerKeys::Licence, PagerKeys::Reference, PagerKeys::Drawings}) {
+    EXPECT_EQ(pageCommandFor(keys, wheelDown), PageCommand::Next);
+    EXPECT_EQ(pageCommandFor(keys, wheelUp), PageCommand::Back);
+    EXPECT_EQ(pageCommandFor(keys, click), PageCommand::Stay);
+  }
+  EXPECT_EQ(pageCommandFor(PagerKeys::AnyKey, wheelDown), PageCommand::Leave);
+  EXPECT_EQ(pageCommandFor(PagerKeys::AnyKey, click), PageCommand::Leave);
+
+  // Three pages of ten: the wheel goes between them and stops at both ends,
+  // where a key would leave or show the first page again.
+  const char* lines[30] = {};
+  const Pager pager{.entryCount = 30,
+                    .lines = lines,
+                    .drawEntry = nullptr,
+                    .header = {},
+                    .slots = oneColumn(2, 10, 0),
+                    .backCount = 20,
+                    .keys = PagerKeys::Drawings,
+                    .references = nullptr};
+  EXPECT_EQ(pagerAfterKey(pager, {0, false}, wheelDown), (PagerView{10, false}));
+  EXPECT_EQ(pagerAfterKey(pager, {10, false}, wheelDown), (PagerView{20, false}));
+  EXPECT_EQ(pagerAfterKey(pager, {20, false}, wheelDown), (PagerView{20, false}));
+  EXPECT_EQ(pagerAfterKey(pager, {20, false}, Space), (PagerView{PagerLeave, false}));
+  EXPECT_EQ(pagerAfterKey(pager, {20, false}, wheelUp), (PagerView{10, false}));
+  EXPECT_EQ(pagerAfterKey(pager, {0, false}, wheelUp), (PagerView{0, false}));
+  EXPECT_EQ(pagerAfterKey(pager, {10, false}, click), (PagerView{10, false}));
+  Pager turning = pager;
+  turning.backOnFirstPageTurns = true;
+  EXPECT_EQ(pagerAfterKey(turning, {0, false}, wheelUp), (PagerView{0, false}));
+}
+
 // Bond energies' numbers: 187 entries, 72 a page, back 144.
 TEST(ReadingPosition, OnBackAndOutAtTheEnd) {
   constexpr int Count = 187, Back = 144;

@@ -109,6 +109,15 @@ TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
     {{"-z", "--json"},                     StartAction::Refuse,      2, "goes with --element, --formula or --convert", 1, 1, 1, 0},
     {{"--element", "Fe", "--bogus"},       StartAction::Refuse,      3, "unknown option", 1, 1, 1, 1},
     {{"-"},                                StartAction::Run,         0, "", 1, 1, 1, 1},
+    {{"--color=never", "-x"},              StartAction::Run,         0, "", 1, 0, 1, 1},
+    {{"--color", "always", "-y"},          StartAction::Run,         0, "", 1, 1, 0, 1},
+    {{"--mouse", "--no-mouse", "-z"},      StartAction::Run,         0, "", 1, 1, 1, 0},
+    {{"--color=never", "--element", "Fe"}, StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--color"},                          StartAction::Refuse,      1, "needs auto, always or never", 1, 1, 1, 1},
+    {{"--color=yes"},                      StartAction::Refuse,      1, "needs auto, always or never", 1, 1, 1, 1},
+    {{"--color", "-x"},                    StartAction::Refuse,      1, "needs auto, always or never", 1, 1, 1, 1},
+    {{"--colour=never"},                   StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
+    {{"--mouse=yes"},                      StartAction::Refuse,      1, "takes no value", 1, 1, 1, 1},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -144,6 +153,34 @@ TEST(StartOptions, ALongOptionTakesItsValuesWhateverTheyLookLike) {
   EXPECT_TRUE(isLongOption("--x"));
   EXPECT_FALSE(isLongOption("-x"));
   EXPECT_FALSE(isLongOption("x--"));
+}
+
+// The start options: the last of each kind wins; neither is a letter.
+TEST(StartOptions, ColourAndMouseAsAskedTheLastWinning) {
+  struct Case {
+    std::vector<const char*> args;
+    ColourChoice colour;
+    bool mouse;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {{},                                        ColourChoice::Auto,   false},
+    {{"--color=never"},                         ColourChoice::Never,  false},
+    {{"--color", "always"},                     ColourChoice::Always, false},
+    {{"--color=never", "--color=auto"},         ColourChoice::Auto,   false},
+    {{"--mouse"},                               ColourChoice::Auto,   true},
+    {{"--mouse", "--no-mouse"},                 ColourChoice::Auto,   false},
+    {{"--no-mouse", "--mouse", "--color=never"}, ColourChoice::Never,  true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"quillane"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const CommandLine line = readCommandLine(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(line.action, StartAction::Run);
+    EXPECT_EQ(line.colour, c.colour) << c.args.size();
+    EXPECT_EQ(line.mouse, c.mouse) << c.args.size();
+  }
 }
 
 // The answers are read once, in the order given, with their values, and

@@ -1,0 +1,402 @@
+// Colour by category and the mouse, as a person sees and uses them: the
+// colours read back through the terminal emulator, the legend, the screen
+// without colour (NO_COLOR, --color=never, a terminal without colours) as
+// it always was, and clicks and the wheel sent as the terminal's SGR 1006
+// reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "screens.h"
+
+namespace {
+
+using namespace keys;
+
+// Where the legend stands: on the element panel's first row, right of it.
+constexpr int LegendRowShown = 4, LegendColumnShown = 48;
+
+// A session's options by its arguments, the environment added, and the
+// program run (the one under test when empty).
+SessionOptions colourSessionOptions(std::vector<std::string> args,
+                                    std::vector<std::pair<std::string, std::string>> environment = {},
+                                    std::string binary = "") {
+  SessionOptions options;
+  options.args = std::move(args);
+  options.environment = std::move(environment);
+  options.binary = std::move(binary);
+  return options;
+}
+
+// ----- colours
+
+// Where each element's symbol stands (row, column), for a few of each
+// category; the names as the legend gives them.
+struct CategorySample {
+  const char* legend;
+  std::vector<std::pair<int, int>> symbols;  // (row, column)
+  std::string keysFromHydrogen;              // to put the cursor on the first
+};
+
+// clang-format off
+const CategorySample CategorySamples[] = {
+  {"Alkali metal",         {{6, 6}, {8, 6}, {10, 6}},    "j"},      // Li Na K
+  {"Alkaline earth metal", {{6, 10}, {8, 10}, {10, 10}}, "jl"},     // Be Mg Ca
+  {"Transition metal",     {{10, 34}, {12, 46}, {14, 46}}, "jjjlllllll"},  // Fe Ag Au
+  {"Lanthanide",           {{20, 18}, {20, 70}},         ""},       // Ce Lu
+  {"Actinide",             {{22, 18}, {22, 30}},         ""},       // Th U
+  {"Other metal",          {{8, 54}, {14, 58}},          ""},       // Al Pb
+  {"Metalloid",            {{6, 54}, {8, 58}},           ""},       // B Si
+  {"Other nonmetal",       {{4, 6}, {6, 58}, {6, 66}},   ""},       // H C O
+  {"Halogen",              {{6, 70}, {8, 70}, {12, 70}}, ""},       // F Cl I
+  {"Noble gas",            {{4, 74}, {6, 74}, {14, 74}}, "l"},      // He Ne Rn
+};
+// clang-format on
+
+// The contrast of a colour with black and with white, as the WCAG defines
+// it from the colour's relative luminance.
+double categoryLuminance(const ScreenCell& c) {
+  const auto linear = [](int value) {
+    const double v = value / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+double contrastOnBlack(const ScreenCell& c) { return (categoryLuminance(c) + 0.05) / 0.05; }
+double contrastOnWhite(const ScreenCell& c) { return 1.05 / (categoryLuminance(c) + 0.05); }
+
+// A colour as the person sees it: the emulator's red, green and blue, and bold.
+std::tuple<int, int, int, bool> seenColour(const ScreenCell& c) { return {c.red, c.green, c.blue, c.bold}; }
+
+// No cell has a colour of its own: the terminal's foreground and background.
+testing::AssertionResult noColourAnywhere(const ScreenSession& s) {
+  for (int row = 0; row < ScreenRows; ++row)
+    for (int column = 0; column < ScreenColumns; ++column) {
+      const ScreenCell c = s.cell(row, column);
+      if (!c.defaultForeground || !c.defaultBackground)
+        return testing::AssertionFailure() << "a colour at (" << row << ", " << column << ")\n" << s.screenDump();
+    }
+  return testing::AssertionSuccess();
+}
+
+TEST(Colour, EachCategoryItsOwnColourReadableOnDarkAndLight) {
+  TableSession s;
+  ASSERT_TRUE(s.onTable()) << s.screenDump();
+  std::set<std::tuple<int, int, int, bool>> colours;
+  for (const CategorySample& sample : CategorySamples) {
+    SCOPED_TRACE(sample.legend);
+    // Not the selected hydrogen: its cell is in reverse video.
+    const ScreenCell first = s.cell(sample.symbols.back().first, sample.symbols.back().second);
+    ASSERT_FALSE(first.defaultForeground);
+    EXPECT_TRUE(first.defaultBackground);
+    EXPECT_FALSE(first.bold);
+    EXPECT_GE(contrastOnBlack(first), 3.0) << first.red << " " << first.green << " " << first.blue;
+    EXPECT_GE(contrastOnWhite(first), 3.0) << first.red << " " << first.green << " " << first.blue;
+    for (const auto& [row, column] : sample.symbols) {
+      const ScreenCell c = s.cell(row, column);
+      EXPECT_EQ(seenColour(c), seenColour(first)) << row << ", " << column;
+      // The number line above the symbol, from one column left of it, in
+      // the same colour.
+      EXPECT_EQ(seenColour(s.cell(row - 1, column - 1)), seenColour(first)) << row - 1 << ", " << column - 1;
+    }
+    colours.insert(seenColour(first));
+  }
+  EXPECT_EQ(colours.size(), std::size(CategorySamples));
+  // The labels, the title and the blanks between the cells keep the
+  // terminal's colours.
+  EXPECT_TRUE(s.cell(0, 17).defaultForeground);
+  EXPECT_TRUE(s.cell(2, 6).defaultForeground);
+  EXPECT_TRUE(s.cell(4, 2).defaultForeground);
+  EXPECT_TRUE(s.cell(17, 5).defaultForeground);
+}
+
+// The superheavy elements have a category of their own; meitnerium, the
+// last of this table, is still a transition metal.
+TEST(Colour, TheLastElementsAndTheCursorInReverseVideo) {
+  TableSession s;
+  EXPECT_EQ(seenColour(s.cell(16, 38)), seenColour(s.cell(10, 34)));  // Mt as Fe
+  // The cursor keeps its reverse video, in its element's colour.
+  EXPECT_TRUE(s.reverseRun(3, 5, 3));
+  EXPECT_TRUE(s.reverseRun(4, 5, 3));
+  EXPECT_EQ(seenColour(s.cell(4, 6)), seenColour(s.cell(6, 58)));  // H as C
+  s.press("l");
+  EXPECT_TRUE(s.plainRun(4, 5, 3));
+  EXPECT_EQ(seenColour(s.cell(4, 6)), seenColour(s.cell(6, 58)));
+}
+
+TEST(Colour, TheLegendNamesTheCategoryUnderTheCursorInItsColour) {
+  for (const CategorySample& sample : CategorySamples) {
+    if (sample.keysFromHydrogen.empty() && std::string(sample.legend) != "Other nonmetal") continue;
+    SCOPED_TRACE(sample.legend);
+    TableSession s;
+    s.type(sample.keysFromHydrogen);
+    const std::string legend = sample.legend;
+    EXPECT_EQ(s.text(LegendRowShown, LegendColumnShown, 20), padded(legend, 20)) << s.screenDump();
+    const ScreenCell c = s.cell(LegendRowShown, LegendColumnShown);
+    EXPECT_FALSE(c.reverse);
+    EXPECT_EQ(seenColour(c), seenColour(s.cell(sample.symbols.front().first, sample.symbols.front().second)));
+  }
+}
+
+// The legend's place is free whatever the switches: with each part of the
+// screen off, and all of them, the screen is the one without colour but for
+// the legend, which stays.
+TEST(Colour, TheLegendStandsInEveryStateOfTheSwitches) {
+  for (const char* switches : {"", "w", "x", "y", "z", "wxyz"}) {
+    SCOPED_TRACE(switches);
+    TableSession coloured;
+    TableSession plain(colourSessionOptions({"--color=never"}));
+    coloured.type(std::string("jl") + switches);  // beryllium
+    plain.type(std::string("jl") + switches);
+    EXPECT_EQ(coloured.text(LegendRowShown, LegendColumnShown, 20), padded("Alkaline earth metal", 20))
+        << coloured.screenDump();
+    EXPECT_EQ(plain.text(LegendRowShown, LegendColumnShown, 20), std::string(20, ' '));
+    for (int row = 0; row < ScreenRows; ++row) {
+      std::string withoutLegend = coloured.text(row);
+      if (row == LegendRowShown) withoutLegend.replace(LegendColumnShown, 20, std::string(20, ' '));
+      EXPECT_EQ(withoutLegend, plain.text(row)) << "row " << row << "\n" << coloured.screenDump();
+    }
+  }
+}
+
+// The screens over the table take the legend away with the panel.
+TEST(Colour, TheGroupsScreenLightsInColourAndNamesACategoryInItsColour) {
+  TableSession s;
+  ASSERT_TRUE(s.press("g"));
+  EXPECT_EQ(s.text(LegendRowShown, LegendColumnShown, 20), std::string(20, ' ')) << s.screenDump();
+  // The metals: no category, the name in the terminal's colours.
+  EXPECT_EQ(s.text(8, 20, 24), "         Metals         ");
+  EXPECT_TRUE(s.reverseRun(8, 20, 24));
+  EXPECT_TRUE(s.cell(8, 29).defaultForeground);
+  EXPECT_TRUE(s.reverseRun(10, 33, 3));  // iron lit, in reverse video and its colour
+  EXPECT_FALSE(s.cell(10, 34).defaultForeground);
+  // The halogens, seventh: the name in the halogens' colour.
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(s.press("l"));
+  EXPECT_EQ(s.text(8, 20, 24), "       Halogens         ") << s.screenDump();
+  EXPECT_TRUE(s.reverseRun(8, 20, 24));
+  const ScreenCell name = s.cell(8, 27);
+  EXPECT_FALSE(name.defaultForeground);
+  ASSERT_TRUE(s.press("q"));                               // leaves
+  EXPECT_EQ(seenColour(name), seenColour(s.cell(8, 70)));  // as chlorine
+}
+
+// ----- without colour: the screen as it always was
+
+// The keys of a short visit: moves, the switches, the groups, the detail
+// and radii pages, a pager, the glossary, the converter, help and "/".
+const std::vector<std::string_view> ColourlessVisitKeys = {"l", "j",   "j", "x", "w", "z", "y", "x",   "g", "l",
+                                                           "q", Enter, "l", "q", "r", "q", "b", Space, "q", "d",
+                                                           "j", Enter, "x", "q", "c", "q", "?", "q",   "/", "fe\r"};
+
+struct NoColourCase {
+  const char* what;
+  SessionOptions options;
+};
+
+std::vector<NoColourCase> noColourCases() {
+  return {
+      {"NO_COLOR=1", colourSessionOptions({}, {{"NO_COLOR", "1"}})},
+      {"--color=never", colourSessionOptions({"--color=never"})},
+      {"--color never and NO_COLOR", colourSessionOptions({"--color", "never"}, {{"NO_COLOR", "yes"}})},
+      {"a terminal without colours", colourSessionOptions({}, {{"TERM", "vt220"}})},
+      {"always, a terminal without colours", colourSessionOptions({"--color=always"}, {{"TERM", "vt220"}})},
+  };
+}
+
+// What colour or the mouse would add to the bytes: an SGR sequence that sets
+// a colour (30 to 49, the original colours 39 and 49 among them), or a mouse
+// mode.
+bool writesColourOrMouse(const std::string& bytes) {
+  if (bytes.find("?1000") != std::string::npos || bytes.find("?1006") != std::string::npos) return true;
+  for (std::size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ';')) ++end;
+    if (end >= bytes.size() || bytes[end] != 'm') continue;
+    std::size_t start = at + 2;
+    while (start < end) {
+      const std::size_t stop = std::min(bytes.find(';', start), end);
+      const int parameter = stop > start ? std::stoi(bytes.substr(start, stop - start)) : 0;
+      if (parameter >= 30 && parameter <= 49) return true;
+      start = stop + 1;
+    }
+  }
+  return false;
+}
+
+TEST(NoColour, NoColourNoLegendAndNothingWrittenForThem) {
+  for (const NoColourCase& c : noColourCases()) {
+    SCOPED_TRACE(c.what);
+    TableSession s(c.options);
+    ASSERT_TRUE(s.onTable()) << s.screenDump();
+    s.type("jl");
+    EXPECT_TRUE(noColourAnywhere(s));
+    EXPECT_EQ(s.text(LegendRowShown, LegendColumnShown, 20), std::string(20, ' '));
+    for (const std::string_view key : ColourlessVisitKeys) s.press(key);
+    EXPECT_TRUE(noColourAnywhere(s));
+    EXPECT_FALSE(writesColourOrMouse(s.received()));
+  }
+}
+
+// The same keys write the same bytes, whichever way colour was turned off.
+TEST(NoColour, NoColorAndNeverWriteTheSameBytes) {
+  const auto bytesOf = [](const SessionOptions& options) {
+    TableSession s(options);
+    for (const std::string_view key : ColourlessVisitKeys) s.press(key);
+    s.press("q");
+    s.waitExit();
+    return s.received();
+  };
+  const std::string never = bytesOf(colourSessionOptions({"--color=never"}));
+  EXPECT_EQ(bytesOf(colourSessionOptions({}, {{"NO_COLOR", "1"}})), never);
+  EXPECT_EQ(bytesOf(colourSessionOptions({"--color", "never"}, {{"NO_COLOR", ""}})), never);
+  // And colour does change them, so the comparison means something.
+  EXPECT_NE(bytesOf(SessionOptions{}), never);
+}
+
+// Against a build from before colour and the mouse, named by
+// QUILLANE_BASELINE_BINARY: the bytes of the same visit, one for one.
+TEST(NoColour, TheSameBytesAsABuildWithoutColour) {
+  const char* baseline = std::getenv("QUILLANE_BASELINE_BINARY");
+  if (baseline == nullptr || baseline[0] == '\0') GTEST_SKIP() << "QUILLANE_BASELINE_BINARY names no earlier build";
+  const auto bytesOf = [](const SessionOptions& options) {
+    TableSession s(options);
+    for (const std::string_view key : ColourlessVisitKeys) s.press(key);
+    s.press("q");
+    s.waitExit();
+    return s.received();
+  };
+  const std::string before = bytesOf(colourSessionOptions({}, {}, baseline));
+  EXPECT_EQ(bytesOf(colourSessionOptions({"--color=never"})), before);
+  EXPECT_EQ(bytesOf(colourSessionOptions({}, {{"NO_COLOR", "1"}})), before);
+  EXPECT_EQ(bytesOf(colourSessionOptions({}, {{"TERM", "vt220"}})),
+            bytesOf(colourSessionOptions({}, {{"TERM", "vt220"}}, baseline)));
+}
+
+// always is asked for over NO_COLOR; auto is the default.
+TEST(Colour, AlwaysWinsOverNoColorAndAutoIsTheDefault) {
+  TableSession always(colourSessionOptions({"--color=always"}, {{"NO_COLOR", "1"}}));
+  EXPECT_FALSE(always.cell(10, 34).defaultForeground) << always.screenDump();
+  TableSession automatic(colourSessionOptions({"--color=never", "--color", "auto"}));
+  EXPECT_FALSE(automatic.cell(10, 34).defaultForeground);
+  EXPECT_EQ(seenColour(always.cell(10, 34)), seenColour(automatic.cell(10, 34)));
+}
+
+// With 8 colours the categories still differ: six hues, bright in bold.
+TEST(Colour, EightColoursTellTheCategoriesApartWithBold) {
+  TableSession s(colourSessionOptions({}, {{"TERM", "xterm"}}));
+  ASSERT_TRUE(s.onTable()) << s.screenDump();
+  std::set<std::pair<int, bool>> colours;
+  for (const CategorySample& sample : CategorySamples) {
+    const ScreenCell c = s.cell(sample.symbols.back().first, sample.symbols.back().second);
+    EXPECT_GE(c.foreground, 1) << sample.legend;
+    EXPECT_LE(c.foreground, 6) << sample.legend;  // neither black nor white: both backgrounds
+    colours.insert({c.foreground, c.bold});
+  }
+  EXPECT_EQ(colours.size(), std::size(CategorySamples));
+}
+
+// ----- the mouse
+
+std::string sgrMouseReport(int button, int row, int column, char final) {
+  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(column + 1) + ";" + std::to_string(row + 1) + final;
+}
+// A click as the terminal reports it: the press, then the release.
+void clickWithMouse(ScreenSession& s, int row, int column) {
+  s.press(sgrMouseReport(0, row, column, 'M'));
+  s.press(sgrMouseReport(0, row, column, 'm'));
+}
+
+TEST(Mouse, AClickOnFeMovesThereAndASecondOpensItsPage) {
+  TableSession s(colourSessionOptions({"--mouse"}));
+  EXPECT_NE(s.received().find("\x1b[?1000h"), std::string::npos);
+  EXPECT_NE(s.received().find("\x1b[?1006h"), std::string::npos);
+  clickWithMouse(s, 10, 34);
+  EXPECT_EQ(s.text(5, 30, 4), "Iron") << s.screenDump();
+  EXPECT_TRUE(s.reverseRun(9, 33, 3));
+  EXPECT_TRUE(s.reverseRun(10, 33, 3));
+  EXPECT_TRUE(s.plainRun(4, 5, 3));  // hydrogen left
+  clickWithMouse(s, 9, 35);          // its number line
+  EXPECT_EQ(s.trimmedText(1), DetailSession::titleFor("Iron")) << s.screenDump();
+  // The page stays under clicks and the wheel; its keys go on as before.
+  clickWithMouse(s, 10, 38);
+  s.press(sgrMouseReport(65, 10, 38, 'M'));
+  EXPECT_EQ(s.trimmedText(1), DetailSession::titleFor("Iron")) << s.screenDump();
+  s.press("l");
+  EXPECT_EQ(s.trimmedText(1), DetailSession::titleFor("Cobalt")) << s.screenDump();
+  s.press("q");
+  ASSERT_TRUE(s.onTable()) << s.screenDump();
+  // Between the cells, and on the labels, a click does nothing.
+  clickWithMouse(s, 10, 32);
+  clickWithMouse(s, 2, 6);
+  EXPECT_EQ(s.text(5, 30, 6), "Cobalt") << s.screenDump();
+  EXPECT_EQ(s.bells(), 0);
+  s.press("q");
+  EXPECT_EQ(s.waitExit(), 0);
+  EXPECT_NE(s.received().rfind("\x1b[?1000l"), std::string::npos);
+  EXPECT_GT(s.received().rfind("\x1b[?1006l"), s.received().rfind("\x1b[?1006h"));
+}
+
+TEST(Mouse, WithoutTheOptionNothingChanges) {
+  TableSession s;
+  EXPECT_EQ(s.received().find("?1000"), std::string::npos);
+  EXPECT_EQ(s.received().find("?1006"), std::string::npos);
+  clickWithMouse(s, 10, 34);
+  EXPECT_EQ(s.text(5, 30, 8), "Hydrogen") << s.screenDump();
+  s.press("l");  // the sequence took no key after it
+  EXPECT_EQ(s.text(5, 30, 6), "Helium");
+}
+
+TEST(Mouse, TheWheelTurnsThePagesOfAPager) {
+  TableSession s(colourSessionOptions({"--mouse"}));
+  ASSERT_TRUE(s.press("b"));
+  const std::string firstPage = s.text(4);
+  ASSERT_EQ(firstPage, placed({{5, "H-H   432.07"}, {25, "H-B   389"}, {45, "H-C   411"}, {65, "H-Si  318"}}));
+  ASSERT_TRUE(s.press(sgrMouseReport(65, 10, 10, 'M')));
+  EXPECT_EQ(s.text(4), placed({{5, "P-P   201"}, {25, "P-O   335"}, {45, "P=O   544"}, {65, "P=S   335"}}))
+      << s.screenDump();
+  ASSERT_TRUE(s.press(sgrMouseReport(65, 10, 10, 'M')));  // the last page: the wheel stays
+  EXPECT_EQ(s.text(4), placed({{5, "P-P   201"}, {25, "P-O   335"}, {45, "P=O   544"}, {65, "P=S   335"}}));
+  clickWithMouse(s, 4, 5);
+  EXPECT_EQ(s.text(4, 5, 3), "P-P");
+  ASSERT_TRUE(s.press(sgrMouseReport(64, 10, 10, 'M')));
+  EXPECT_EQ(s.text(4), firstPage) << s.screenDump();
+  s.press("q");
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+}
+
+// Where `label` stands on the screen, as (row, column); (-1, -1) if nowhere.
+std::pair<int, int> placeOfLabel(const ScreenSession& s, const std::string& label) {
+  for (int row = 0; row < ScreenRows; ++row) {
+    const std::size_t at = s.text(row).find(label);
+    if (at != std::string::npos) return {row, static_cast<int>(at)};
+  }
+  return {-1, -1};
+}
+
+TEST(Mouse, AClickPicksAnItemOfTheGlossaryAndTheConverter) {
+  TableSession s(colourSessionOptions({"--mouse"}));
+  ASSERT_TRUE(s.press("d"));
+  const auto [row, column] = placeOfLabel(s, "Absolute Entropy");
+  ASSERT_GE(row, 0) << s.screenDump();
+  clickWithMouse(s, row, column + 3);
+  EXPECT_EQ(s.text(4, 0, 19), "Absolute Entropy :=") << s.screenDump();
+  s.press("x");  // back to the glossary
+  s.press("q");  // and out
+  ASSERT_TRUE(s.onTable()) << s.screenDump();
+
+  ASSERT_TRUE(s.press("c"));
+  const auto [massRow, massColumn] = placeOfLabel(s, "Mass");
+  ASSERT_GE(massRow, 0) << s.screenDump();
+  clickWithMouse(s, massRow, massColumn);
+  EXPECT_EQ(s.text(1, 0, 14), "Enter Quantity") << s.screenDump();
+}
+
+}  // namespace
