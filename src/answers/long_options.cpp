@@ -21,6 +21,8 @@ constexpr LongOptionName LongOptionNames[] = {
   {"json",    LongOptionKind::Json,    0, nullptr},
   {"help",    LongOptionKind::Help,    0, nullptr},
   {"version", LongOptionKind::Version, 0, nullptr},
+  {"modern",  LongOptionKind::Modern,  0, nullptr},
+  {"classic", LongOptionKind::Classic, 0, nullptr},
 };
 // clang-format on
 
@@ -33,6 +35,8 @@ const LongOptionName* findLongOption(const char* name, std::size_t length) {
 }  // namespace
 
 bool isLongOption(const char* argument) { return argument[0] == '-' && argument[1] == '-'; }
+
+bool isStartOption(LongOptionKind kind) { return kind == LongOptionKind::Modern || kind == LongOptionKind::Classic; }
 
 const char* longOptionRefusal(const LongOption& option) {
   if (option.kind == LongOptionKind::Unknown) return "unknown option";

@@ -1,10 +1,15 @@
 // The long options: an argument that begins with "--" is one, and the
 // values it takes follow it ("--element Fe", "--element=Fe"; "--convert
 // '5 km' miles" takes two). They ask for answers on standard output instead
-// of the screens.
+// of the screens. Start options (--modern, --classic) change how the
+// screens and the answers start instead.
 #pragma once
 
-enum class LongOptionKind { Element, Formula, Convert, Json, Help, Version, Unknown };
+enum class LongOptionKind { Element, Formula, Convert, Json, Help, Version, Modern, Classic, Unknown };
+
+// Whether the option is a start option: one that may also stand in
+// QUILLANE_OPTIONS.
+bool isStartOption(LongOptionKind kind);
 
 struct LongOption {
   LongOptionKind kind;

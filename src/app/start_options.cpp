@@ -6,19 +6,78 @@
 #include <cstring>
 
 #include "platform/version.h"
+#include "text/characters.h"
 
 namespace {
 
 // The answers of the last command line read.
 AnswerRequest Requests[MaxAnswerRequests];
 
+// The standing options split into words, each ended by a NUL.
+constexpr int StandingCapacity = 1024;
+constexpr int MaxStandingWords = StandingCapacity / 2;
+char StandingText[StandingCapacity];
+const char* StandingWords[MaxStandingWords];
+
+// One function a start option.
+void takeModern(CommandLine& line) { line.edition = TableEdition::Modern; }
+void takeClassic(CommandLine& line) { line.edition = TableEdition::Classic; }
+
+void applyStartOption(const LongOption& option, CommandLine& line) {
+  switch (option.kind) {
+    case LongOptionKind::Modern: takeModern(line); break;
+    case LongOptionKind::Classic: takeClassic(line); break;
+    default: break;  // not a start option
+  }
+}
+
+// Blanks and line ends part the words of the variable, as a shell would.
+bool partsStandingWords(char c) { return isBlank(c) || c == '\n'; }
+
+// Splits `text` into StandingWords; -1 when it does not fit.
+int splitStandingWords(const char* text) {
+  if (std::strlen(text) >= sizeof StandingText) return -1;
+  std::strcpy(StandingText, text);
+  int count = 0;
+  for (char* p = StandingText; *p != '\0';) {
+    while (partsStandingWords(*p)) *p++ = '\0';
+    if (*p == '\0') break;
+    StandingWords[count++] = p;
+    while (*p != '\0' && !partsStandingWords(*p)) ++p;
+  }
+  return count;
+}
+
+// Reads the standing options into `line`; false, with the error set, when a
+// word is not a start option as written.
+bool readStandingOptions(const char* standing, CommandLine& line) {
+  const auto refuse = [&line](const char* word, const char* reason) {
+    line.action = StartAction::Refuse;
+    line.error = {0, reason, word};
+    return false;
+  };
+  const int count = splitStandingWords(standing);
+  if (count < 0) return refuse(standing, "too long");
+  for (int i = 0; i < count; ++i) {
+    const char* word = StandingWords[i];
+    if (!isLongOption(word)) return refuse(word, "is not a start option (such as --modern or --classic)");
+    const LongOption option = readLongOption(count, StandingWords, i);
+    if (const char* reason = longOptionRefusal(option)) return refuse(word, reason);
+    if (!isStartOption(option.kind)) return refuse(word, "is not a start option (such as --modern or --classic)");
+    applyStartOption(option, line);
+    i += option.argumentsUsed - 1;
+  }
+  return true;
+}
+
 }  // namespace
 
-CommandLine readCommandLine(int argc, const char* const* argv) {
-  CommandLine line = {StartAction::Run, DisplayToggles{}, {}, false, {0, ""}};
+CommandLine readCommandLine(int argc, const char* const* argv, const char* standing) {
+  CommandLine line = {StartAction::Run, DisplayToggles{}, {}, false, {0, "", nullptr}, TableEdition::Classic};
+  if (standing && !readStandingOptions(standing, line)) return line;
   const auto refuse = [&line](int index, const char* reason) {
     line.action = StartAction::Refuse;
-    line.error = {index, reason};
+    line.error = {index, reason, nullptr};
     return line;
   };
   bool help = false;
@@ -40,6 +99,8 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
         case LongOptionKind::Json: json = i; break;
         case LongOptionKind::Help: help = true; break;
         case LongOptionKind::Version: version = true; break;
+        case LongOptionKind::Modern:
+        case LongOptionKind::Classic: applyStartOption(option, line); break;
         case LongOptionKind::Unknown: break;
       }
       i += option.argumentsUsed - 1;
@@ -82,7 +143,7 @@ void printUsage(std::FILE* out, const char* programRoot) {
 
 void printHelp(std::FILE* out) {
   std::fputs(
-      "Usage: quillane [-wxyz] [-h]\n"
+      "Usage: quillane [-wxyz] [-h] [--modern | --classic]\n"
       "       quillane [--json] --element WHAT | --formula FORMULA | --formula - |\n"
       "                         --convert 'QUANTITY UNIT' UNIT ...\n"
       "       quillane --help | --version\n"
@@ -107,8 +168,14 @@ void printHelp(std::FILE* out) {
       "  --convert 'Q UNIT' TO a quantity in another unit of its domain, by the\n"
       "                        unit converter's factors: --convert '5 km' miles\n"
       "  --json                the answers as JSON objects, one a line\n"
+      "  --modern              the table of all 118 elements, weighed with the\n"
+      "                        atomic weights of 2021; the answers follow it\n"
+      "  --classic             the table of 109 elements (the default)\n"
       "  --help                this text\n"
       "  --version             the version\n"
+      "\n"
+      "QUILLANE_OPTIONS holds start options to use always, such as --modern; the\n"
+      "command line wins where they differ.\n"
       "\n"
       "Errors go to standard error. Exit status: 0 when every answer was given,\n"
       "1 after h, 2 after an error.\n",
@@ -118,5 +185,9 @@ void printHelp(std::FILE* out) {
 void printVersion(std::FILE* out) { std::fprintf(out, "quillane %s\n", ProgramVersion); }
 
 void printCommandLineError(std::FILE* out, const char* const* argv, const CommandLineError& error) {
-  std::fprintf(out, "quillane: %s: %s\nTry quillane --help.\n", argv[error.index], error.reason);
+  if (error.standing)
+    std::fprintf(out, "quillane: %s: %s: %s\nTry quillane --help.\n", StandingOptionsVariable, error.standing,
+                 error.reason);
+  else
+    std::fprintf(out, "quillane: %s: %s\nTry quillane --help.\n", argv[error.index], error.reason);
 }

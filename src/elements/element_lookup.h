@@ -8,10 +8,11 @@
 
 // The atomic number of the element that `typed` names, or 0 when none does.
 // Blanks around it do not count. Tried in this order:
-//   an atomic number, digits only, 1 to ElementCount ("26", "026");
+//   an atomic number, digits only, 1 to elementsOnTable() ("26", "026");
 //   a symbol in any case ("fe", "FE");
 //   a name in any case ("iron");
 //   the start of a name: the first element in atomic-number order whose
 //   name starts so ("mag" magnesium; "ma" magnesium before manganese).
-// A symbol wins over a name it starts ("co" is cobalt, not copper).
+// A symbol wins over a name it starts ("co" is cobalt, not copper). Only
+// the elements on the table shown are found.
 int lookUpElement(std::string_view typed);

@@ -7,6 +7,7 @@
 // two on and two back, wrapping round the list; any other key leaves.
 // Reads ElementGroups and the element placement; leaves every cell and the
 // name row plain, and the screen to the main loop, which redraws the table.
+#include "elements/element_record.h"
 #include "reference/element_group_steps.h"
 #include "reference/element_groups.h"
 #include "reference/reference_screens.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr int NameRow = 8, NameColumn = 20, NameWidth = 32;
 
 void drawGroup(int group, CellLook look) {
-  for (const int member : ElementGroups[group - 1].members) drawTableCell(member, look);
+  for (const int member : ElementGroups[group - 1].members)
+    if (member <= elementsOnTable()) drawTableCell(member, look);
   if (look == CellLook::Lit) {
     setReverse(1);
     drawText(NameRow, NameColumn, ElementGroups[group - 1].name);

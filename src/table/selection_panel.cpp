@@ -18,7 +18,7 @@ void drawPanel(const ElementRecord& e) {
   drawBlanks(5, 30, 15);
   drawText(5, 30, e.name);
   drawBlanks(6, 30, 13);
-  drawText(6, 30, e.weightText);
+  drawText(6, 30, shownWeightText(e));
 }
 
 void drawConfiguration(const ElementRecord& e) {

@@ -49,7 +49,7 @@ void drawGroupLabels(int on) {
 }
 
 void drawAtomicNumbers() {
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= elementsOnTable(); ++z) {
     const ScreenPlace& place = ScreenPosition[z];
     if (displayToggles.showAtomicNumbers) {
       if (wmove(stdscr, place.row - 1, place.column - 1) == OK) wprintw(stdscr, "%d", z);
@@ -103,6 +103,6 @@ void drawTableScreen() {
   drawText(1, 22, " Use ? key to obtain key bindings");
   if (displayToggles.showGroupLabels) drawGroupLabels(1);
   if (displayToggles.showAtomicNumbers) drawAtomicNumbers();
-  for (int z = 1; z <= ElementCount; ++z)
+  for (int z = 1; z <= elementsOnTable(); ++z)
     drawText(ScreenPosition[z].row, ScreenPosition[z].column, ElementTable[z].symbol);
 }
