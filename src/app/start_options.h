@@ -31,7 +31,7 @@ enum class StartAction {
 struct CommandLineError {
   int index;
   const char* reason;
-  const char* standing;  // nullptr for an argument of the command line
+  const char* standing = nullptr;  // nullptr for an argument of the command line
 };
 
 // The command line, read once: what to do, the toggles the letters leave,

@@ -25,9 +25,9 @@ TableEdition tableEdition();
 // 109 or 118.
 int elementsOnTable();
 
-// The state of an element in nature, at room temperature; Unknown where no
+// The state of an element in nature, at room temperature; NotKnown where no
 // one has had enough of it to tell.
-enum class NaturalState : int32_t { Solid, Liquid, Gas, Unknown };
+enum class NaturalState : int32_t { Solid, Liquid, Gas, NotKnown };
 
 // The state as the pages show it: "Solid", "Liq", "Gas" or "N.A.".
 constexpr const char* naturalStateName(NaturalState state) {
@@ -35,7 +35,7 @@ constexpr const char* naturalStateName(NaturalState state) {
     case NaturalState::Solid: return "Solid";
     case NaturalState::Liquid: return "Liq";
     case NaturalState::Gas: return "Gas";
-    case NaturalState::Unknown: return "N.A.";
+    case NaturalState::NotKnown: return "N.A.";
   }
   return "";
 }

@@ -66,7 +66,7 @@ constexpr bool sameText(const char* a, const char* b) {
 }
 
 constexpr NaturalState naturalStateOf(const char* text) {
-  for (NaturalState state : {NaturalState::Solid, NaturalState::Liquid, NaturalState::Gas, NaturalState::Unknown})
+  for (NaturalState state : {NaturalState::Solid, NaturalState::Liquid, NaturalState::Gas, NaturalState::NotKnown})
     if (sameText(text, naturalStateName(state))) return state;
   stopTableBuild("not a natural state");
 }
