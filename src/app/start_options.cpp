@@ -143,7 +143,7 @@ void printUsage(std::FILE* out, const char* programRoot) {
 
 void printHelp(std::FILE* out) {
   std::fputs(
-      "Usage: quillane [-wxyz] [-h] [--modern | --classic]\n"
+      "Usage: quillane [-wxyz] [-h]\n"
       "       quillane [--json] --element WHAT | --formula FORMULA | --formula - |\n"
       "                         --convert 'QUANTITY UNIT' UNIT ...\n"
       "       quillane --help | --version\n"

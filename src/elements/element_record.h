@@ -121,7 +121,7 @@ struct ScreenPlace {
 };
 
 struct Placement {
-  ScreenPlace cell[GridRows][GridColumns];  // CellPosition
+  ScreenPlace cell[GridRows][GridColumns];      // CellPosition
   ScreenPlace element[ModernElementCount + 1];  // ScreenPosition
 };
 

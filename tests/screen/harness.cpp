@@ -126,7 +126,8 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
-    if (name == "TERM" || name == "LINES" || name == "COLUMNS" || name == "LC_ALL" || name == "QUILLANE_AUDIO_DEVICE")
+    if (name == "TERM" || name == "LINES" || name == "COLUMNS" || name == "LC_ALL" || name == "QUILLANE_AUDIO_DEVICE" ||
+        name == "QUILLANE_OPTIONS")
       continue;
     bool replaced = false;
     for (const auto& [key, value] : options.environment) replaced = replaced || key == name;

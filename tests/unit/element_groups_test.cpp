@@ -85,10 +85,10 @@ TEST(ElementGroups, TheTransuranicsAreEveryElementPastUranium) {
 // element it is named after down to the last row.
 TEST(ElementGroups, EveryMemberOfAColumnGroupStandsInItsColumn) {
   const std::string_view columnGroups[] = {
-      "Alkali Metals", "Alkaline Earths", "Chalkogens",    "Halogens",       "Inert Gases",   "Lithium Group",
-      "Beryllium Group", "Boron Group",   "Carbon Group",  "Nitrogen Group", "Oxygen Group",  "Fluorine Group",
-      "Helium Group",  "Scandium Group",  "Titanium Group", "Vanadium Group", "Chromium Group", "Manganese Group",
-      "Copper Group",  "Zinc Group",
+      "Alkali Metals",  "Alkaline Earths", "Chalkogens",      "Halogens",       "Inert Gases",
+      "Lithium Group",  "Beryllium Group", "Boron Group",     "Carbon Group",   "Nitrogen Group",
+      "Oxygen Group",   "Fluorine Group",  "Helium Group",    "Scandium Group", "Titanium Group",
+      "Vanadium Group", "Chromium Group",  "Manganese Group", "Copper Group",   "Zinc Group",
   };
   for (const std::string_view name : columnGroups) {
     const std::set<int> members = membersOf(name);

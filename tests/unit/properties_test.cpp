@@ -11,8 +11,8 @@
 #include "app/screen_registry.h"
 #include "calc/unit_conversion.h"
 #include "elements/element_record.h"
-#include "table/cursor.h"
 #include "support/table_edition.h"
+#include "table/cursor.h"
 #include "ui/pager.h"
 
 namespace {
