@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   }
   const std::string directory = argv[1];
   char path[ClipPathCapacity];
-  for (int number = 1; number <= ElementCount; ++number) {
+  for (int number = 1; number <= ModernElementCount; ++number) {  // every record, for either table
     const char* name = ElementTable[number].name;
     if (!nameClipPath(path, "", name) || !writeText(directory, path + std::string("sounds/").size(), name)) return 1;
   }

@@ -857,20 +857,93 @@ Lawrence, inventor of the cyclotron. It is the last of the actinides. Only a
 few atoms are made at a time, and it has no uses outside of research.
 """)
 
-PARAGRAPHS[104] = ["Dubnium"] + [" "] * 12
-
-PARAGRAPHS[105] = ["Joliotium"] + [" "] * 12
-
-PARAGRAPHS[106] = (12, """
-Rutherfordium, element 106, was made in 1974 by Ghiorso and co-workers at
-Berkeley by bombarding californium-249 with oxygen-18 ions. A team at Dubna
-reported it the same year, made from lead and chromium. It is named after
-Ernest Rutherford. Only a few atoms have been made, each lasting less than a
-second.
+PARAGRAPHS[104] = (11, """
+Rutherfordium was reported at Dubna in 1964 and made at Berkeley in 1969;
+the two laboratories share the credit. It is named after Ernest Rutherford,
+a name IUPAC settled in 1997. Only single atoms have been made; its longest
+lived isotope is rutherfordium-267.
 """)
 
-PARAGRAPHS[107] = ["Bohrium"]
+PARAGRAPHS[105] = (10, """
+Dubnium was claimed at Dubna in 1968 and made at Berkeley in 1970. It is
+named after Dubna, home of the Joint Institute for Nuclear Research, a name
+IUPAC settled in 1997. Its longest lived isotope, dubnium-268, lasts about a
+day.
+""")
 
-PARAGRAPHS[108] = ["Hahnium"]
+PARAGRAPHS[106] = (9, """
+Seaborgium was made in 1974 by Ghiorso and co-workers at Berkeley with
+Livermore, a few months after a report from Dubna. It is named after Glenn
+Seaborg, a name IUPAC settled in 1997. Only a few atoms have been
+made.
+""")
 
-PARAGRAPHS[109] = ["Meitnerium was synthesized in", "1982."]
+PARAGRAPHS[107] = (8, """
+Bohrium was made in 1981 at the heavy ion laboratory GSI in Darmstadt,
+after a claim from Dubna in 1976. It is named after Niels Bohr, a name IUPAC
+settled in 1997. Only a few atoms have been made.
+""")
+
+PARAGRAPHS[108] = (8, """
+Hassium was made in 1984 at GSI in Darmstadt, and is named after Hesse, the
+German state where the laboratory stands; IUPAC settled the name in 1997.
+Only a few atoms have been made.
+""")
+
+PARAGRAPHS[109] = (7, """
+Meitnerium was made at GSI in Darmstadt on 29 August 1982. It is named after Lise Meitner, a name IUPAC settled in 1997. Only a
+few atoms have been made.
+""")
+
+PARAGRAPHS[110] = (8, """
+Darmstadtium was made at GSI on 9 November 1994, and is named after
+Darmstadt, the city of the laboratory; IUPAC approved the name in 2003.
+Only a few atoms have been made.
+""")
+
+PARAGRAPHS[111] = (8, """
+Roentgenium was made at GSI in Darmstadt on 8 December 1994, and is named
+after Wilhelm Roentgen, who found X-rays; IUPAC approved the name in 2004.
+Only a few atoms have been made.
+""")
+
+PARAGRAPHS[112] = (7, """
+Copernicium was made at GSI in Darmstadt on 9 February 1996, and is named
+after Nicolaus Copernicus; IUPAC approved the name in 2010. Only a few atoms
+have been made.
+""")
+
+PARAGRAPHS[113] = (9, """
+Nihonium was made at RIKEN in Japan, the first atom on 23 July 2004, after a
+report from Dubna and Livermore in 2003; IUPAC gave RIKEN the credit in 2015.
+It is named after Japan (Nihon), a name approved in 2016.
+""")
+
+PARAGRAPHS[114] = (8, """
+Flerovium was made at Dubna with Livermore at the end of 1998 and reported
+in 1999. It is named after the Flerov Laboratory of Nuclear Reactions at
+Dubna; IUPAC approved the name in 2012.
+""")
+
+PARAGRAPHS[115] = (8, """
+Moscovium was made at Dubna with Livermore in August 2003, and is named
+after the Moscow region, where Dubna lies; IUPAC approved the name in 2016.
+Only a few atoms have been made.
+""")
+
+PARAGRAPHS[116] = (7, """
+Livermorium was made at Dubna with Livermore, the first atom on 19 July
+2000, and is named after the Lawrence Livermore National Laboratory; IUPAC
+approved the name in 2012.
+""")
+
+PARAGRAPHS[117] = (9, """
+Tennessine was made at Dubna with Oak Ridge, Vanderbilt University,
+Livermore and the University of Tennessee, announced in 2010. It is named
+after Tennessee, the state of Oak Ridge; IUPAC approved the name in 2016.
+""")
+
+PARAGRAPHS[118] = (7, """
+Oganesson was made at Dubna with Livermore in 2002, and is named after Yuri
+Oganessian of Dubna; IUPAC approved the name in 2016. It is the heaviest element known.
+""")

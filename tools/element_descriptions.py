@@ -159,7 +159,7 @@ HEADER = """\
 #include "elements/element_record.h"
 
 // clang-format off
-constinit const DescriptionParagraph ElementDescription[ElementCount + 1] = {
+constinit const DescriptionParagraph ElementDescription[ModernElementCount + 1] = {
   {},  // 0: blank
 """
 

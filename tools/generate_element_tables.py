@@ -29,11 +29,17 @@ from pymatgen.core.periodic_table import Element as PmgElement
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_source  # noqa: E402
 
-COUNT = 109
+# Every record: the classic table shows 109 of them, the modern one all.
+COUNT = 118
+# From here on no property has been measured: the elements the modern table
+# adds, each made a few atoms at a time.
+UNMEASURED = 110
 OUT = "src/elements/"
-# The program's own symbols (104 to 109 as the program names them).
-SYMBOLS = [""] + [periodictable.elements[z].symbol for z in range(1, 104)] + [
-    "Db", "Jl", "Rf", "Bh", "Hn", "Mt"]
+SYMBOLS = [""] + [periodictable.elements[z].symbol for z in range(1, COUNT + 1)]
+# The symbols as IUPAC named them in 1997 and since; checked, since the
+# package has carried other names for 104 to 109 before.
+assert SYMBOLS[104:] == ["Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn",
+                         "Nh", "Fl", "Mc", "Lv", "Ts", "Og"], SYMBOLS[104:]
 
 # ---------------------------------------------------------------- sources ---
 
@@ -177,8 +183,10 @@ ABUNDANCE = {
 }
 
 # Oxidation states where libelemental has none or a wrong list.
+# 104 to 109 keep the states the program has always listed for those atomic
+# numbers; 110 on list none (none measured).
 OXIDATION_MENDS = {"Xe": [8, 6, 4, 2], "Rn": [2], "Fr": [1], "Tc": [7, 6, 4],
-                   "Db": [4], "Jl": [5], "Rf": [6], "Bh": [7], "Hn": [8],
+                   "Rf": [4], "Db": [5], "Sg": [6], "Bh": [7], "Hs": [8],
                    "Mt": [4, 5, 6]}
 
 EN_LABELS = {"Ti": "Ti(III)", "V": "V(II)", "Cr": "Cr(II)", "Mn": "Mn(II)",
@@ -216,7 +224,7 @@ CRYSTAL_MENDS = {"He": "hexagonal", "Ne": "Cubic, face centered",
                  "Se": "hexagonal", "Te": "hexagonal", "Bi": "rhombohedral",
                  "Po": "cubic", "Pm": "hexagonal", "Rn": "cubic, face centered",
                  "Fr": "cubic, body centered"}
-CRYSTAL_UNKNOWN = {"F", "Tc", "At", "Ra", "Ac", "Pa"} | {SYMBOLS[z] for z in range(93, 110)}
+CRYSTAL_UNKNOWN = {"F", "Tc", "At", "Ra", "Ac", "Pa"} | {SYMBOLS[z] for z in range(93, COUNT + 1)}
 
 # ------------------------------------------------------- configurations ---
 
@@ -239,6 +247,24 @@ CONFIG_CHANGES = {
 }
 ZERO_5D = set(SYMBOLS[59:64]) | set(SYMBOLS[65:71])
 ZERO_6D = {"Pu", "Am"} | set(SYMBOLS[97:103])
+
+
+# 110 on: the predicted ground states of the mendeleev database (see
+# docs/data-sources.md), over the radon core; none has been measured. The
+# whole configuration of 113 on would not fit the table's configuration row.
+PREDICTED_CONFIGURATIONS = {
+    110: "5f14 6d9 7s1", 111: "5f14 6d10 7s1", 112: "5f14 6d10 7s2",
+    113: "5f14 6d10 7s2 7p1", 114: "5f14 6d10 7s2 7p2", 115: "5f14 6d10 7s2 7p3",
+    116: "5f14 6d10 7s2 7p4", 117: "5f14 6d10 7s2 7p5", 118: "5f14 6d10 7s2 7p6",
+}
+RADON = 86
+
+
+def predicted_configuration(z):
+    shells = PREDICTED_CONFIGURATIONS[z]
+    electrons = RADON + sum(int(s[2:]) for s in shells.split())
+    assert electrons == z, (z, shells)
+    return "[Rn] " + shells + " (predicted)"
 
 
 # ------------------------------------------------------ detail page room ---
@@ -282,6 +308,8 @@ def specific_heat(figure, value, note):
 
 
 def configuration(z):
+    if z >= UNMEASURED:
+        return predicted_configuration(z)
     sym = SYMBOLS[z]
     counts, left = {}, z
     for sub in MADELUNG:
@@ -318,6 +346,14 @@ def build(elemental_path):
     for z in range(1, COUNT + 1):
         sym, e = SYMBOLS[z], lib[z]
         p = {}
+        if z >= UNMEASURED:
+            p = dict(naturalState="N.A.", density="N.A.", specificHeat="N.A.",
+                     boilingPoint="N.A.", meltingPoint="N.A.", ionizationEnergy="N.A.",
+                     covalentRadius="N.A.", crystalStructure="N.A.", naturalAbundance=0.0)
+            props.append((z, sym, p))
+            configs.append((z, sym, configuration(z)))
+            electro.append((z, sym, "", "", "", ""))
+            continue
         p["naturalState"] = "Gas" if sym in GASES else "Liq" if sym in LIQUIDS else "Solid"
 
         # density: gases in g/l at 0 C, others g/cm3 (solid, else liquid)
@@ -544,7 +580,7 @@ def main():
         "ionisation energy (volts), covalent radius (angstrom), crystal structure,",
         "natural abundance (percent of the earth's crust, oceans and atmosphere).",
         "Texts are shown as they stand; \"N.A.\", \"N/A\", \".....\" and",
-        "\"Not Available\" stand where no figure is given.",
+        "\"Not Available\" stand where no figure is given (a state of \"N.A.\" too).",
         G.strip()[3:]],
         "".join(lines),
         "struct ElementProperties {\n  const char* naturalState;\n  const char* density;\n"
@@ -586,7 +622,8 @@ def main():
         "element in ascending atomic number and within an element in Shannon's",
         "printed order (charge, coordination number, low spin before high spin):",
         "atomic number, charge, coordination number, radius. An element Shannon",
-        "does not list has one row with charge 0, coordination 0 and a mark.",
+        "does not list has one row with charge 0, coordination 0 and a mark;",
+        "from 110 on, where nothing has been measured, an element has no row.",
         G.strip()[3:]],
         "".join(lines),
         "struct IonicRadiusRow {\n  int z;\n  int charge;\n  int coordinationNumber;\n"
@@ -600,6 +637,7 @@ def main():
         "Ground-state electron configurations by atomic number. Subshells in the",
         "order 1s 2s 2p 3s 3p 3d 4s 4p 4d 5s 5p 4f 5d 6s 6p 5f 6d 7s; empty ones",
         "are left out, except where a count of 0 shows the shell left empty.",
+        "From 110 on, the predicted configuration over the radon core, so marked.",
         G.strip()[3:]],
         "".join(lines), ""))
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes the program's sound clips below SOUNDS_DIR with espeak-ng and sox:
-# 109 element names (names/, 8192 bytes each) and 192 glossary terms
+# 118 element names (names/, 8192 bytes each) and 192 glossary terms
 # (definitions/, the term then its definition: a block count and blocks of
 # 1024 bytes). All raw 8 kHz mu-law, one channel, without a header, as the
 # program plays them. Without espeak-ng or sox it says so and makes nothing;

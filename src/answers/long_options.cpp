@@ -24,6 +24,8 @@ constexpr LongOptionName LongOptionNames[] = {
   {"color",    LongOptionKind::Color,   1, "needs auto, always or never"},
   {"mouse",    LongOptionKind::Mouse,   0, nullptr},
   {"no-mouse", LongOptionKind::NoMouse, 0, nullptr},
+  {"modern",  LongOptionKind::Modern,  0, nullptr},
+  {"classic", LongOptionKind::Classic, 0, nullptr},
 };
 // clang-format on
 
@@ -36,6 +38,17 @@ const LongOptionName* findLongOption(const char* name, std::size_t length) {
 }  // namespace
 
 bool isLongOption(const char* argument) { return argument[0] == '-' && argument[1] == '-'; }
+
+bool isStartOption(LongOptionKind kind) {
+  switch (kind) {
+    case LongOptionKind::Modern:
+    case LongOptionKind::Classic:
+    case LongOptionKind::Color:
+    case LongOptionKind::Mouse:
+    case LongOptionKind::NoMouse: return true;
+    default: return false;
+  }
+}
 
 const char* longOptionRefusal(const LongOption& option) {
   if (option.kind == LongOptionKind::Unknown) return "unknown option";

@@ -1,11 +1,15 @@
 // The long options: an argument that begins with "--" is one, and the
 // values it takes follow it ("--element Fe", "--element=Fe"; "--convert
 // '5 km' miles" takes two). They ask for answers on standard output instead
-// of the screens, or, as start options, change how the screens start
-// ("--color=never", "--mouse").
+// of the screens, or, as start options (--modern, --classic, --color,
+// --mouse, --no-mouse), change how the screens and the answers start.
 #pragma once
 
-enum class LongOptionKind { Element, Formula, Convert, Json, Help, Version, Color, Mouse, NoMouse, Unknown };
+enum class LongOptionKind { Element, Formula, Convert, Json, Help, Version, Modern, Classic, Color, Mouse, NoMouse, Unknown };
+
+// Whether the option is a start option: one that may also stand in
+// QUILLANE_OPTIONS.
+bool isStartOption(LongOptionKind kind);
 
 struct LongOption {
   LongOptionKind kind;

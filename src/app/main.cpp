@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 #include "answers/answers.h"
 #include "app/main_loop.h"
@@ -18,7 +19,9 @@
 
 int main(int argc, char** argv) {
   resolveProgramRoot(argc > 0 ? argv[0] : "");
-  const CommandLine line = readCommandLine(argc, argv);
+  const CommandLine line = readCommandLine(argc, argv, std::getenv(StandingOptionsVariable));
+  // Before anything is drawn or answered: the answers follow the table too.
+  chooseTableEdition(line.edition);
   switch (line.action) {
     case StartAction::Run: break;
     case StartAction::ShowUsage: printUsage(stdout, ProgramRoot); return 1;

@@ -6,11 +6,22 @@
 #include <cstring>
 
 #include "platform/version.h"
+#include "text/characters.h"
 
 namespace {
 
 // The answers of the last command line read.
 AnswerRequest Requests[MaxAnswerRequests];
+
+// The standing options split into words, each ended by a NUL.
+constexpr int StandingCapacity = 1024;
+constexpr int MaxStandingWords = StandingCapacity / 2;
+char StandingText[StandingCapacity];
+const char* StandingWords[MaxStandingWords];
+
+// One function a start option.
+void takeModern(CommandLine& line) { line.edition = TableEdition::Modern; }
+void takeClassic(CommandLine& line) { line.edition = TableEdition::Classic; }
 
 // --color WHEN: the colour choice, or false for a WHEN that names none.
 bool readColourOption(const LongOption& option, CommandLine& line) {
@@ -29,13 +40,68 @@ bool readColourOption(const LongOption& option, CommandLine& line) {
 // --mouse and --no-mouse.
 void readMouseOption(const LongOption& option, CommandLine& line) { line.mouse = option.kind == LongOptionKind::Mouse; }
 
+// Applies a start option to `line`; why it cannot, or nullptr.
+const char* applyStartOption(const LongOption& option, CommandLine& line) {
+  switch (option.kind) {
+    case LongOptionKind::Modern: takeModern(line); break;
+    case LongOptionKind::Classic: takeClassic(line); break;
+    case LongOptionKind::Color:
+      if (!readColourOption(option, line)) return "needs auto, always or never";
+      break;
+    case LongOptionKind::Mouse:
+    case LongOptionKind::NoMouse: readMouseOption(option, line); break;
+    default: break;  // not a start option
+  }
+  return nullptr;
+}
+
+// Blanks and line ends part the words of the variable, as a shell would.
+bool partsStandingWords(char c) { return isBlank(c) || c == '\n'; }
+
+// Splits `text` into StandingWords; -1 when it does not fit.
+int splitStandingWords(const char* text) {
+  if (std::strlen(text) >= sizeof StandingText) return -1;
+  std::strcpy(StandingText, text);
+  int count = 0;
+  for (char* p = StandingText; *p != '\0';) {
+    while (partsStandingWords(*p)) *p++ = '\0';
+    if (*p == '\0') break;
+    StandingWords[count++] = p;
+    while (*p != '\0' && !partsStandingWords(*p)) ++p;
+  }
+  return count;
+}
+
+// Reads the standing options into `line`; false, with the error set, when a
+// word is not a start option as written.
+bool readStandingOptions(const char* standing, CommandLine& line) {
+  const auto refuse = [&line](const char* word, const char* reason) {
+    line.action = StartAction::Refuse;
+    line.error = {0, reason, word};
+    return false;
+  };
+  const int count = splitStandingWords(standing);
+  if (count < 0) return refuse(standing, "too long");
+  for (int i = 0; i < count; ++i) {
+    const char* word = StandingWords[i];
+    if (!isLongOption(word)) return refuse(word, "is not a start option (such as --modern, --color=never or --mouse)");
+    const LongOption option = readLongOption(count, StandingWords, i);
+    if (const char* reason = longOptionRefusal(option)) return refuse(word, reason);
+    if (!isStartOption(option.kind)) return refuse(word, "is not a start option (such as --modern, --color=never or --mouse)");
+    if (const char* reason = applyStartOption(option, line)) return refuse(word, reason);
+    i += option.argumentsUsed - 1;
+  }
+  return true;
+}
+
 }  // namespace
 
-CommandLine readCommandLine(int argc, const char* const* argv) {
-  CommandLine line = {StartAction::Run, DisplayToggles{}, {}, false, {0, ""}, ColourChoice::Auto, false};
+CommandLine readCommandLine(int argc, const char* const* argv, const char* standing) {
+  CommandLine line = {StartAction::Run, DisplayToggles{}, {}, false, {0, "", nullptr}, TableEdition::Classic, ColourChoice::Auto, false};
+  if (standing && !readStandingOptions(standing, line)) return line;
   const auto refuse = [&line](int index, const char* reason) {
     line.action = StartAction::Refuse;
-    line.error = {index, reason};
+    line.error = {index, reason, nullptr};
     return line;
   };
   bool help = false;
@@ -57,11 +123,13 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
         case LongOptionKind::Json: json = i; break;
         case LongOptionKind::Help: help = true; break;
         case LongOptionKind::Version: version = true; break;
+        case LongOptionKind::Modern:
+        case LongOptionKind::Classic:
         case LongOptionKind::Color:
-          if (!readColourOption(option, line)) return refuse(i, "needs auto, always or never");
-          break;
         case LongOptionKind::Mouse:
-        case LongOptionKind::NoMouse: readMouseOption(option, line); break;
+        case LongOptionKind::NoMouse:
+          if (const char* reason = applyStartOption(option, line)) return refuse(i, reason);
+          break;
         case LongOptionKind::Unknown: break;
       }
       i += option.argumentsUsed - 1;
@@ -136,8 +204,14 @@ void printHelp(std::FILE* out) {
       "  --convert 'Q UNIT' TO a quantity in another unit of its domain, by the\n"
       "                        unit converter's factors: --convert '5 km' miles\n"
       "  --json                the answers as JSON objects, one a line\n"
+      "  --modern              the table of all 118 elements, weighed with the\n"
+      "                        atomic weights of 2021; the answers follow it\n"
+      "  --classic             the table of 109 elements (the default)\n"
       "  --help                this text\n"
       "  --version             the version\n"
+      "\n"
+      "QUILLANE_OPTIONS holds start options to use always, such as --modern; the\n"
+      "command line wins where they differ.\n"
       "\n"
       "Errors go to standard error. Exit status: 0 when every answer was given,\n"
       "1 after h, 2 after an error.\n",
@@ -147,5 +221,9 @@ void printHelp(std::FILE* out) {
 void printVersion(std::FILE* out) { std::fprintf(out, "quillane %s\n", ProgramVersion); }
 
 void printCommandLineError(std::FILE* out, const char* const* argv, const CommandLineError& error) {
-  std::fprintf(out, "quillane: %s: %s\nTry quillane --help.\n", argv[error.index], error.reason);
+  if (error.standing)
+    std::fprintf(out, "quillane: %s: %s: %s\nTry quillane --help.\n", StandingOptionsVariable, error.standing,
+                 error.reason);
+  else
+    std::fprintf(out, "quillane: %s: %s\nTry quillane --help.\n", argv[error.index], error.reason);
 }

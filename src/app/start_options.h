@@ -2,17 +2,22 @@
 // of the home screen off, each letter anywhere in any argument. Long
 // options: an argument that begins with "--" is one, and neither it nor the
 // values it takes after it are read for letters; they ask for answers on
-// standard output instead of the screens, or are start options: --color
-// and --mouse/--no-mouse change how the screens start (the last given wins)
-// and are no answers.
+// standard output instead of the screens, or, as start options, choose how
+// the screens and the answers start (--modern/--classic, --color,
+// --mouse/--no-mouse; the last given wins). The start options a user wants
+// always stand in QUILLANE_OPTIONS, read before the command line.
 #pragma once
 
 #include <cstdio>
 #include <span>
 
 #include "answers/long_options.h"
+#include "elements/element_record.h"
 #include "table/display_toggles.h"
 #include "ui/terminal.h"
+
+// The variable of the standing start options, words split at blanks.
+inline constexpr const char* StandingOptionsVariable = "QUILLANE_OPTIONS";
 
 enum class StartAction {
   Run,          // the screens
@@ -23,10 +28,12 @@ enum class StartAction {
   Refuse,       // a long option that is unknown or lacks its values: status 2
 };
 
-// Why the command line is refused: the argument at `index`.
+// Why the command line is refused: the argument at `index`, or `standing`,
+// a word of QUILLANE_OPTIONS.
 struct CommandLineError {
   int index;
   const char* reason;
+  const char* standing = nullptr;  // nullptr for an argument of the command line
 };
 
 // The command line, read once: what to do, the toggles the letters leave,
@@ -37,6 +44,7 @@ struct CommandLine {
   std::span<const AnswerRequest> answers;  // valid until the next read
   bool json;                               // --json anywhere
   CommandLineError error;                  // for Refuse
+  TableEdition edition;                    // --modern or --classic, the last one given
   ColourChoice colour;                     // --color: auto unless asked
   bool mouse;                              // --mouse, until a --no-mouse after it
 };
@@ -47,8 +55,10 @@ inline constexpr int MaxAnswerRequests = 65536;
 // Applies the letters of argv[1..] to the start toggles and reads the long
 // options. Stops at the first argument holding an h (ShowUsage) or at the
 // first long option in error (Refuse). Otherwise --help wins over
-// --version, and both over answers.
-CommandLine readCommandLine(int argc, const char* const* argv);
+// --version, and both over answers. `standing`, the value of
+// QUILLANE_OPTIONS or nullptr, is read first: start options only, so the
+// command line wins where they differ; any other word is refused.
+CommandLine readCommandLine(int argc, const char* const* argv, const char* standing = nullptr);
 
 // The usage of the letters, for h.
 void printUsage(std::FILE* out, const char* programRoot);

@@ -132,15 +132,15 @@ int writeFixed(ScaledMass value, int decimals, char* out) {
 }
 
 // A mass too wide for its field, in exponent form with as many significant
-// digits as the field holds, rounded half up from the exact millionths:
+// digits as the field holds, rounded half up from the exact billionths:
 // 1.007900e+08.
-void writeExponent(ScaledMass millionths, char* out) {
+void writeExponent(ScaledMass scaled, char* out) {
   constexpr int Significant = FormulaWeightWidth - 5;  // the rest is "." and "e+NN"
   char digits[48];
-  const int count = writeDigits(millionths, digits);
+  const int count = writeDigits(scaled, digits);
   ScaledMass scale = 1;
   for (int i = Significant; i < count; ++i) scale *= 10;
-  ScaledMass kept = roundedTo(millionths, scale);
+  ScaledMass kept = roundedTo(scaled, scale);
   int exponent = count - 1 - MassDecimals;
   ScaledMass limit = 1;
   for (int i = 0; i < Significant; ++i) limit *= 10;
@@ -262,8 +262,8 @@ FormulaMass weighTerms(const ParsedFormula& f) {
     if (t.count == 0) continue;
     const ElementRecord* e = findElementBySymbol(t.symbol);
     if (!e) continue;
-    mass.total += static_cast<ScaledMass>(t.count) * scaledWeight(e->weightText);
-    const int decimals = weightDecimals(e->weightText);
+    mass.total += static_cast<ScaledMass>(t.count) * scaledWeight(shownWeightText(*e));
+    const int decimals = weightDecimals(shownWeightText(*e));
     if (decimals < mass.precision) mass.precision = decimals;
   }
   return mass;
@@ -277,7 +277,7 @@ int computePercentages(const ParsedFormula& f, const FormulaMass& mass, PercentL
     if (t.count == 0) continue;
     const ElementRecord* e = findElementBySymbol(t.symbol);
     if (!e) continue;
-    const ScaledMass part = static_cast<ScaledMass>(t.count) * scaledWeight(e->weightText);
+    const ScaledMass part = static_cast<ScaledMass>(t.count) * scaledWeight(shownWeightText(*e));
     PercentLine& line = lines[n++];
     std::memcpy(line.symbol, t.symbol, sizeof line.symbol);
     line.hundredths = static_cast<int>((part * 20000 / mass.total + 1) / 2);

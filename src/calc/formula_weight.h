@@ -13,9 +13,10 @@
 //
 // Counts are 64-bit and every product and sum is checked: a formula whose
 // numbers pass 64 bits is refused as a whole (tooLarge) rather than weighed
-// wrongly. Weights are summed exactly, in millionths of an a.m.u. (no atomic
-// weight text has more than six decimals), and rounded half up only when
-// printed, so the printed digits are right even for very large counts.
+// wrongly. Weights are summed exactly, in billionths of an a.m.u. (no atomic
+// weight text has more than nine decimals: phosphorus's of 2021 has nine),
+// and rounded half up only when printed, so the printed digits are right
+// even for very large counts. The weights are those of the table shown.
 #pragma once
 
 #include <cstdint>
@@ -30,11 +31,12 @@ inline constexpr int MaxOpenGroups = FormulaLineLength;         // every charact
 inline constexpr int MaxFormulaParts = FormulaLineLength + 1;   // every character a separator
 
 using AtomCount = int64_t;
-// Millionths of an atomic mass unit; wide enough for 79 counts of 2^63 atoms
-// of the heaviest element, and for that times 10000 when taking percentages.
+// Billionths of an atomic mass unit; wide enough for 79 counts of 2^63 atoms
+// of the heaviest element (under 2^108), and for one of them times 20000
+// when taking percentages (under 2^116).
 using ScaledMass = __int128;
-inline constexpr int MassDecimals = 6;
-inline constexpr int64_t MassScale = 1000000;
+inline constexpr int MassDecimals = 9;
+inline constexpr int64_t MassScale = 1000000000;
 
 // One occurrence of a symbol. Terms are numbered in reading order: term 0 is
 // the last symbol of the formula.
@@ -99,7 +101,7 @@ struct FormulaMass {
 
 // Decimals of an atomic weight text: the characters after its first ".".
 int weightDecimals(const char* weightText);
-// An atomic weight text in millionths ("1.0079" is 1007900).
+// An atomic weight text in billionths ("1.0079" is 1007900000).
 ScaledMass scaledWeight(const char* weightText);
 
 // Weight and precision of the terms with non-zero counts; unknown symbols add

@@ -7,7 +7,7 @@
 // Draws a composed page onto a cleared screen.
 void drawDetailPage(const DetailPage& page);
 
-// The detail screen of `atomicNumber` (1 to ElementCount), following the
+// The detail screen of `atomicNumber` (1 to elementsOnTable()), following the
 // cursor. Returns with the screen cleared and the table drawn (not
 // refreshed), CursorCell on the last element shown.
 void showElementDetail(int atomicNumber);

@@ -227,7 +227,7 @@ PropertyValue elementPropertyValue(const ElementRecord& e, ElementProperty prope
       value.number = e.atomicNumber;
       return value;
     }
-    case ElementProperty::AtomicWeight: return recordValue(e.weightText, kind);
+    case ElementProperty::AtomicWeight: return recordValue(shownWeightText(e), kind);
     case ElementProperty::NaturalState: return recordValue(naturalStateName(e.naturalState), kind);
     case ElementProperty::MeltingPoint: return recordValue(e.meltingPoint, kind);
     case ElementProperty::BoilingPoint: return recordValue(e.boilingPoint, kind);

@@ -21,6 +21,9 @@
 
 namespace {
 
+// An element of which no ionic radius has been measured (110 on).
+constexpr const char* NoIonicRadii = "No data: no ionic radius of this element has been measured.";
+
 // Shannon's table of effective ionic radii, where the figures come from.
 constexpr const char* Citation = "R. D. Shannon, Acta Cryst. A32, page 751 (1976)";
 
@@ -31,7 +34,10 @@ void drawRadii(int atomicNumber) {
   drawText(2, 13, Citation);
   drawText(4, 30, e.name);
   const int rows = listedIonicRadii(e);
-  if (rows > 0) drawText(6, 10, "Ionic state    Coordination Number    Ionic radius\n");
+  if (rows > 0)
+    drawText(6, 10, "Ionic state    Coordination Number    Ionic radius\n");
+  else
+    drawText(6, 10, NoIonicRadii);
   for (int i = 0; i < rows; ++i) {
     char line[96];
     formatIonicRadiusRow(line, sizeof line, e, i);

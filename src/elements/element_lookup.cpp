@@ -14,7 +14,7 @@ int atomicNumberIn(std::string_view text) {
   for (char c : text) {
     if (!isDigit(c)) return 0;
     number = number * 10 + digitValue(c);
-    if (number > ElementCount) return 0;  // more digits only make it larger
+    if (number > elementsOnTable()) return 0;  // more digits only make it larger
   }
   return number;
 }
@@ -30,7 +30,7 @@ int symbolIn(std::string_view text) {
 // The element whose name is `text`, or starts with it when not `whole`,
 // letters compared in either case.
 int nameIn(std::string_view text, bool whole) {
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= elementsOnTable(); ++z) {
     const std::string_view name = ElementTable[z].name;
     if (whole ? sameIgnoringCase(name, text) : startsIgnoringCase(name, text)) return z;
   }

@@ -9,7 +9,7 @@
 
 // The atomic number of the element that `typed` names, or 0 when none does.
 // Blanks around it do not count. Tried in this order:
-//   an atomic number, digits only, 1 to ElementCount ("26", "026");
+//   an atomic number, digits only, 1 to elementsOnTable() ("26", "026");
 //   a symbol in any case ("fe", "FE");
 //   a name in any case ("iron");
 //   another name in any case: "aluminium", "caesium", "sulphur", and the
@@ -19,4 +19,5 @@
 //   the start of another name ("stann" tin).
 // A symbol wins over a name it starts ("co" is cobalt, not copper), and the
 // table's names over the other names ("arg" is argon, not argentum).
+// Only the elements on the table shown are found.
 int lookUpElement(std::string_view typed);

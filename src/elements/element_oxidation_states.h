@@ -251,11 +251,11 @@ inline constexpr OxidationStateRow OxidationStateRows[] = {
   {102,  3},  // No
   {102,  2},  // No
   {103,  3},  // Lr
-  {104,  4},  // Db
-  {105,  5},  // Jl
-  {106,  6},  // Rf
+  {104,  4},  // Rf
+  {105,  5},  // Db
+  {106,  6},  // Sg
   {107,  7},  // Bh
-  {108,  8},  // Hn
+  {108,  8},  // Hs
   {109,  4},  // Mt
   {109,  5},  // Mt
   {109,  6},  // Mt

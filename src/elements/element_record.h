@@ -8,18 +8,34 @@
 #include <array>
 #include <cstdint>
 
+// The classic table holds 109 elements, the modern one (--modern) all 118.
+// Every record stands in the table whichever is shown; what is on the table
+// now is elementsOnTable(), and an element past it is found by no lookup,
+// drawn in no cell and weighed in no formula.
 inline constexpr int ElementCount = 109;
+inline constexpr int ModernElementCount = 118;
 inline constexpr int GroupSlots = 15;  // room in each counted group of a record
 
-// The state of an element in nature, at room temperature.
-enum class NaturalState : int32_t { Solid, Liquid, Gas };
+// Which table the screens and the answers show; the classic one unless the
+// start options ask for the modern one. Chosen once, before anything is
+// drawn or answered.
+enum class TableEdition { Classic, Modern };
+void chooseTableEdition(TableEdition edition);
+TableEdition tableEdition();
+// 109 or 118.
+int elementsOnTable();
 
-// The state as the pages show it: "Solid", "Liq" or "Gas".
+// The state of an element in nature, at room temperature; NotKnown where no
+// one has had enough of it to tell.
+enum class NaturalState : int32_t { Solid, Liquid, Gas, NotKnown };
+
+// The state as the pages show it: "Solid", "Liq", "Gas" or "N.A.".
 constexpr const char* naturalStateName(NaturalState state) {
   switch (state) {
     case NaturalState::Solid: return "Solid";
     case NaturalState::Liquid: return "Liq";
     case NaturalState::Gas: return "Gas";
+    case NaturalState::NotKnown: return "N.A.";
   }
   return "";
 }
@@ -32,6 +48,9 @@ struct ElementRecord {
   char symbol[3];
   char weightText[10];
   double weight;  // always the value of weightText
+  // The IUPAC/CIAAW 2021 weight the modern table shows and weighs with.
+  char weightText2021[13];
+  double weight2021;  // always the value of weightText2021
   NaturalState naturalState;
   int32_t isotopeCount;
   char isotopeMass[GroupSlots][23];
@@ -62,13 +81,17 @@ struct ElementRecord {
 constexpr int listedInGroup(int32_t count) { return count < 0 ? 0 : count > GroupSlots ? GroupSlots : count; }
 
 // Indexed by atomic number; record 0 is blank.
-extern const std::array<ElementRecord, ElementCount + 1> ElementTable;
+extern const std::array<ElementRecord, ModernElementCount + 1> ElementTable;
+
+// The weight text of the table shown: the classic one or that of 2021.
+const char* shownWeightText(const ElementRecord& e);
 
 inline constexpr int GridRows = 11;
 inline constexpr int GridColumns = 19;
 
 // The periodic table as atomic numbers, 0 for an empty cell. Row 0 and
 // column 0 are the label border, row 8 separates the two detached rows.
+// Period 7 is complete; the classic table shows it to 109 only (elementAt).
 // clang-format off
 inline constexpr int32_t TableGrid[GridRows][GridColumns] = {
   {0,  0,  0,  0,   0,   0,   0,   0,   0,   0,  0,  0,  0,  0,  0,  0,  0,  0,  0},
@@ -78,12 +101,19 @@ inline constexpr int32_t TableGrid[GridRows][GridColumns] = {
   {0, 19, 20, 21,  22,  23,  24,  25,  26,  27, 28, 29, 30, 31, 32, 33, 34, 35, 36},
   {0, 37, 38, 39,  40,  41,  42,  43,  44,  45, 46, 47, 48, 49, 50, 51, 52, 53, 54},
   {0, 55, 56, 57,  72,  73,  74,  75,  76,  77, 78, 79, 80, 81, 82, 83, 84, 85, 86},
-  {0, 87, 88, 89, 104, 105, 106, 107, 108, 109,  0,  0,  0,  0,  0,  0,  0,  0,  0},
+  {0, 87, 88, 89, 104, 105, 106, 107, 108, 109,110,111,112,113,114,115,116,117,118},
   {0,  0,  0,  0,   0,   0,   0,   0,   0,   0,  0,  0,  0,  0,  0,  0,  0,  0,  0},
   {0,  0,  0,  0,  58,  59,  60,  61,  62,  63, 64, 65, 66, 67, 68, 69, 70, 71,  0},
   {0,  0,  0,  0,  90,  91,  92,  93,  94,  95, 96, 97, 98, 99,100,101,102,103,  0},
 };
 // clang-format on
+
+// The element in grid cell (row, column) on the table shown, 0 for a cell
+// that is empty there.
+inline int elementAt(int row, int column) {
+  const int z = TableGrid[row][column];
+  return z <= elementsOnTable() ? z : 0;
+}
 
 struct ScreenPlace {
   int32_t row;
@@ -91,8 +121,8 @@ struct ScreenPlace {
 };
 
 struct Placement {
-  ScreenPlace cell[GridRows][GridColumns];  // CellPosition
-  ScreenPlace element[ElementCount + 1];    // ScreenPosition
+  ScreenPlace cell[GridRows][GridColumns];      // CellPosition
+  ScreenPlace element[ModernElementCount + 1];  // ScreenPosition
 };
 
 // Symbol of grid cell (r, c) at screen row 2 + 2r, column 2 + 4c; every
@@ -116,7 +146,8 @@ inline constexpr const auto& ScreenPosition = ElementPlacement.element;
 // historical paragraph), so they fit from the detail page's column 50.
 inline constexpr int DescriptionLines = 13;
 using DescriptionParagraph = char[DescriptionLines][32];
-extern const DescriptionParagraph ElementDescription[ElementCount + 1];
+extern const DescriptionParagraph ElementDescription[ModernElementCount + 1];
 
-// The record whose symbol is exactly `symbol` (case-sensitive), or nullptr.
+// The record whose symbol is exactly `symbol` (case-sensitive), or nullptr;
+// nullptr too for an element that is not on the table shown.
 const ElementRecord* findElementBySymbol(const char* symbol);

@@ -66,7 +66,7 @@ constexpr bool sameText(const char* a, const char* b) {
 }
 
 constexpr NaturalState naturalStateOf(const char* text) {
-  for (NaturalState state : {NaturalState::Solid, NaturalState::Liquid, NaturalState::Gas})
+  for (NaturalState state : {NaturalState::Solid, NaturalState::Liquid, NaturalState::Gas, NaturalState::NotKnown})
     if (sameText(text, naturalStateName(state))) return state;
   stopTableBuild("not a natural state");
 }
@@ -74,18 +74,18 @@ constexpr NaturalState naturalStateOf(const char* text) {
 // Grouped rows must name an element, come in ascending atomic number and fill
 // at most GroupSlots entries of one element; returns the slot for this row.
 constexpr int nextSlot(int z, int& previousZ, int32_t& count) {
-  if (z < 1 || z > ElementCount) stopTableBuild("row names no element");
+  if (z < 1 || z > ModernElementCount) stopTableBuild("row names no element");
   if (z < previousZ) stopTableBuild("rows out of atomic-number order");
   previousZ = z;
   if (count >= GroupSlots) stopTableBuild("more rows than an element holds");
   return count++;
 }
 
-using Table = std::array<ElementRecord, ElementCount + 1>;
+using Table = std::array<ElementRecord, ModernElementCount + 1>;
 
 constexpr void loadIdentities(Table& table) {
-  static_assert(std::size(ElementIdentities) == ElementCount + 1);
-  for (int z = 1; z <= ElementCount; ++z) {
+  static_assert(std::size(ElementIdentities) == ModernElementCount + 1);
+  for (int z = 1; z <= ModernElementCount; ++z) {
     ElementRecord& e = table[z];
     const ElementIdentity& id = ElementIdentities[z];
     e.atomicNumber = z;
@@ -93,12 +93,14 @@ constexpr void loadIdentities(Table& table) {
     copyText(e.name, id.name);
     copyText(e.weightText, id.weightText);
     e.weight = decimalValue(id.weightText);
+    copyText(e.weightText2021, id.weightText2021);
+    e.weight2021 = decimalValue(id.weightText2021);
   }
 }
 
 constexpr void loadProperties(Table& table) {
-  static_assert(std::size(ElementPropertyTable) == ElementCount + 1);
-  for (int z = 1; z <= ElementCount; ++z) {
+  static_assert(std::size(ElementPropertyTable) == ModernElementCount + 1);
+  for (int z = 1; z <= ModernElementCount; ++z) {
     ElementRecord& e = table[z];
     const ElementProperties& p = ElementPropertyTable[z];
     e.naturalState = naturalStateOf(p.naturalState);
@@ -116,7 +118,7 @@ constexpr void loadProperties(Table& table) {
 constexpr void loadIsotopes(Table& table) {
   int previousZ = 0;
   for (const IsotopeRow& row : IsotopeRows) {
-    ElementRecord& e = table[row.z < 0 || row.z > ElementCount ? 0 : row.z];
+    ElementRecord& e = table[row.z < 0 || row.z > ModernElementCount ? 0 : row.z];
     const int slot = nextSlot(row.z, previousZ, e.isotopeCount);
     copyText(e.isotopeMass[slot], row.mass);
     copyText(e.isotopeAbundance[slot], row.abundance);
@@ -126,7 +128,7 @@ constexpr void loadIsotopes(Table& table) {
 constexpr void loadOxidationStates(Table& table) {
   int previousZ = 0;
   for (const OxidationStateRow& row : OxidationStateRows) {
-    ElementRecord& e = table[row.z < 0 || row.z > ElementCount ? 0 : row.z];
+    ElementRecord& e = table[row.z < 0 || row.z > ModernElementCount ? 0 : row.z];
     e.oxidationStates[nextSlot(row.z, previousZ, e.oxidationStateCount)] = row.state;
   }
 }
@@ -134,7 +136,7 @@ constexpr void loadOxidationStates(Table& table) {
 constexpr void loadIonicRadii(Table& table) {
   int previousZ = 0;
   for (const IonicRadiusRow& row : IonicRadiusRows) {
-    ElementRecord& e = table[row.z < 0 || row.z > ElementCount ? 0 : row.z];
+    ElementRecord& e = table[row.z < 0 || row.z > ModernElementCount ? 0 : row.z];
     const int slot = nextSlot(row.z, previousZ, e.ionicRadiusCount);
     e.ionicCharge[slot] = row.charge;
     e.coordinationNumber[slot] = row.coordinationNumber;
@@ -143,13 +145,13 @@ constexpr void loadIonicRadii(Table& table) {
 }
 
 constexpr void loadConfigurations(Table& table) {
-  static_assert(std::size(ElectronConfigurations) == ElementCount + 1);
-  for (int z = 1; z <= ElementCount; ++z) copyText(table[z].electronConfiguration, ElectronConfigurations[z]);
+  static_assert(std::size(ElectronConfigurations) == ModernElementCount + 1);
+  for (int z = 1; z <= ModernElementCount; ++z) copyText(table[z].electronConfiguration, ElectronConfigurations[z]);
 }
 
 constexpr void loadElectronegativities(Table& table) {
-  static_assert(std::size(Electronegativities) == ElementCount + 1);
-  for (int z = 1; z <= ElementCount; ++z) {
+  static_assert(std::size(Electronegativities) == ModernElementCount + 1);
+  for (int z = 1; z <= ModernElementCount; ++z) {
     ElementRecord& e = table[z];
     const Electronegativity& en = Electronegativities[z];
     copyText(e.electronegativityLabel, en.label);
@@ -175,7 +177,23 @@ constexpr Table loadElementTable() {
 
 }  // namespace
 
-constinit const std::array<ElementRecord, ElementCount + 1> ElementTable = loadElementTable();
+constinit const std::array<ElementRecord, ModernElementCount + 1> ElementTable = loadElementTable();
+
+namespace {
+
+TableEdition ShownEdition = TableEdition::Classic;
+
+}  // namespace
+
+void chooseTableEdition(TableEdition edition) { ShownEdition = edition; }
+
+TableEdition tableEdition() { return ShownEdition; }
+
+int elementsOnTable() { return ShownEdition == TableEdition::Modern ? ModernElementCount : ElementCount; }
+
+const char* shownWeightText(const ElementRecord& e) {
+  return ShownEdition == TableEdition::Modern ? e.weightText2021 : e.weightText;
+}
 
 namespace {
 
@@ -194,11 +212,11 @@ constexpr int symbolSlot(const char* symbol) {
 struct SymbolIndex {
   uint8_t atomicNumber[SymbolSlots];  // 0: no element
 };
-static_assert(ElementCount <= UINT8_MAX);
+static_assert(ModernElementCount <= UINT8_MAX);
 
 constexpr SymbolIndex indexSymbols() {
   SymbolIndex index{};
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= ModernElementCount; ++z) {
     const int slot = symbolSlot(ElementIdentities[z].symbol);
     if (slot < 0) stopTableBuild("a symbol is not a capital with at most one small letter");
     if (index.atomicNumber[slot] != 0) stopTableBuild("two elements share a symbol");
@@ -208,7 +226,7 @@ constexpr SymbolIndex indexSymbols() {
 }
 
 // A lookup is one or two comparisons and one read, where a scan of the
-// records compared up to 109 texts.
+// records compared up to 118 texts.
 constexpr SymbolIndex ElementsBySymbol = indexSymbols();
 
 }  // namespace
@@ -217,5 +235,5 @@ const ElementRecord* findElementBySymbol(const char* symbol) {
   const int slot = symbolSlot(symbol);
   if (slot < 0) return nullptr;
   const int z = ElementsBySymbol.atomicNumber[slot];
-  return z != 0 ? &ElementTable[z] : nullptr;
+  return z != 0 && z <= elementsOnTable() ? &ElementTable[z] : nullptr;
 }

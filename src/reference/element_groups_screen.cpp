@@ -8,6 +8,7 @@
 // two on and two back, wrapping round the list; any other key leaves.
 // Reads ElementGroups and the element placement; leaves every cell and the
 // name row plain, and the screen to the main loop, which redraws the table.
+#include "elements/element_record.h"
 #include "reference/element_group_steps.h"
 #include "reference/element_groups.h"
 #include "reference/group_categories.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr int NameRow = 8, NameColumn = 20, NameWidth = 32;
 
 void drawGroup(int group, CellLook look) {
-  for (const int member : ElementGroups[group - 1].members) drawTableCell(member, look);
+  for (const int member : ElementGroups[group - 1].members)
+    if (member <= elementsOnTable()) drawTableCell(member, look);
   if (look == CellLook::Lit) {
     if (const ElementCategory* category = categoryOfGroup(group)) setColour(categoryColour(*category));
     setReverse(1);

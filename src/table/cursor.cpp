@@ -1,6 +1,8 @@
 // Cursor moves. Left and right follow the atomic numbers through the
 // detached rows (57 to 58, 71 to 72, 89 to 90, 103 to 104 and back); up and
-// down jump the gaps of the short periods.
+// down jump the gaps of the short periods. The moves read the table shown:
+// a complete period 7 is walked as period 6 is, and its last cell is a wall
+// on the right as 109 is on the classic table.
 #include "table/cursor.h"
 
 #include <cstdlib>
@@ -12,7 +14,7 @@ GridCell CursorCell = {1, 1};
 
 namespace {
 
-bool occupied(int row, int column) { return TableGrid[row][column] != 0; }
+bool occupied(int row, int column) { return elementAt(row, column) != 0; }
 
 MoveResult to(int row, int column) { return {{row, column}, false}; }
 
@@ -22,7 +24,7 @@ MoveResult right(GridCell from) {
   const int r = from.row;
   const int c = from.column + 1;
   if (c == 4 && (r == 6 || r == 7)) return to(r + 3, 4);
-  if (c > 18) return to(r + 1, 1);
+  if (c > 18) return r < 7 ? to(r + 1, 1) : wall(from);
   if (c == 18 && r >= 9) return to(r - 3, 4);
   for (int k = c; k <= 18; ++k)
     if (occupied(r, k)) return to(r, k);
@@ -56,8 +58,9 @@ MoveResult down(GridCell from) {
   const int r = from.row + 1;
   const int c = from.column;
   if (r > 10) return wall(from);
-  if (r == 8) return to(9, c <= 4 ? 4 : c);
-  if (r == 7 && c == 18) return to(9, 17);
+  // Below period 7 the lanthanides start at column 4 and end at 17.
+  if (r == 8) return to(9, c <= 4 ? 4 : c >= 18 ? 17 : c);
+  if (r == 7 && c == 18 && !occupied(7, 18)) return to(9, 17);
   for (int k = r; k <= 9 || k == r; ++k)
     if (occupied(k, c)) return to(k, c);
   return wall(from);
@@ -82,7 +85,7 @@ void moveCursor(Direction direction) {
   CursorCell = result.cell;
 }
 
-int selectedElement() { return TableGrid[CursorCell.row][CursorCell.column]; }
+int selectedElement() { return elementAt(CursorCell.row, CursorCell.column); }
 
 GridCell gridCellOf(int atomicNumber) {
   for (int r = 1; r < GridRows; ++r)
@@ -94,7 +97,7 @@ GridCell gridCellOf(int atomicNumber) {
 void placeCursorOn(int atomicNumber) { CursorCell = gridCellOf(atomicNumber); }
 
 int elementAtScreenPlace(int row, int column) {
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= elementsOnTable(); ++z) {
     const ScreenPlace& place = ScreenPosition[z];
     const bool onRows = row == place.row || row == place.row - 1;
     if (onRows && column >= place.column - 1 && column <= place.column + 1) return z;

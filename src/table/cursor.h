@@ -28,9 +28,9 @@ void moveCursor(Direction direction);
 // Atomic number at the cursor.
 int selectedElement();
 
-// The grid cell of an element (1 to ElementCount).
+// The grid cell of an element (1 to elementsOnTable()).
 GridCell gridCellOf(int atomicNumber);
-// Puts CursorCell on an element (1 to ElementCount).
+// Puts CursorCell on an element (1 to elementsOnTable()).
 void placeCursorOn(int atomicNumber);
 
 // The element whose cell covers the screen's (row, column), or 0: a cell is

@@ -20,7 +20,7 @@ void drawPanel(const ElementRecord& e) {
   drawBlanks(5, 30, 15);
   drawText(5, 30, e.name);
   drawBlanks(6, 30, 13);
-  drawText(6, 30, e.weightText);
+  drawText(6, 30, shownWeightText(e));
 }
 
 // The legend: the selected element's category in its colour, on the

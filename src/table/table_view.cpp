@@ -58,7 +58,7 @@ void setElementColour(int atomicNumber) { setColour(categoryColour(elementCatego
 }  // namespace
 
 void drawAtomicNumbers() {
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= elementsOnTable(); ++z) {
     const ScreenPlace& place = ScreenPosition[z];
     if (displayToggles.showAtomicNumbers) {
       setElementColour(z);
@@ -117,7 +117,7 @@ void drawTableScreen() {
   drawText(1, 22, " Use ? key to obtain key bindings");
   if (displayToggles.showGroupLabels) drawGroupLabels(1);
   if (displayToggles.showAtomicNumbers) drawAtomicNumbers();
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= elementsOnTable(); ++z) {
     setElementColour(z);
     drawText(ScreenPosition[z].row, ScreenPosition[z].column, ElementTable[z].symbol);
   }

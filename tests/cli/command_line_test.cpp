@@ -411,3 +411,65 @@ TEST(CommandLine, EachFormulaLineIsAnsweredBeforeTheNextComes) {
 }
 
 }  // namespace
+
+namespace {
+
+ProgramRun quillaneWithStanding(const std::vector<std::string>& args, const std::string& standing,
+                                const std::string& input = "") {
+  return runProgram(QUILLANE_BINARY, args, input, {{"TERM", "dumb"}, {"QUILLANE_OPTIONS", standing}});
+}
+
+// The answers follow the table: the modern one knows 110 to 118 and weighs
+// with the weights of 2021; the classic one knows neither.
+TEST(CommandLineModern, TheAnswersFollowTheTable) {
+  const ProgramRun og = quillane({"--modern", "--element", "118"});
+  ASSERT_EQ(og.status, 0) << og.errors;
+  const Lines lines = linesOf(og.output);
+  ASSERT_GE(lines.size(), 14u);
+  EXPECT_EQ(lines[0], "name: Oganesson");
+  EXPECT_EQ(lines[1], "symbol: Og");
+  EXPECT_EQ(lines[3], "atomic weight: 295 a.m.u.");
+  EXPECT_EQ(lines[4], "natural state: N.A.");
+  EXPECT_EQ(lines[13], "electron configuration: [Rn] 5f14 6d10 7s2 7p6 (predicted)");
+
+  const ProgramRun water = quillane({"--modern", "--formula", "-"}, "H2O\nH\nO\n");
+  EXPECT_EQ(water.status, 0) << water.errors;
+  EXPECT_EQ(water.output, "H2O\t18.015\nH\t1.008\nO\t15.999\n");
+
+  const ProgramRun classic = quillane({"--element", "Og"});
+  EXPECT_NE(classic.status, 0);
+  EXPECT_EQ(classic.output, "");
+  EXPECT_NE(classic.errors.find("no element matches \"Og\""), std::string::npos) << classic.errors;
+
+  // Every element of the modern table answers, as valid JSON.
+  std::vector<std::string> args = {"--modern", "--json"};
+  for (int z = 1; z <= 118; ++z) args.insert(args.end(), {"--element", std::to_string(z)});
+  const ProgramRun all = quillane(args);
+  ASSERT_EQ(all.status, 0) << all.errors;
+  const std::vector<JsonValue> answers = jsonLines(all.output);
+  ASSERT_EQ(answers.size(), 118u);
+  EXPECT_EQ(answers[117]["name"].text, "Oganesson");
+  EXPECT_EQ(answers[103]["name"].text, "Rutherfordium");
+}
+
+// QUILLANE_OPTIONS is read before the command line, which wins; a word in
+// it that is not a start option stops the program with status 2, named.
+TEST(CommandLineModern, StandingOptions) {
+  EXPECT_EQ(quillaneWithStanding({"--formula", "H2O"}, "--modern").output,
+            "formula: H2O\nformula weight: 18.015 a.m.u.\nempirical formula: H2O\nH: 11.19 % by weight\n"
+            "O: 88.81 % by weight\n");
+  EXPECT_EQ(linesOf(quillaneWithStanding({"--classic", "--formula", "H2O"}, "--modern").output)[1],
+            "formula weight: 18.0152 a.m.u.");
+  const ProgramRun bad = quillaneWithStanding({"--formula", "H2O"}, "--modern --colour");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.output, "");
+  EXPECT_EQ(bad.errors, "quillane: QUILLANE_OPTIONS: --colour: unknown option\nTry quillane --help.\n");
+  // Without a terminal too: no silent start of the screens.
+  const ProgramRun word = quillaneWithStanding({}, "modern");
+  EXPECT_EQ(word.status, 2);
+  EXPECT_EQ(word.errors,
+            "quillane: QUILLANE_OPTIONS: modern: is not a start option (such as --modern or --classic)\n"
+            "Try quillane --help.\n");
+}
+
+}  // namespace

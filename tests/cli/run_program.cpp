@@ -31,6 +31,8 @@ ProgramRun runProgram(const std::string& binary, const std::vector<std::string>&
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
+    // A developer's own standing options must not change what the tests see.
+    if (name == "QUILLANE_OPTIONS") continue;
     bool replaced = false;
     for (const auto& [key, value] : environment) replaced = replaced || key == name;
     if (!replaced) entries.push_back(entry);

@@ -26,7 +26,7 @@ done
 for letter in w x y z h; do
   grep -q "^\.B $letter\$" "$page" || { echo "FAIL: the manual page does not name the letter $letter" >&2; status=1; }
 done
-for variable in TERM QUILLANE_AUDIO_DEVICE; do
+for variable in TERM QUILLANE_AUDIO_DEVICE QUILLANE_OPTIONS; do
   grep -q "^\.B $variable\$" "$page" || { echo "FAIL: the manual page does not name $variable" >&2; status=1; }
 done
 [ $status = 0 ] && echo "the manual page renders cleanly and names every option"

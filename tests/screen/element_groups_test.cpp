@@ -111,6 +111,36 @@ TEST(ElementGroupsScreen, TheKeysStepThroughTheGroups) {
   EXPECT_EQ(s.bells(), 0);
 }
 
+// The memberships as chemists count them: Be and Mg are alkaline earths,
+// every element past uranium on the table is transuranic, the Iron Group is
+// the iron triad, and the Titanium Group runs down to 104.
+TEST(ElementGroupsScreen, AlkalineEarthsTransuranicsAndTheIronTriad) {
+  TableSession s;
+  ASSERT_TRUE(s.press("g"));
+  for (int group = 1; group < 5; ++group) ASSERT_TRUE(s.press("l"));
+  EXPECT_TRUE(lit(s, {4, 12, 20, 38, 56, 88}, " Alkaline Earths metals "));
+  for (int group = 5; group < 14; ++group) ASSERT_TRUE(s.press("l"));
+  EXPECT_TRUE(lit(s, range(93, 109), "     Transuranics       "));
+  for (int group = 14; group < 24; ++group) ASSERT_TRUE(s.press("l"));
+  EXPECT_TRUE(lit(s, {22, 40, 72, 104}, "     Titanium Group     "));
+  for (int group = 24; group < 28; ++group) ASSERT_TRUE(s.press("l"));
+  EXPECT_TRUE(lit(s, {26, 27, 28}, "       Iron Group       "));
+}
+
+// On the modern table the groups take in 110 to 118 where they belong.
+TEST(ElementGroupsScreen, TheModernTableLightsTheWholePeriod7) {
+  SessionOptions options;
+  options.args = {"--modern"};
+  TableSession s(options);
+  ASSERT_TRUE(s.press("g"));
+  ASSERT_TRUE(s.press("h"));
+  EXPECT_TRUE(lit(s, range(87, 118), "       7th Period       "));
+  for (int group = 37; group > 14; --group) ASSERT_TRUE(s.press("h"));
+  EXPECT_TRUE(lit(s, range(93, 118), "     Transuranics       "));
+  for (int group = 14; group < 22; ++group) ASSERT_TRUE(s.press("l"));
+  EXPECT_TRUE(lit(s, {2, 10, 18, 36, 54, 86, 118}, "      Helium Group      "));
+}
+
 // Any other key leaves, and the table is back with only the selection lit.
 TEST(ElementGroupsScreen, AnyOtherKeyGivesTheTableBack) {
   for (const char* key : {Space, Enter, "q", "x", "9", HelpKey, Escape}) {

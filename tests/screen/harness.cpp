@@ -127,7 +127,7 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
     if (name == "TERM" || name == "LINES" || name == "COLUMNS" || name == "LC_ALL" || name == "QUILLANE_AUDIO_DEVICE" ||
-        name == "NO_COLOR")
+        name == "NO_COLOR" || name == "QUILLANE_OPTIONS")
       continue;
     bool replaced = false;
     for (const auto& [key, value] : options.environment) replaced = replaced || key == name;

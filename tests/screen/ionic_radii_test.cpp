@@ -103,3 +103,25 @@ TEST(IonicRadii, AWallRingsTheBellAndShowsTheSameElement) {
 }
 
 }  // namespace
+
+namespace {
+
+// From 110 on no ionic radius has been measured: the page says so in place
+// of the list, and follows the cursor on as on any page.
+TEST(IonicRadii, TheModernElementsHaveNoData) {
+  SessionOptions options;
+  options.args = {"--modern"};
+  TableSession s(options);
+  ASSERT_TRUE(s.press("/"));
+  ASSERT_TRUE(s.press("Ds\r"));
+  ASSERT_TRUE(s.press("r"));
+  EXPECT_EQ(s.trimmedText(1), RadiiSession::Title) << s.screenDump();
+  EXPECT_EQ(s.trimmedText(4), RadiiSession::nameRowFor("Darmstadtium"));
+  EXPECT_EQ(s.trimmedText(6), "          No data: no ionic radius of this element has been measured.");
+  for (int row = 7; row < ScreenRows; ++row) EXPECT_EQ(s.text(row), BlankRow) << row;
+  ASSERT_TRUE(s.press("h"));
+  EXPECT_EQ(s.trimmedText(4), RadiiSession::nameRowFor("Meitnerium"));
+  EXPECT_EQ(s.trimmedText(6), RadiiSession::Heading);
+}
+
+}  // namespace

@@ -56,10 +56,10 @@ TEST(MainLoop, ThreeDigitNumbersFillTheHighlight) {
   s.press("k");  // up from thorium to cerium
   s.press("k");  // up from cerium to 104
   EXPECT_EQ(s.text(15, 17, 3), "104");
-  EXPECT_EQ(s.text(16, 17, 3), " Db");
+  EXPECT_EQ(s.text(16, 17, 3), " Rf");
   EXPECT_TRUE(s.reverseRun(15, 17, 3));
   EXPECT_EQ(s.text(4, 25, 3), "104");
-  EXPECT_EQ(s.text(5, 30, 15), "Dubnium        ");
+  EXPECT_EQ(s.text(5, 30, 15), "Rutherfordium  ");
   s.press("l");  // element 105; 104 goes back to normal with a trailing blank
   EXPECT_EQ(s.text(15, 17, 4), "104 ");
   EXPECT_TRUE(s.plainRun(15, 17, 3));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/element_record.h"
+#include "support/table_edition.h"
 #include "table/cursor.h"
 
 namespace {
@@ -66,6 +67,45 @@ const MoveCase MoveCases[] = {
   {"La left to Ba",                   Direction::Left,  {6, 3},   {6, 2},  false},
 };
 // clang-format on
+
+// Period 7 of the modern table, complete to Og, by the keys a person types:
+// walked as period 6 is, by the atomic numbers sideways and by the columns
+// up and down. Og is the last element, so right from it is a wall, as right
+// from Mt is on the classic table.
+struct ModernMoveCase {
+  int from;
+  KeyEvent key;
+  int to;  // == from for a wall
+};
+
+TEST(CursorMoves, OverTheModernPeriod7) {
+  constexpr KeyEvent Left{KeyKind::Left, 0}, Right{KeyKind::Right, 0}, Up{KeyKind::Up, 0}, Down{KeyKind::Down, 0};
+  constexpr auto key = [](char c) { return KeyEvent{KeyKind::Char, c}; };
+  // clang-format off
+  const ModernMoveCase cases[] = {
+    {109, key('l'), 110}, {109, Right, 110}, {109, key('9'), 110},  // Mt on to Ds
+    {110, key('h'), 109}, {110, Left, 109},                          // and back
+    {112, key('l'), 113}, {113, key('h'), 112},                     // across the d block's edge
+    {117, key('l'), 118}, {118, key('h'), 117},
+    {118, key('l'), 118}, {118, Right, 118}, {118, key('9'), 118},  // Og: the last, a wall
+    {110, key('k'), 78},  {110, Up, 78},                            // Ds up to Pt
+    {78,  key('j'), 110}, {78, Down, 110},                          // and down again
+    {118, key('k'), 86},  {86, key('j'), 118},                      // Og under Rn
+    {117, key('k'), 85},  {85, key('j'), 117},                      // Ts under At
+    {110, key('j'), 64},  {113, key('j'), 67},                      // down to the lanthanides
+    {118, key('j'), 71},  {117, key('j'), 71},                      // the column past Lu: to Lu
+    {64,  key('k'), 110}, {71, key('k'), 117},                      // and up to period 7
+    {87,  key('h'), 86},  {86, key('l'), 87},                       // Fr and Rn, as on the classic table
+    {103, key('l'), 104}, {104, key('h'), 103},                     // Lr and Rf
+  };
+  // clang-format on
+  const ShownTableEdition modern(TableEdition::Modern);
+  for (const ModernMoveCase& c : cases) {
+    const MoveResult r = computeMove(cursorDirection(c.key), gridCellOf(c.from));
+    EXPECT_EQ(elementAt(r.cell.row, r.cell.column), c.to) << "from " << c.from << " by key " << c.key.code;
+    EXPECT_EQ(r.wall, c.to == c.from) << "from " << c.from << " by key " << c.key.code;
+  }
+}
 
 TEST(CursorMoves, FollowTheRules) {
   for (const MoveCase& c : MoveCases) {

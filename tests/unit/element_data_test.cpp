@@ -95,7 +95,7 @@ const SampleRecord Samples[] = {
      0.0003,
      "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f3 6d1 7s2", "U", "1.70",
      "    ", "1.22", "orthorombic"},
-    {109, "Meitnerium", "Mt", "266", "Solid", {}, {}, {4, 5, 6}, "N/A ", "N.A.", "N.A.", "N.A.",
+    {109, "Meitnerium", "Mt", "277", "Solid", {}, {}, {4, 5, 6}, "N/A ", "N.A.", "N.A.", "N.A.",
      "N.A.", "N.A.", {{0, 0, "N.A."}}, 0.0,
      "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f14 6d7 7s2", "", "", "",
      "", "Not Available"},

@@ -61,7 +61,7 @@ TEST(ElementDescription, RowZeroIsBlank) {
 // keeps its line of 31), and only printable ASCII: the detail screen writes
 // bytes, and anything else would not keep to the column.
 TEST(ElementDescription, LinesFitTheColumn) {
-  for (int z = 0; z <= ElementCount; ++z) {
+  for (int z = 0; z <= ModernElementCount; ++z) {
     const size_t width = z == 6 ? 31 : 30;
     for (int line = 0; line < DescriptionLines; ++line) {
       const char* text = ElementDescription[z][line];
@@ -76,7 +76,7 @@ TEST(ElementDescription, LinesFitTheColumn) {
 // A paragraph is written from the top without gaps, and no text line starts
 // or ends with a blank (a slip of the line breaking).
 TEST(ElementDescription, ParagraphsHaveNoGapsOrStrayBlanks) {
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= ModernElementCount; ++z) {
     const int used = usedLines(z);
     for (int line = 0; line < used; ++line) {
       const std::string text = lineOf(z, line);
@@ -90,53 +90,45 @@ TEST(ElementDescription, ParagraphsHaveNoGapsOrStrayBlanks) {
 // Each paragraph opens with its element's name, so a paragraph shifted to
 // the wrong row shows at once.
 TEST(ElementDescription, EachParagraphOpensWithItsName) {
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= ModernElementCount; ++z) {
     const std::string first = lineOf(z, 0);
     const std::string name = ElementIdentities[z].name;
     EXPECT_EQ(first.substr(0, name.size()), name) << "element " << z;
   }
 }
 
-// The short entries at the end of the table, exactly.
-TEST(ElementDescription, ShortEntries) {
-  struct Short {
+// The paragraphs of 104 to 118 tell, in their own words, where the element
+// was made and the year its name was approved.
+TEST(ElementDescription, TheLastElementsTellWhereAndTheYearOfTheirName) {
+  struct Told {
     int z;
-    const char* name;
-    const char* rest;  // what every line after the first holds
+    const char* place;
+    const char* year;
   };
   // clang-format off
-  const Short shorts[] = {
-      {104, "Dubnium", " "},
-      {105, "Joliotium", " "},
-      {107, "Bohrium", ""},
-      {108, "Hahnium", ""},
+  const Told told[] = {
+      {104, "Dubna", "1997"},    {105, "Berkeley", "1997"}, {106, "Berkeley", "1997"}, {107, "GSI", "1997"},
+      {108, "GSI", "1997"},      {109, "GSI", "1997"},      {110, "GSI", "2003"},      {111, "GSI", "2004"},
+      {112, "GSI", "2010"},      {113, "RIKEN", "2016"},    {114, "Dubna", "2012"},    {115, "Dubna", "2016"},
+      {116, "Dubna", "2012"},    {117, "Dubna", "2016"},    {118, "Dubna", "2016"},
   };
   // clang-format on
-  for (const Short& entry : shorts) {
-    EXPECT_EQ(lineOf(entry.z, 0), entry.name);
-    for (int line = 1; line < DescriptionLines; ++line)
-      EXPECT_EQ(lineOf(entry.z, line), entry.rest) << "element " << entry.z << " line " << line;
+  for (const Told& t : told) {
+    std::string text;
+    for (int line = 0; line < usedLines(t.z); ++line) text += lineOf(t.z, line) + " ";
+    EXPECT_NE(text.find(t.place), std::string::npos) << t.z << ": " << text;
+    EXPECT_NE(text.find(t.year), std::string::npos) << t.z << ": " << text;
   }
-  EXPECT_EQ(lineOf(109, 0), "Meitnerium was synthesized in");
-  EXPECT_EQ(lineOf(109, 1), "1982.");
-  for (int line = 2; line < DescriptionLines; ++line) EXPECT_EQ(lineOf(109, line), "") << "line " << line;
 }
 
-// 99 elements fill all 13 lines; apart from the short entries, the others
-// use 11 or 12.
+// 99 elements fill all 13 lines; the others to 103 use 11 or 12, and the
+// short histories of 104 on at least 7.
 TEST(ElementDescription, LineCounts) {
   int full = 0;
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= ModernElementCount; ++z) {
     const int used = usedLines(z);
     if (used == DescriptionLines) ++full;
-    switch (z) {
-      case 104:
-      case 105:
-      case 107:
-      case 108: EXPECT_EQ(used, 1) << "element " << z; break;
-      case 109: EXPECT_EQ(used, 2); break;
-      default: EXPECT_GE(used, 11) << "element " << z;
-    }
+    EXPECT_GE(used, z <= 103 ? 11 : 7) << "element " << z;
   }
   EXPECT_EQ(full, 99);
 }

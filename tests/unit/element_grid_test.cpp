@@ -5,16 +5,17 @@
 #include <cstring>
 
 #include "elements/element_record.h"
+#include "support/table_edition.h"
 
 namespace {
 
 TEST(ElementGrid, EveryElementInExactlyOneCellAndBordersEmpty) {
-  int seen[ElementCount + 1] = {};
+  int seen[ModernElementCount + 1] = {};
   for (int r = 0; r < GridRows; ++r)
     for (int c = 0; c < GridColumns; ++c) {
       const int z = TableGrid[r][c];
       ASSERT_GE(z, 0);
-      ASSERT_LE(z, ElementCount);
+      ASSERT_LE(z, ModernElementCount);
       if (r == 0 || c == 0 || r == 8) {
         EXPECT_EQ(z, 0) << r << "," << c;
       }
@@ -23,8 +24,17 @@ TEST(ElementGrid, EveryElementInExactlyOneCellAndBordersEmpty) {
       EXPECT_EQ(ScreenPosition[z].row, CellPosition[r][c].row);
       EXPECT_EQ(ScreenPosition[z].column, CellPosition[r][c].column);
     }
-  for (int z = 1; z <= ElementCount; ++z) EXPECT_EQ(seen[z], 1) << "element " << z;
-  for (int c = 10; c <= 18; ++c) EXPECT_EQ(TableGrid[7][c], 0);
+  for (int z = 1; z <= ModernElementCount; ++z) EXPECT_EQ(seen[z], 1) << "element " << z;
+  // Period 7 runs on from Mt (column 9) to Og (column 18); the classic
+  // table shows it to Mt only.
+  for (int c = 10; c <= 18; ++c) {
+    EXPECT_EQ(TableGrid[7][c], 100 + c);
+    EXPECT_EQ(elementAt(7, c), 0) << c;
+  }
+  EXPECT_EQ(elementAt(7, 9), 109);
+  const ShownTableEdition modern(TableEdition::Modern);
+  for (int c = 1; c <= 18; ++c) EXPECT_EQ(elementAt(7, c), TableGrid[7][c]) << c;
+  EXPECT_EQ(elementsOnTable(), 118);
 }
 
 TEST(ElementGrid, ScreenPlaces) {
@@ -65,12 +75,18 @@ TEST(ElementIdentities, TellingEntries) {
     {26, "Fe", "Iron", "55.847"},
     {31, "Ga", "Gallium", "69.72"},     // 65.735 was a transcription error
     {55, "Cs", "Cesium", "132.9054"},
-    {104, "Db", "Dubnium", "260.0"},
-    {105, "Jl", "Joliotium", "260.0"},
-    {106, "Rf", "Rutherfordium", "266"},
-    {107, "Bh", "Bohrium", "261"},
-    {108, "Hn", "Hahnium", "264"},
-    {109, "Mt", "Meitnerium", "266"},
+    // The names of 1997 (not those proposed in 1994: Db over 104, Jl over
+    // 105, Rf over 106, Hn over 108), with the mass numbers of the
+    // longest-lived isotopes.
+    {104, "Rf", "Rutherfordium", "267"},
+    {105, "Db", "Dubnium", "268"},
+    {106, "Sg", "Seaborgium", "269"},
+    {107, "Bh", "Bohrium", "270"},
+    {108, "Hs", "Hassium", "269"},
+    {109, "Mt", "Meitnerium", "277"},
+    {110, "Ds", "Darmstadtium", "282"},
+    {113, "Nh", "Nihonium", "286"},
+    {118, "Og", "Oganesson", "295"},
   };
   // clang-format on
   for (const Identity& id : identities) {
@@ -82,12 +98,40 @@ TEST(ElementIdentities, TellingEntries) {
   }
 }
 
+// The weights of 2021, typed again: the standard weight where it is one
+// value, the conventional one where it is an interval (H, C, N, O, Cl), the
+// abridged one where there is no conventional one (Ar, Pb).
+TEST(ElementIdentities, WeightsOf2021) {
+  struct Weight {
+    int z;
+    const char* text;
+  };
+  // clang-format off
+  const Weight weights[] = {
+    {1, "1.008"}, {6, "12.011"}, {7, "14.007"}, {8, "15.999"}, {9, "18.998403162"}, {11, "22.98976928"},
+    {17, "35.45"}, {18, "39.95"}, {26, "55.845"}, {29, "63.546"}, {82, "207.2"}, {92, "238.02891"},
+    {43, "98.9062"},  // no standard weight: the classic figure
+  };
+  // clang-format on
+  for (const Weight& w : weights) EXPECT_STREQ(ElementTable[w.z].weightText2021, w.text) << w.z;
+  EXPECT_STREQ(shownWeightText(ElementTable[1]), "1.0079");
+  const ShownTableEdition modern(TableEdition::Modern);
+  EXPECT_STREQ(shownWeightText(ElementTable[1]), "1.008");
+}
+
 TEST(ElementIdentities, EveryRecordIsWellFormed) {
-  for (int z = 1; z <= ElementCount; ++z) {
+  for (int z = 1; z <= ModernElementCount; ++z) {
     const ElementRecord& e = ElementTable[z];
     EXPECT_EQ(e.atomicNumber, z);
     EXPECT_EQ(e.weight, std::strtod(e.weightText, nullptr)) << e.name;
     EXPECT_GT(e.weight, 0.0) << e.name;
+    EXPECT_EQ(e.weight2021, std::strtod(e.weightText2021, nullptr)) << e.name;
+    EXPECT_GT(e.weight2021, 0.0) << e.name;
+    // Two evaluations of the same quantity: never further apart than the
+    // revisions since the program's weights were written (Ge 72.59 to 72.630).
+    if (z <= 103) {
+      EXPECT_NEAR(e.weight2021, e.weight, 0.05) << e.name;
+    }
     const std::size_t n = std::strlen(e.symbol);
     ASSERT_TRUE(n == 1 || n == 2) << z;
     EXPECT_TRUE(e.symbol[0] >= 'A' && e.symbol[0] <= 'Z') << z;
@@ -95,10 +139,12 @@ TEST(ElementIdentities, EveryRecordIsWellFormed) {
       EXPECT_TRUE(e.symbol[1] >= 'a' && e.symbol[1] <= 'z') << z;
     }
     for (int other = 1; other < z; ++other) EXPECT_STRNE(ElementTable[other].symbol, e.symbol);
-    // Written precision: none for 106 to 109, one to six decimals for the rest.
+    // Written precision: none for the mass numbers of 104 on, one to six
+    // decimals for the rest.
     const char* point = std::strchr(e.weightText, '.');
-    if (z >= 106) {
+    if (z >= 104) {
       EXPECT_EQ(point, nullptr) << z;
+      EXPECT_STREQ(e.weightText2021, e.weightText) << z;
     } else {
       ASSERT_NE(point, nullptr) << z;
       EXPECT_GE(std::strlen(point + 1), 1u);
@@ -114,11 +160,21 @@ TEST(ElementIdentities, LookupBySymbolIsExact) {
   EXPECT_EQ(findElementBySymbol("FE"), nullptr);
   EXPECT_EQ(findElementBySymbol(""), nullptr);
   EXPECT_EQ(findElementBySymbol("Mt")->atomicNumber, 109);
+  EXPECT_EQ(findElementBySymbol("Rf")->atomicNumber, 104);
+  EXPECT_EQ(findElementBySymbol("Jl"), nullptr);
+  EXPECT_EQ(findElementBySymbol("Hn"), nullptr);
+  // 110 on only on the modern table.
+  EXPECT_EQ(findElementBySymbol("Ds"), nullptr);
+  EXPECT_EQ(findElementBySymbol("Og"), nullptr);
+  const ShownTableEdition modern(TableEdition::Modern);
+  ASSERT_NE(findElementBySymbol("Og"), nullptr);
+  EXPECT_EQ(findElementBySymbol("Og")->atomicNumber, 118);
+  EXPECT_EQ(findElementBySymbol("Ds")->atomicNumber, 110);
 }
 
 // The record a scan of every symbol finds: what the lookup must agree with.
 const ElementRecord* scanForSymbol(const char* symbol) {
-  for (int z = 1; z <= ElementCount; ++z)
+  for (int z = 1; z <= elementsOnTable(); ++z)
     if (std::strcmp(ElementTable[z].symbol, symbol) == 0) return &ElementTable[z];
   return nullptr;
 }

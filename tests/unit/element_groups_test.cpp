@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 #include "elements/element_record.h"
 #include "reference/element_group_steps.h"
 #include "reference/element_groups.h"
+#include "table/cursor.h"
 #include "ui/keys.h"
 
 namespace {
@@ -50,13 +52,62 @@ TEST(ElementGroups, EveryMemberIsAnElementOfTheTable) {
   for (const ElementGroup& group : ElementGroups)
     for (const int z : group.members) {
       EXPECT_GE(z, 1) << group.name;
-      EXPECT_LE(z, ElementCount) << group.name;
+      EXPECT_LE(z, ModernElementCount) << group.name;
     }
   // The periods hold every element once.
   std::set<int> periods;
   for (int g = 30; g < 37; ++g)
     for (const int z : ElementGroups[g].members) EXPECT_TRUE(periods.insert(z).second) << z;
-  EXPECT_EQ(periods.size(), static_cast<std::size_t>(ElementCount));
+  EXPECT_EQ(periods.size(), static_cast<std::size_t>(ModernElementCount));
+}
+
+const ElementGroup& groupNamed(std::string_view name) {
+  for (const ElementGroup& group : ElementGroups)
+    if (std::string_view(group.name).find(name) != std::string_view::npos) return group;
+  ADD_FAILURE() << "no group " << name;
+  return ElementGroups[0];
+}
+
+std::set<int> membersOf(std::string_view name) {
+  const ElementGroup& group = groupNamed(name);
+  return {group.members.begin(), group.members.end()};
+}
+
+// Every element past uranium is transuranic, and nothing else is.
+TEST(ElementGroups, TheTransuranicsAreEveryElementPastUranium) {
+  std::set<int> expected;
+  for (int z = 93; z <= ModernElementCount; ++z) expected.insert(z);
+  EXPECT_EQ(membersOf("Transuranics"), expected);
+  for (const int z : groupNamed("Transuranics").members) EXPECT_GT(z, 92);
+}
+
+// A group named by a column of the table holds that column whole, from the
+// element it is named after down to the last row.
+TEST(ElementGroups, EveryMemberOfAColumnGroupStandsInItsColumn) {
+  const std::string_view columnGroups[] = {
+      "Alkali Metals",  "Alkaline Earths", "Chalkogens",      "Halogens",       "Inert Gases",
+      "Lithium Group",  "Beryllium Group", "Boron Group",     "Carbon Group",   "Nitrogen Group",
+      "Oxygen Group",   "Fluorine Group",  "Helium Group",    "Scandium Group", "Titanium Group",
+      "Vanadium Group", "Chromium Group",  "Manganese Group", "Copper Group",   "Zinc Group",
+  };
+  for (const std::string_view name : columnGroups) {
+    const std::set<int> members = membersOf(name);
+    ASSERT_FALSE(members.empty()) << name;
+    const GridCell first = gridCellOf(*members.begin());
+    std::set<int> column;
+    for (int r = first.row; r <= 7; ++r)
+      if (TableGrid[r][first.column] != 0) column.insert(TableGrid[r][first.column]);
+    EXPECT_EQ(members, column) << name;
+  }
+}
+
+TEST(ElementGroups, AlkalineEarthsAndTheIronTriad) {
+  EXPECT_EQ(membersOf("Alkaline Earths"), (std::set<int>{4, 12, 20, 38, 56, 88}));
+  EXPECT_EQ(membersOf("Iron Group"), (std::set<int>{26, 27, 28}));
+  EXPECT_EQ(membersOf("Platinum Group"), (std::set<int>{44, 45, 46, 76, 77, 78}));
+  // Names, order and count of the list stand as they were.
+  EXPECT_STREQ(ElementGroups[4].name, " Alkaline Earths metals ");
+  EXPECT_STREQ(ElementGroups[27].name, "       Iron Group       ");
 }
 
 }  // namespace

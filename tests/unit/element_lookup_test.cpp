@@ -6,6 +6,7 @@
 
 #include "elements/element_lookup.h"
 #include "elements/element_record.h"
+#include "support/table_edition.h"
 #include "table/cursor.h"
 
 namespace {
@@ -30,7 +31,7 @@ const LookupCase LookupCases[] = {
   {"iron", 26},      {"IRON", 26},       {"Meitnerium", 109}, {"tin", 50},
   // the start of a name: unique, or the first in atomic-number order
   {"mag", 12},       {"ma", 12},         {"mang", 25},       {"pl", 78},
-  {"x", 54},         {"hydro", 1},       {"Rutherf", 106},   {"pra", 59},
+  {"x", 54},         {"hydro", 1},       {"Rutherf", 104},   {"pra", 59},
   // British spellings and the Latin names of symbols, in any case
   {"aluminium", 13}, {"Caesium", 55},      {"SULPHUR", 16},    {"natrium", 11},
   {"kalium", 19},    {"ferrum", 26},       {"cuprum", 29},     {"argentum", 47},
@@ -50,6 +51,29 @@ const LookupCase LookupCases[] = {
 
 TEST(ElementLookup, NumberSymbolNameOrTheStartOfAName) {
   for (const LookupCase& c : LookupCases) EXPECT_EQ(lookUpElement(c.typed), c.atomicNumber) << '"' << c.typed << '"';
+}
+
+// The names of 1997 and since, on the table that shows them: 110 to 118 on
+// the modern one only; the names proposed in 1994 and withdrawn on neither.
+TEST(ElementLookup, TodaysNamesOnTheTableShown) {
+  struct EditionCase {
+    const char* typed;
+    int classic;
+    int modern;
+  };
+  // clang-format off
+  const EditionCase cases[] = {
+    {"Rf", 104, 104},        {"rutherfordium", 104, 104}, {"Db", 105, 105},   {"dubnium", 105, 105},
+    {"Sg", 106, 106},        {"seaborgium", 106, 106},    {"Hs", 108, 108},   {"hassium", 108, 108},
+    {"Jl", 0, 0},            {"joliotium", 0, 0},         {"Hn", 0, 0},       {"hahnium", 0, 0},
+    {"109", 109, 109},       {"110", 0, 110},             {"118", 0, 118},    {"119", 0, 0},
+    {"Og", 0, 118},          {"oganesson", 0, 118},       {"ogan", 0, 118},   {"Ds", 0, 110},
+    {"nihonium", 0, 113},    {"ten", 0, 117},             {"cop", 29, 29},    {"Cn", 0, 112},
+  };
+  // clang-format on
+  for (const EditionCase& c : cases) EXPECT_EQ(lookUpElement(c.typed), c.classic) << '"' << c.typed << '"';
+  const ShownTableEdition modern(TableEdition::Modern);
+  for (const EditionCase& c : cases) EXPECT_EQ(lookUpElement(c.typed), c.modern) << '"' << c.typed << "\" modern";
 }
 
 // Every element is found by its own number, symbol and name, whatever the

@@ -181,7 +181,7 @@ TEST(ElementPropertyTest, SpotValues) {
     {Mt, P::MeltingPoint,          K::NotAvailable, 0,        0, "N.A.",                 "N.A."},
     {Mt, P::Density,               K::NotAvailable, 0,        0, "N/A ",                 "N/A "},
     {Mt, P::CrystalStructure,      K::NotAvailable, 0,        0, "Not Available",        "Not Available"},
-    {Mt, P::AtomicWeight,          K::Number,       266,      0, "",                     "266"},
+    {Mt, P::AtomicWeight,          K::Number,       277,      0, "",                     "277"},
     {Pm, P::BoilingPoint,          K::Number,       2700,     0, "est.",                 "2700 (est.)"},
     {Pm, P::Density,               K::NotAvailable, 0,        0, "N/A",                  "N/A"},
     {Pm, P::CovalentRadius,        K::NotAvailable, 0,        0, ".....",                "....."},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "elements/element_record.h"
+#include "support/table_edition.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ double expectedWeight(const std::vector<Atoms>& atoms) {
   return total;
 }
 
-double asDouble(ScaledMass m) { return static_cast<double>(m) / 1e6; }
+double asDouble(ScaledMass m) { return static_cast<double>(m) / static_cast<double>(MassScale); }
 
 TEST(FormulaWeight, CollectsWeighsAndGivesPercentages) {
   for (const FormulaCase& c : FormulaCases) {
@@ -234,8 +235,8 @@ TEST(FormulaWeight, PrecisionComesFromTheWeightTexts) {
   EXPECT_EQ(weightDecimals("15.9994"), 4);
   EXPECT_EQ(weightDecimals("4.00260"), 5);
   EXPECT_EQ(weightDecimals("266"), 0);
-  EXPECT_EQ(scaledWeight("1.0079"), 1007900);
-  EXPECT_EQ(scaledWeight("266"), 266000000);
+  EXPECT_EQ(scaledWeight("1.0079"), 1007900000);
+  EXPECT_EQ(scaledWeight("266"), 266000000000);
   // Every weight is held exactly in millionths.
   for (int z = 1; z <= ElementCount; ++z) {
     EXPECT_LE(weightDecimals(ElementTable[z].weightText), MassDecimals) << ElementTable[z].symbol;
@@ -259,7 +260,7 @@ TEST(FormulaWeight, PrintsTheWeightWithItsPrecision) {
   EXPECT_EQ(weightText("H\u2082O"), "  18.0152 a.m.u.");
   EXPECT_EQ(weightText("F2"), "37.996806 a.m.u.");
   EXPECT_EQ(weightText("F"), "18.998403 a.m.u.");
-  EXPECT_EQ(weightText("Rf"), "      266 a.m.u.");
+  EXPECT_EQ(weightText("Rf"), "      267 a.m.u.");
   EXPECT_EQ(weightText("CuSO4\xC2\xB7"
                        "5H2O"),
             "   249.68 a.m.u.");  // 249.6796
@@ -275,13 +276,39 @@ TEST(FormulaWeight, PrintsTheWeightWithItsPrecision) {
   EXPECT_EQ(weightText("H99999"), " 100788.9921 a.m.u.");
   // Halves round up.
   char text[64];
-  formatFormulaWeight({16042500, 3}, text, sizeof text);
+  formatFormulaWeight({16042500000, 3}, text, sizeof text);
   EXPECT_STREQ(text, "   16.043 a.m.u.");
-  formatFormulaWeight({16042499, 3}, text, sizeof text);
+  formatFormulaWeight({16042499999, 3}, text, sizeof text);
   EXPECT_STREQ(text, "   16.042 a.m.u.");
   // 99999995000.0000 rounds up into an eighth digit: one more in the exponent.
   formatFormulaWeight({ScaledMass{99999995000} * MassScale, 4}, text, sizeof text);
   EXPECT_STREQ(text, " 1.000000e+11 a.m.u.");
+}
+
+// The modern table weighs with the weights of 2021: H 1.008 and O 15.999
+// (conventional weights, three decimals), Na 22.98976928 and Cl 35.45; the
+// figure keeps the decimals of the least precise weight. Oganesson is an
+// element there and none on the classic table.
+TEST(FormulaWeight, WeighsWithTheWeightsOf2021OnTheModernTable) {
+  const ShownTableEdition modern(TableEdition::Modern);
+  EXPECT_EQ(weightText("H2O"), "   18.015 a.m.u.");
+  EXPECT_EQ(weightText("NaCl"), "    58.44 a.m.u.");  // 58.43976928
+  EXPECT_EQ(weightText("F2"), " 37.996806324 a.m.u.");
+  EXPECT_EQ(weightText("Og"), "      295 a.m.u.");
+  FormulaResult r;
+  weighFormula("NaCl", r);
+  EXPECT_EQ(r.mass.total, ScaledMass{58439769280});
+  ASSERT_EQ(r.percentCount, 2);
+  EXPECT_EQ(r.percents[0].hundredths, 3934);  // 22.98976928 / 58.43976928
+  EXPECT_EQ(checkFormula(r.formula, r.mass).fault, FormulaFault::None);
+}
+
+TEST(FormulaWeight, NoElementPastTheClassicTableIsWeighedThere) {
+  FormulaResult r;
+  weighFormula("OgF2", r);
+  const FormulaCheck check = checkFormula(r.formula, r.mass);
+  EXPECT_EQ(check.fault, FormulaFault::UnknownSymbol);
+  EXPECT_STREQ(check.text, "Og");
 }
 
 TEST(FormulaWeight, PercentLines) {
@@ -308,7 +335,7 @@ namespace {
 TEST(FormulaWeight, TheFigureAloneAtAnySize) {
   const char* const lines[] = {"H2O",        "C(C(CH3)3)4", "F2",        "Rf",
                                "CuSO4.5H2O", "H99999",      "H99999999", "U9223372036854775807"};
-  const char* const figures[] = {"18.0152", "240.471",     "37.996806",      "266",
+  const char* const figures[] = {"18.0152", "240.471",     "37.996806",      "267",
                                  "249.68",  "100788.9921", "100789998.9921", "2195430022560505430564.403"};
   for (std::size_t i = 0; i < std::size(lines); ++i) {
     ParsedFormula f;

@@ -11,6 +11,7 @@
 #include "app/screen_registry.h"
 #include "calc/unit_conversion.h"
 #include "elements/element_record.h"
+#include "support/table_edition.h"
 #include "table/cursor.h"
 #include "ui/pager.h"
 
@@ -31,18 +32,30 @@ Direction opposite(Direction d) {
 
 bool onElement(GridCell cell) {
   return cell.row >= 0 && cell.row < GridRows && cell.column >= 0 && cell.column < GridColumns &&
-         TableGrid[cell.row][cell.column] != 0;
+         elementAt(cell.row, cell.column) != 0;
 }
 
 std::vector<GridCell> elementCells() {
   std::vector<GridCell> cells;
   for (int r = 0; r < GridRows; ++r)
     for (int c = 0; c < GridColumns; ++c)
-      if (TableGrid[r][c] != 0) cells.push_back({r, c});
+      if (elementAt(r, c) != 0) cells.push_back({r, c});
   return cells;
 }
 
-TEST(CursorProperties, EveryMoveStaysOnAnElement) {
+// The moves' properties hold on both tables: the classic one, whose period 7
+// stops at 109, and the modern one, whose period 7 is complete.
+class CursorProperties : public testing::TestWithParam<TableEdition> {
+ protected:
+  ShownTableEdition shown{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(BothTables, CursorProperties, testing::Values(TableEdition::Classic, TableEdition::Modern),
+                         [](const testing::TestParamInfo<TableEdition>& edition) {
+                           return edition.param == TableEdition::Modern ? "Modern" : "Classic";
+                         });
+
+TEST_P(CursorProperties, EveryMoveStaysOnAnElement) {
   for (const GridCell from : elementCells())
     for (const Direction d : Moves) {
       const MoveResult m = computeMove(d, from);
@@ -53,19 +66,19 @@ TEST(CursorProperties, EveryMoveStaysOnAnElement) {
 
 // Sideways the table is one line read left to right, so a step back undoes
 // a step on wherever the step was not a wall.
-TEST(CursorProperties, LeftAndRightUndoEachOther) {
+TEST_P(CursorProperties, LeftAndRightUndoEachOther) {
   for (const GridCell from : elementCells())
     for (const Direction d : {Direction::Left, Direction::Right}) {
       const MoveResult there = computeMove(d, from);
       if (there.wall) continue;
       EXPECT_EQ(computeMove(opposite(d), there.cell).cell, from)
-          << "element " << TableGrid[from.row][from.column] << " and back";
+          << "element " << elementAt(from.row, from.column) << " and back";
     }
 }
 
 // Up and down undo each other within a column of elements: where the cell
 // above (below) is an element and the move goes there.
-TEST(CursorProperties, UpAndDownUndoEachOtherWithinAColumn) {
+TEST_P(CursorProperties, UpAndDownUndoEachOtherWithinAColumn) {
   for (const GridCell from : elementCells())
     for (const Direction d : {Direction::Up, Direction::Down}) {
       const MoveResult there = computeMove(d, from);
@@ -74,21 +87,21 @@ TEST(CursorProperties, UpAndDownUndoEachOtherWithinAColumn) {
       if (there.wall || there.cell != beside) continue;
       const GridCell behind = {there.cell.row + (d == Direction::Up ? 1 : -1), there.cell.column};
       if (onElement(behind)) {
-        EXPECT_EQ(back, from) << "element " << TableGrid[from.row][from.column] << " and back";
+        EXPECT_EQ(back, from) << "element " << elementAt(from.row, from.column) << " and back";
       }
     }
 }
 
-TEST(CursorProperties, EveryElementIsReachedFromHydrogen) {
+TEST_P(CursorProperties, EveryElementIsReachedFromHydrogen) {
   std::set<int> reached;
   std::vector<GridCell> todo = {{1, 1}};
   while (!todo.empty()) {
     const GridCell cell = todo.back();
     todo.pop_back();
-    if (!reached.insert(TableGrid[cell.row][cell.column]).second) continue;
+    if (!reached.insert(elementAt(cell.row, cell.column)).second) continue;
     for (const Direction d : Moves) todo.push_back(computeMove(d, cell).cell);
   }
-  EXPECT_EQ(reached.size(), static_cast<std::size_t>(ElementCount));
+  EXPECT_EQ(reached.size(), static_cast<std::size_t>(elementsOnTable()));
 }
 
 // ----- the pagers

@@ -201,6 +201,61 @@ TEST(StartOptions, TheAnswersComeInTheOrderGiven) {
   EXPECT_STREQ(line.answers[2].values[0], "H2O");
 }
 
+// The table edition: the start options of QUILLANE_OPTIONS first, then
+// those of the command line, the last one given winning; a word of the
+// variable that is not a start option refuses the start, named.
+TEST(StartOptions, TheTableEditionFromTheVariableAndTheCommandLine) {
+  struct Case {
+    const char* standing;  // nullptr: the variable is not set
+    std::vector<const char*> args;
+    StartAction action;
+    TableEdition edition;
+    const char* refused;  // the word of the variable named, or nullptr
+  };
+  const auto M = TableEdition::Modern, C = TableEdition::Classic;
+  // clang-format off
+  const Case cases[] = {
+    {nullptr,                  {},                             StartAction::Run,    C, nullptr},
+    {nullptr,                  {"--modern"},                   StartAction::Run,    M, nullptr},
+    {nullptr,                  {"--modern", "--classic"},      StartAction::Run,    C, nullptr},
+    {nullptr,                  {"--classic", "-x", "--modern"}, StartAction::Run,   M, nullptr},
+    {nullptr,                  {"--modern", "--element", "118"}, StartAction::Answer, M, nullptr},
+    {"--modern",               {},                             StartAction::Run,    M, nullptr},
+    {"  --modern\t\n",          {"--element", "Og"},            StartAction::Answer, M, nullptr},
+    {"--modern",               {"--classic"},                  StartAction::Run,    C, nullptr},  // the command line wins
+    {"--classic",              {"--modern"},                   StartAction::Run,    M, nullptr},
+    {"--modern --classic",     {},                             StartAction::Run,    C, nullptr},
+    {"",                       {},                             StartAction::Run,    C, nullptr},
+    {"--modern --bogus",       {},                             StartAction::Refuse, C, "--bogus"},
+    {"--element Fe",           {"--modern"},                   StartAction::Refuse, C, "--element"},
+    {"--json",                 {},                             StartAction::Refuse, C, "--json"},
+    {"modern",                 {},                             StartAction::Refuse, C, "modern"},
+    {"-x",                     {},                             StartAction::Refuse, C, "-x"},
+    {"--modern=yes",           {},                             StartAction::Refuse, C, "--modern=yes"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"quillane"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const std::string what = std::string(c.standing ? c.standing : "(unset)") + " / " + std::to_string(c.args.size());
+    const CommandLine line = readCommandLine(static_cast<int>(argv.size()), argv.data(), c.standing);
+    EXPECT_EQ(line.action, c.action) << what;
+    if (c.refused) {
+      ASSERT_EQ(line.action, StartAction::Refuse) << what;
+      ASSERT_NE(line.error.standing, nullptr) << what;
+      EXPECT_STREQ(line.error.standing, c.refused) << what;
+      continue;
+    }
+    EXPECT_EQ(line.edition, c.edition) << what;
+  }
+  // A refused word is named with the variable, so a user knows where to look.
+  const char* argv[] = {"quillane"};
+  const CommandLine line = readCommandLine(1, argv, "--modern --element Fe");
+  EXPECT_EQ(written([&line, &argv](FILE* out) { printCommandLineError(out, argv, line.error); }),
+            "quillane: QUILLANE_OPTIONS: --element: is not a start option (such as --modern or --classic)\n"
+            "Try quillane --help.\n");
+}
+
 TEST(StartOptions, UsageText) {
   EXPECT_EQ(written([](FILE* out) { printUsage(out, "/usr/local/bin/"); }),
             "The Quillane Periodic Table of the Elements\n"
