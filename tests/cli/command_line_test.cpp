@@ -468,7 +468,7 @@ TEST(CommandLineModern, StandingOptions) {
   const ProgramRun word = quillaneWithStanding({}, "modern");
   EXPECT_EQ(word.status, 2);
   EXPECT_EQ(word.errors,
-            "quillane: QUILLANE_OPTIONS: modern: is not a start option (such as --modern or --classic)\n"
+            "quillane: QUILLANE_OPTIONS: modern: is not a start option (such as --modern, --color=never or --mouse)\n"
             "Try quillane --help.\n");
 }
 

@@ -252,8 +252,41 @@ TEST(StartOptions, TheTableEditionFromTheVariableAndTheCommandLine) {
   const char* argv[] = {"quillane"};
   const CommandLine line = readCommandLine(1, argv, "--modern --element Fe");
   EXPECT_EQ(written([&line, &argv](FILE* out) { printCommandLineError(out, argv, line.error); }),
-            "quillane: QUILLANE_OPTIONS: --element: is not a start option (such as --modern or --classic)\n"
+            "quillane: QUILLANE_OPTIONS: --element: is not a start option (such as --modern, --color=never or --mouse)\n"
             "Try quillane --help.\n");
+}
+
+// The colour and mouse choices stand in the variable as the table edition
+// does, and the command line wins over them.
+TEST(StartOptions, TheColourAndMouseFromTheVariableAndTheCommandLine) {
+  struct Case {
+    const char* standing;
+    std::vector<const char*> args;
+    StartAction action;
+    ColourChoice colour;
+    bool mouse;
+  };
+  const auto A = ColourChoice::Auto, N = ColourChoice::Never, Y = ColourChoice::Always;
+  // clang-format off
+  const Case cases[] = {
+    {nullptr,                     {},                           StartAction::Run,    A, false},
+    {"--color=never --mouse",     {},                           StartAction::Run,    N, true},
+    {"--color never",             {},                           StartAction::Run,    N, false},
+    {"--color=never --mouse",     {"--color=always", "--no-mouse"}, StartAction::Run, Y, false},
+    {"--mouse --modern",          {"--element", "Fe"},          StartAction::Answer, A, true},
+    {"--color=sometimes",         {},                           StartAction::Refuse, A, false},
+    {"--color",                   {},                           StartAction::Refuse, A, false},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"quillane"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const CommandLine line = readCommandLine(static_cast<int>(argv.size()), argv.data(), c.standing);
+    EXPECT_EQ(line.action, c.action) << (c.standing ? c.standing : "(unset)");
+    if (c.action == StartAction::Refuse) continue;
+    EXPECT_EQ(line.colour, c.colour) << (c.standing ? c.standing : "(unset)");
+    EXPECT_EQ(line.mouse, c.mouse) << (c.standing ? c.standing : "(unset)");
+  }
 }
 
 TEST(StartOptions, UsageText) {

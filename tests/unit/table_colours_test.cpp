@@ -90,8 +90,11 @@ TEST(GroupCategories, EveryMemberOfSuchAGroupIsOfItsCategory) {
     ASSERT_GE(known.group, 1);
     ASSERT_LE(known.group, ElementGroupCount);
     named.insert(known.category);
+    // The superheavy members of a column are shown as of unknown properties:
+    // their chemistry is only predicted.
     for (const int z : ElementGroups[known.group - 1].members)
-      EXPECT_EQ(elementCategory(z), known.category) << ElementGroups[known.group - 1].name << ": " << z;
+      if (z < FirstOfUnknownProperties)
+        EXPECT_EQ(elementCategory(z), known.category) << ElementGroups[known.group - 1].name << ": " << z;
   }
   EXPECT_EQ(named.size(), 8u);             // all but the other metals, the other nonmetals and the unknown
   EXPECT_EQ(categoryOfGroup(1), nullptr);  // the metals are no category
