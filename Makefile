@@ -25,8 +25,8 @@ DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libasoun
 SOUND_PACKAGES := espeak-ng sox
 # What the tests and benchmarks add: GoogleTest, libvterm for the screen
 # tests, readelf (binutils) for the check of the program's libraries, groff
-# for the check of the manual page.
-TEST_PACKAGES  := libgtest-dev libvterm-dev binutils groff-base
+# for the check of the manual page, zsh for the check of its completion.
+TEST_PACKAGES  := libgtest-dev libvterm-dev binutils groff-base zsh
 # The second compiler: the build must stay clean with both.
 CLANG_PACKAGES := clang
 # libFuzzer is in clang's runtime package; the unversioned name follows the
@@ -215,7 +215,8 @@ bench: deps deps-test $(BUILD_DIR)/Makefile ## start-up, keys and memory beside 
 PREFIX         ?= /usr/local
 DESTDIR        ?=
 
-install: build ## the program, its manual page and clips under PREFIX (DESTDIR stages)
+install: build ## the program, its manual page, completions and clips under PREFIX (DESTDIR stages)
+	@$(CMAKE_BUILD) $(BUILD_DIR) --target completions -j $(JOBS) $(BUILD_QUIET)
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install.sh install $(BUILD_DIR)
 
 uninstall: ## removes exactly what install installed
