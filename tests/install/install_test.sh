@@ -67,6 +67,9 @@ $listed"
 version=$(TERM=dumb "$stage/usr/bin/quillane" --version < /dev/null) || fail "quillane --version"
 manual_version=$(sed -n 's/^\.TH QUILLANE 1 [^"]*"Quillane \([^"]*\)".*/\1/p' "$source_dir/docs/quillane.1")
 [ "$version" = "quillane $manual_version" ] || fail "--version printed \"$version\"; the manual page is of $manual_version"
+# The Debian package's version is the program's too.
+package_version=$(sed -n '1s/^quillane (\([^)]*\)).*/\1/p' "$source_dir/debian/changelog")
+[ "$version" = "quillane $package_version" ] || fail "--version printed \"$version\"; debian/changelog is of $package_version"
 
 make -C "$source_dir" --no-print-directory uninstall DESTDIR="$stage" PREFIX=/usr > "$work/uninstall.log" 2>&1 ||
   { cat "$work/uninstall.log" >&2; fail "make uninstall"; }
