@@ -189,7 +189,7 @@ sounds: build deps-sounds ## the spoken clips, in build/sounds
 run: build ## builds and starts the program; the clips are made meanwhile
 	$(if $(IS_ROOT),,$(if $(MISSING_sounds),@echo "No spoken clips: apt-get install -y $(strip $(MISSING_sounds)) as root makes them; the program runs silent"))
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target clip_texts -j $(JOBS) $(BUILD_QUIET)
-	@sh tools/start_detached.sh $(BUILD_DIR)/sounds.log $(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS)
+	@sh tools/start_detached.sh $(BUILD_DIR)/sounds.log $(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
 	$(if $(filter /%,$(BUILD_DIR)),,./)$(BUILD_DIR)/quillane
 
 # Everything: the program, the tests and the benchmarks. The build directory

@@ -16,8 +16,12 @@ rm -rf "$out"
 mkdir -p "$tree"
 out=$(cd "$out" && pwd)
 # The files git knows of and the new ones it does not ignore: no build
-# directory, whatever its name.
-(cd "$source_dir" && git ls-files -co --exclude-standard -z | xargs -0 tar -cf -) | tar -xf - -C "$tree"
+# directory, whatever its name. Outside a git tree, all but build*/.
+if git -C "$source_dir" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+  (cd "$source_dir" && git ls-files -co --exclude-standard -z | tar --null --ignore-failed-read -T - -cf - 2> /dev/null) | tar -xf - -C "$tree"
+else
+  (cd "$source_dir" && tar --exclude='./build*' --exclude=./.git -cf - .) | tar -xf - -C "$tree"
+fi
 
 echo "Building the Debian package quillane $version in $out (log: $out/build.log)"
 if ! (cd "$tree" && dpkg-buildpackage -us -uc) > "$out/build.log" 2>&1; then
