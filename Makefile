@@ -67,8 +67,8 @@ help: ## this list
 PACKAGE_LOG    := $(BUILD_DIR)/packages.log
 
 # Installs the packages in $(1) that are missing when root, quietly, saying
-# in one line what and, after "for", $(2) why; otherwise names them and
-# fails, so nothing is half set up.
+# in one line which and what for ($(2)); otherwise names them and fails, so
+# nothing is half set up.
 define install-missing
 	@missing=""; \
 	for p in $(1); do \
@@ -97,8 +97,9 @@ apt-install = echo "$(2); log: $(PACKAGE_LOG)"; mkdir -p $(dir $(PACKAGE_LOG)); 
 # run first (the spoken clips alone are not worth stopping `make run` for).
 GOALS          := $(or $(MAKECMDGOALS),all)
 PACKAGE_NEEDS  := build:all,build,deps,run,sounds,install,build-tests,test,test-clang,test-sanitize,fuzz,soak,bench,deb \
-                  sounds:run,sounds,deb tests:build-tests,test,test-clang,test-sanitize,soak,bench \
-                  clang:test-clang fuzz:fuzz generators:check-generated format:format-check deb:deb
+                  sounds:run,sounds,deb,deps-sounds tests:build-tests,test,test-clang,test-sanitize,soak,bench,deps-test \
+                  clang:test-clang,deps-clang fuzz:fuzz,deps-fuzz generators:check-generated,deps-generators \
+                  format:format-check,deps-format deb:deb
 PACKAGES_FOR_build := $(DEB_PACKAGES)
 PACKAGES_FOR_sounds := $(SOUND_PACKAGES)
 PACKAGES_FOR_tests := $(TEST_PACKAGES)
