@@ -11,7 +11,7 @@ set -eu
 
 source_dir=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillane-clips-test.XXXXXX")
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 status=0
 fail() {
   printf 'FAIL: %s\n' "$*" >&2

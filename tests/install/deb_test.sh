@@ -31,4 +31,8 @@ version=$(TERM=dumb "$root/usr/bin/quillane" --version < /dev/null) || fail "qui
 [ "$version" = "quillane $(dpkg-deb -f "$deb" Version)" ] || fail "--version printed \"$version\""
 iron=$(TERM=dumb "$root/usr/bin/quillane" --element Fe < /dev/null) || fail "quillane --element Fe"
 printf '%s\n' "$iron" | grep -q 'Iron' || fail "--element Fe did not name iron: $iron"
+# Its bash completion, as bash-completion would load it, completes an element.
+offered=$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(quillane --element iro); COMP_CWORD=2
+  _quillane quillane iro --element; printf "%s\n" "${COMPREPLY[@]}"' sh "$root/usr/share/bash-completion/completions/quillane")
+[ "$offered" = Iron ] || fail "the packaged completion offered \"$offered\" for --element iro"
 echo "the package holds every file, and its program answers: $version"
