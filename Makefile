@@ -25,8 +25,8 @@ DEB_PACKAGES   := g++ cmake make pkg-config libncurses-dev ncurses-base libasoun
 SOUND_PACKAGES := espeak-ng sox
 # What the tests and benchmarks add: GoogleTest, libvterm for the screen
 # tests, readelf (binutils) for the check of the program's libraries, groff
-# for the check of the manual page.
-TEST_PACKAGES  := libgtest-dev libvterm-dev binutils groff-base
+# for the check of the manual page, zsh for the check of its completion.
+TEST_PACKAGES  := libgtest-dev libvterm-dev binutils groff-base zsh
 # The second compiler: the build must stay clean with both.
 CLANG_PACKAGES := clang
 # libFuzzer is in clang's runtime package; the unversioned name follows the
@@ -52,8 +52,8 @@ CMAKE_QUIET    := --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF
 CMAKE_BUILD    := cmake --build
 BUILD_QUIET    := -- --no-print-directory
 
-.PHONY: all help deps deps-sounds sounds deps-test deps-clang deps-generators deps-format build build-tests run test \
-        test-clang test-sanitize check-generated format-check bench install uninstall clean deps-fuzz fuzz soak
+.PHONY: all help deps deps-needed deps-sounds sounds deps-test deps-clang deps-generators deps-format build build-tests run test \
+        test-clang test-sanitize check-generated format-check bench install uninstall deb clean deps-fuzz fuzz soak
 
 all: build ## the same as build
 
@@ -63,8 +63,12 @@ help: ## this list
 	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(firstword $(MAKEFILE_LIST))
 	@echo "Variables: WERROR=1 (warnings as errors), JOBS, FUZZ_SECONDS, SOAK_KEYS, SOAK_SEED, PREFIX, DESTDIR"
 
-# Installs the packages in $(1) that are missing when root; otherwise names
-# them and fails, so nothing is half set up.
+# The package manager's output goes here, shown only when it fails.
+PACKAGE_LOG    := $(BUILD_DIR)/packages.log
+
+# Installs the packages in $(1) that are missing when root, quietly, saying
+# in one line which and what for ($(2)); otherwise names them and fails, so
+# nothing is half set up.
 define install-missing
 	@missing=""; \
 	for p in $(1); do \
@@ -72,8 +76,7 @@ define install-missing
 	done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "Installing:$$missing"; \
-	    (apt-get update -qq || true) && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	    $(call apt-install,$$missing,Installing$$missing ($(2))); \
 	  else \
 	    echo "Missing packages. Run as root:"; \
 	    echo "  apt-get install -y$$missing"; \
@@ -82,26 +85,77 @@ define install-missing
 	fi
 endef
 
-deps: ## installs what building and running need (as root)
-	$(call install-missing,$(DEB_PACKAGES))
+# Shell words that install the packages $(1) after saying $(2), with the
+# package manager's output in PACKAGE_LOG, its end shown if it fails.
+apt-install = echo "$(2); log: $(PACKAGE_LOG)"; mkdir -p $(dir $(PACKAGE_LOG)); \
+	{ (apt-get update -qq || true) && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(1); } \
+	  > $(PACKAGE_LOG) 2>&1 || { tail -n 20 $(PACKAGE_LOG); echo "Installing failed: the whole log is $(PACKAGE_LOG)"; exit 1; }
 
-deps-sounds: ## installs espeak-ng and sox, for the clips
-	$(call install-missing,$(SOUND_PACKAGES))
+# What the goals on the command line need, read once before anything runs,
+# so that every missing package is named in one line, with what it is for:
+# installed together as root, or, for anyone else, the one apt-get line to
+# run first (the spoken clips alone are not worth stopping `make run` for).
+GOALS          := $(or $(MAKECMDGOALS),all)
+PACKAGE_NEEDS  := build:all,build,deps,run,sounds,install,build-tests,test,test-clang,test-sanitize,fuzz,soak,bench,deb \
+                  sounds:run,sounds,deb,deps-sounds tests:build-tests,test,test-clang,test-sanitize,soak,bench,deps-test \
+                  clang:test-clang,deps-clang fuzz:fuzz,deps-fuzz generators:check-generated,deps-generators \
+                  format:format-check,deps-format deb:deb
+PACKAGES_FOR_build := $(DEB_PACKAGES)
+PACKAGES_FOR_sounds := $(SOUND_PACKAGES)
+PACKAGES_FOR_tests := $(TEST_PACKAGES)
+PACKAGES_FOR_clang := $(CLANG_PACKAGES)
+PACKAGES_FOR_fuzz := $(FUZZ_PACKAGES)
+PACKAGES_FOR_generators := $(GENERATOR_PACKAGES)
+PACKAGES_FOR_format := $(FORMAT_PACKAGES)
+PACKAGES_FOR_deb := dpkg-dev debhelper lintian
+WHY_build      := to build the program
+WHY_sounds     := to make the spoken clips
+WHY_tests      := for the tests
+WHY_clang      := for the clang build
+WHY_fuzz       := for the fuzzing
+WHY_generators := for the generators
+WHY_format     := for the layout check
+WHY_deb        := to build the Debian package
+# The groups the goals need; then the packages of each that are missing.
+comma          := ,
+NEEDED_GROUPS  := $(foreach need,$(PACKAGE_NEEDS),$(if $(filter $(subst $(comma), ,$(lastword $(subst :, ,$(need)))),$(GOALS)),$(firstword $(subst :, ,$(need)))))
+missing-of      = $(shell for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || printf '%s ' $$p; done)
+$(foreach group,$(NEEDED_GROUPS),$(eval MISSING_$(group) := $(call missing-of,$(PACKAGES_FOR_$(group)))))
+MISSING        := $(sort $(foreach group,$(NEEDED_GROUPS),$(MISSING_$(group))))
+MISSING_WHY    := $(foreach group,$(NEEDED_GROUPS),$(if $(MISSING_$(group)),$(strip $(MISSING_$(group))) ($(WHY_$(group)))))
+IS_ROOT        := $(filter 0,$(shell id -u))
+# Not root: the one line to run first, and nothing else (make's own words
+# around it cannot be helped: it must stop with a failure).
+ifeq ($(IS_ROOT),)
+ifneq ($(filter-out $(if $(filter run,$(GOALS)),$(MISSING_sounds)),$(MISSING)),)
+$(error Missing packages. As root, run first: apt-get install -y $(MISSING))
+endif
+endif
 
-deps-test: ## installs what the tests and benchmarks add
-	$(call install-missing,$(TEST_PACKAGES))
+# As root: everything the goals need, in one install.
+deps-needed:
+	$(if $(and $(IS_ROOT),$(MISSING)),@$(call apt-install,$(MISSING),Installing $(MISSING_WHY)))
 
-deps-clang: ## installs clang
-	$(call install-missing,$(CLANG_PACKAGES))
+deps: deps-needed ## installs what building and running need (as root)
+	$(call install-missing,$(DEB_PACKAGES),$(WHY_build))
 
-deps-fuzz: ## installs clang and its libFuzzer runtime
-	$(call install-missing,$(FUZZ_PACKAGES))
+deps-sounds: deps-needed ## installs espeak-ng and sox, for the clips
+	$(call install-missing,$(SOUND_PACKAGES),$(WHY_sounds))
 
-deps-generators: ## installs what the generators in tools/ read
-	$(call install-missing,$(GENERATOR_PACKAGES))
+deps-test: deps-needed ## installs what the tests and benchmarks add
+	$(call install-missing,$(TEST_PACKAGES),$(WHY_tests))
 
-deps-format: ## installs clang-format
-	$(call install-missing,$(FORMAT_PACKAGES))
+deps-clang: deps-needed ## installs clang
+	$(call install-missing,$(CLANG_PACKAGES),$(WHY_clang))
+
+deps-fuzz: deps-needed ## installs clang and its libFuzzer runtime
+	$(call install-missing,$(FUZZ_PACKAGES),$(WHY_fuzz))
+
+deps-generators: deps-needed ## installs what the generators in tools/ read
+	$(call install-missing,$(GENERATOR_PACKAGES),$(WHY_generators))
+
+deps-format: deps-needed ## installs clang-format
+	$(call install-missing,$(FORMAT_PACKAGES),$(WHY_format))
 
 $(BUILD_DIR)/Makefile:
 	@echo "Configuring $(BUILD_DIR)"
@@ -129,10 +183,15 @@ sounds: build deps-sounds ## the spoken clips, in build/sounds
 # The program is built and started at once; the clips are made meanwhile in
 # the background (names first, each clip put in place whole), logged in
 # $(BUILD_DIR)/sounds.log. A clip not made yet is passed over.
+# The clip build runs in a session of its own, so that it outlives the
+# terminal (a closed window, a hang-up) and goes on after the program ends;
+# the program that makes the clip texts is built first, in the foreground,
+# so that a `make test` started meanwhile never builds it at the same time.
 run: build ## builds and starts the program; the clips are made meanwhile
-	@$(MAKE) --no-print-directory deps-sounds || echo "No sound clips: the program runs silent"
-	@($(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) >$(BUILD_DIR)/sounds.log 2>&1 &)
-	./$(BUILD_DIR)/quillane
+	$(if $(IS_ROOT),,$(if $(MISSING_sounds),@echo "No spoken clips: apt-get install -y $(strip $(MISSING_sounds)) as root makes them; the program runs silent"))
+	@$(CMAKE_BUILD) $(BUILD_DIR) --target clip_texts -j $(JOBS) $(BUILD_QUIET)
+	@sh tools/start_detached.sh $(BUILD_DIR)/sounds.log $(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
+	$(if $(filter /%,$(BUILD_DIR)),,./)$(BUILD_DIR)/quillane
 
 # Everything: the program, the tests and the benchmarks. The build directory
 # is switched to tests on once; `make run` keeps building only the program.
@@ -215,8 +274,17 @@ bench: deps deps-test $(BUILD_DIR)/Makefile ## start-up, keys and memory beside 
 PREFIX         ?= /usr/local
 DESTDIR        ?=
 
-install: build ## the program, its manual page and clips under PREFIX (DESTDIR stages)
+install: build ## the program, its manual page, completions and clips under PREFIX (DESTDIR stages)
+	@$(CMAKE_BUILD) $(BUILD_DIR) --target completions -j $(JOBS) $(BUILD_QUIET)
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install.sh install $(BUILD_DIR)
+
+# The Debian package, built by dpkg-buildpackage from debian/ and checked by
+# lintian, in $(DEB_DIR); its build packages installed first (as root).
+DEB_DIR        ?= $(BUILD_DIR)/deb
+
+deb: deps-needed ## the Debian package, in build/deb, checked by lintian
+	$(call install-missing,$(DEB_PACKAGES) $(SOUND_PACKAGES) $(PACKAGES_FOR_deb),$(WHY_deb))
+	@sh tools/make_deb.sh $(DEB_DIR)
 
 uninstall: ## removes exactly what install installed
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install.sh uninstall

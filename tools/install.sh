@@ -7,11 +7,16 @@
 # PREFIX (default /usr/local) is where the program will live; DESTDIR, if
 # set, is put before every path, to stage an installation for a package.
 # Installed: PREFIX/bin/quillane; PREFIX/share/man/man1/quillane.1; README.md
-# and COPYING in PREFIX/share/doc/quillane; the sound clips, where the build
-# generated them (BUILD_DIR/sounds), in PREFIX/share/quillane/sounds, where
-# the program finds them too; and the list of every file installed,
+# and COPYING in PREFIX/share/doc/quillane; the completions the build made
+# (BUILD_DIR/completions) where bash-completion and zsh look for them,
+# PREFIX/share/bash-completion/completions/quillane and
+# PREFIX/share/zsh/vendor-completions/_quillane; the sound clips, where the
+# build generated them (BUILD_DIR/sounds), in PREFIX/share/quillane/sounds,
+# where the program finds them too; and the list of every file installed,
 # PREFIX/share/quillane/installed-files, which is what uninstall removes,
-# no more: a clip recorded there later stays.
+# no more: a clip recorded there later stays. An install over an earlier one
+# keeps the earlier list's files in the list, so that uninstall also takes
+# what only the earlier one put there (clips of a build that had them).
 set -eu
 
 prefix=${PREFIX:-/usr/local}
@@ -21,15 +26,19 @@ bindir=$prefix/bin
 mandir=$prefix/share/man/man1
 docdir=$prefix/share/doc/quillane
 datadir=$prefix/share/quillane
+bashcompletiondir=$prefix/share/bash-completion/completions
+zshcompletiondir=$prefix/share/zsh/vendor-completions
 manifest=$datadir/installed-files
 
 case ${1:-} in
 install)
   build_dir=${2:?tools/install.sh install BUILD_DIR}
-  if [ ! -x "$build_dir/quillane" ]; then
-    echo "install: $build_dir/quillane is not built" >&2
-    exit 1
-  fi
+  for built in quillane completions/quillane completions/_quillane; do
+    if [ ! -f "$build_dir/$built" ]; then
+      echo "install: $build_dir/$built is not built" >&2
+      exit 1
+    fi
+  done
   list=$(mktemp)
   trap 'rm -f "$list"' EXIT
   # put MODE FROM TO: one file, its directories made as needed.
@@ -41,6 +50,8 @@ install)
   put 644 "$source_dir/docs/quillane.1" "$mandir/quillane.1"
   put 644 "$source_dir/README.md" "$docdir/README.md"
   put 644 "$source_dir/COPYING" "$docdir/COPYING"
+  put 644 "$build_dir/completions/quillane" "$bashcompletiondir/quillane"
+  put 644 "$build_dir/completions/_quillane" "$zshcompletiondir/_quillane"
   if [ -d "$build_dir/sounds" ]; then
     # The clips alone: not the stamp of a finished set, nor a clip still
     # being written (make run makes them in the background).
@@ -50,8 +61,13 @@ install)
     done < "$list.sounds"
     rm -f "$list.sounds"
   fi
-  printf '%s\n' "$manifest" >> "$list"
-  install -D -m 644 "$list" "$destdir$manifest"
+  if [ -f "$destdir$manifest" ]; then
+    grep -vxF "$manifest" "$destdir$manifest" >> "$list" || true
+  fi
+  # The list itself last, so that uninstall takes it last.
+  { LC_ALL=C sort -u "$list"; printf '%s\n' "$manifest"; } > "$list.all"
+  install -D -m 644 "$list.all" "$destdir$manifest"
+  rm -f "$list.all"
   echo "Installed quillane in $destdir$prefix"
   ;;
 uninstall)
@@ -60,13 +76,15 @@ uninstall)
     exit 1
   fi
   # Every file listed (the list itself last), then the directories of our
-  # own that are left empty; bin and man1 are shared and stay.
+  # own that are left empty; bin, man1 and the completion folders are
+  # shared and stay.
   dirs=$(mktemp)
   trap 'rm -f "$dirs"' EXIT
   while IFS= read -r file; do
     case $file in
       "$datadir"/* | "$docdir"/*) ;;
       "$bindir/quillane" | "$mandir/quillane.1") ;;
+      "$bashcompletiondir/quillane" | "$zshcompletiondir/_quillane") ;;
       *) echo "uninstall: $file is not a file of quillane; left alone" >&2; continue ;;
     esac
     rm -f "$destdir$file"

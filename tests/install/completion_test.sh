@@ -1,0 +1,134 @@
+#!/bin/sh
+# The completion scripts the build made, asked for completions as the shells
+# ask: bash sources the script and calls its function with COMP_WORDS set;
+# zsh loads it from its function path, as compinit does, with compadd and
+# compset standing in for the completion system. Every element word offered
+# is one the program answers, and every option --help names is offered.
+#
+#   tests/install/completion_test.sh BUILD_DIR PROGRAM
+set -eu
+
+build_dir=$1
+program=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/quillane-completion-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() {
+  printf 'FAIL: %s\n' "$*" >&2
+  status=1
+}
+
+# bash: the words offered for a command line, one a line; its last word is
+# the one being completed. bash keeps "--color=" as the words "--color" and
+# "=" and an opening quote in COMP_WORDS, but hands the function the text
+# after them.
+cat > "$work/complete.bash" <<'SCRIPT'
+source "$1"
+shift
+COMP_WORDS=("$@")
+COMP_CWORD=$(($# - 1))
+typed=${COMP_WORDS[COMP_CWORD]}
+[[ $typed == = ]] && typed=
+typed=${typed#[\"\']}
+_quillane quillane "$typed" "${COMP_WORDS[COMP_CWORD - 1]}"
+printf '%s\n' "${COMPREPLY[@]}"
+SCRIPT
+offered_by_bash() { bash --norc --noprofile "$work/complete.bash" "$build_dir/completions/quillane" quillane "$@"; }
+
+# zsh: the same through its own script. zsh hands compadd every candidate of
+# the context and filters by what is typed itself, so these are the
+# candidates before filtering.
+mkdir -p "$work/functions"
+cp "$build_dir/completions/_quillane" "$work/functions/_quillane"
+cat > "$work/complete.zsh" <<'SCRIPT'
+fpath=("$1" $fpath)
+shift
+autoload -Uz _quillane
+compadd() {
+  while (( $# )); do
+    case $1 in
+      -M) shift 2 ;;
+      -a) print -rl -- "${(@P)2}"; shift 2 ;;
+      --) shift; print -rl -- "$@"; return ;;
+      -*) shift ;;
+      *) print -r -- "$1"; shift ;;
+    esac
+  done
+}
+compset() { [[ $1 == -P ]] && PREFIX=${PREFIX#${~2}}; }
+words=(quillane "$@")
+CURRENT=${#words}
+PREFIX=${words[CURRENT]}
+_quillane
+SCRIPT
+# A completion function returns 1 where it offers nothing.
+offered_by_zsh() { zsh -f "$work/complete.zsh" "$work/functions" "$@" || true; }
+
+# expect SHELL WHAT... -- WORDS: each WHAT ("=word" offered, "!word" not
+# offered, "#N" exactly N words offered) for the command line WORDS.
+expect() {
+  shell=$1
+  shift
+  checks=""
+  while [ "$1" != -- ]; do
+    checks="$checks
+$1"
+    shift
+  done
+  shift
+  offered=$("offered_by_$shell" "$@") || { fail "$shell: the completion failed for: $*"; return; }
+  printf '%s\n' "$checks" | sed '/^$/d' > "$work/checks"
+  while IFS= read -r check; do
+    case $check in
+      =*) printf '%s\n' "$offered" | grep -qxF -- "${check#=}" || fail "$shell does not offer \"${check#=}\" for: $*" ;;
+      !*) ! printf '%s\n' "$offered" | grep -qxF -- "${check#!}" || fail "$shell offers \"${check#!}\" for: $*" ;;
+      \#*) [ "$(printf '%s' "$offered" | grep -c '')" = "${check#\#}" ] ||
+        fail "$shell offers $(printf '%s' "$offered" | grep -c '') words, not ${check#\#}, for: $*" ;;
+    esac
+  done < "$work/checks"
+}
+
+# bash matches what is typed, in any case.
+expect bash =Fe =Fermium '!F' '#2' -- --element fe
+expect bash =Fe =Fermium =F =Fr =Fluorine '#7' -- --element F
+expect bash "=Amonton's Law" '#1' -- --glossary amonton
+expect bash "=Amonton's Law" '#1' -- --glossary "'Amon"
+expect bash '=Molarity (M)' '!Fe' -- --glossary MOL
+expect bash =miles =mi =mi/h '!meters' -- --convert '5 km' mi
+expect bash '=atomic mass units' '#1' -- --convert '12 u' atomic
+expect bash =--color '#1' -- --col
+expect bash =--element =--no-mouse =--ksp '#20' -- --
+expect bash =always '#1' -- --color = al
+expect bash =auto =always =never '#3' -- --color =
+expect bash =never '#1' -- --color n
+expect bash '#0' -- --formula ''
+expect bash '#0' -- --convert ''
+expect bash '#0' -- fe
+# zsh offers the context's candidates.
+expect zsh =Fe =Uranium '#218' -- --element ''
+expect zsh "=Amonton's Law" '=Molarity (M)' '#192' -- --glossary ''
+expect zsh =miles '=atomic mass units' =km '!Fe' -- --convert '5 km' ''
+expect zsh =auto =always =never '#3' -- --color=
+expect zsh =auto '#3' -- --color ''
+expect zsh =--element =--mouse '#20' -- --
+expect zsh '#0' -- --formula ''
+expect zsh '#0' -- --element Fe ''
+
+# The element words: 109 symbols and 109 names, every one answered by the
+# program.
+offered_by_bash --element '' > "$work/elements"
+[ "$(grep -c '' "$work/elements")" = 218 ] || fail "$(grep -c '' "$work/elements") element words, not 218"
+while IFS= read -r word; do
+  TERM=dumb "$program" --element "$word" > /dev/null 2>&1 || fail "the program does not answer --element $word"
+done < "$work/elements"
+# Every glossary term once.
+offered_by_bash --glossary '' > "$work/terms"
+[ "$(sort -u "$work/terms" | grep -c '')" = 192 ] || fail "$(sort -u "$work/terms" | grep -c '') glossary terms, not 192"
+# Every long option that --help names is offered.
+offered_by_bash -- > "$work/options"
+for option in $(TERM=dumb "$program" --help | grep -o -- '--[a-z-]*[a-z]' | sort -u); do
+  grep -qxF -- "$option" "$work/options" || fail "--help names $option; the completion does not offer it"
+done
+
+[ $status = 0 ] && echo "bash and zsh complete the options, elements, units, terms and colour modes"
+exit $status
