@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <cwchar>
 
 namespace {
@@ -103,12 +104,39 @@ void followWindowSize() {
   wrefresh(stdscr);
 }
 
+// Whether the terminal reads for this program's process group: a shell
+// takes it back while the program is stopped, and a program continued in the
+// background (bg) that drew or set modes would be stopped again (SIGTTOU).
+// Without an answer (no terminal any more), the program carries on as if it
+// had the terminal.
+bool inForeground() {
+  const pid_t owner = tcgetpgrp(STDOUT_FILENO);
+  return owner < 0 || owner == getpgrp();
+}
+
+// Stops the program with `stop`'s default action until it is continued.
+void stopWith(int stop) {
+  std::signal(stop, SIG_DFL);
+  std::raise(stop);
+}
+
 // Ctrl-Z: the terminal as it was before the program, stopped until
-// continued, then the screen again at whatever size the window has now.
+// continued. A signal that came meanwhile ends the program before anything
+// is drawn (kill %1 sends SIGTERM, then SIGCONT). Continued in the
+// background, it draws nothing and stops again as a program that wrote to
+// the terminal would, until it has the terminal back; then the screen comes
+// back at whatever size the window has now.
 void suspend() {
   endwin();
-  std::signal(SIGTSTP, SIG_DFL);
-  std::raise(SIGTSTP);
+  stopWith(SIGTSTP);
+  for (;;) {
+    quitOnSignal();
+    if (inForeground()) break;
+    // In an orphaned process group the stop is ignored: no spinning then.
+    const struct timespec pause = {0, 20 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+    stopWith(SIGTTOU);
+  }
   catchSignal(SIGTSTP, onSuspend);
   followWindowSize();
 }
@@ -269,6 +297,10 @@ void startTerminal() {
   catchSignal(SIGTERM, onSignal);
   catchSignal(SIGHUP, onSignal);
   catchSignal(SIGQUIT, onSignal);
+  // The sound output may be a pipe whose reader goes away: its write fails
+  // with EPIPE and the output is closed there. The signal would end the
+  // program with the terminal left raw.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void addExitHook(ExitHook hook) {
@@ -279,6 +311,9 @@ void addExitHook(ExitHook hook) {
 void quitProgram(int status) {
   // A hook that ends the program itself comes back here: run each once.
   while (exitHookCount > 0) exitHooks[--exitHookCount]();
+  // Ended while stopped in the background: the terminal was given back when
+  // it stopped, and touching it now would stop the program again instead.
+  if (!inForeground()) std::exit(status);
   // After a signal, what is still waiting to be written must not hold up
   // restoring the terminal.
   if (status > 128) tcflush(STDOUT_FILENO, TCOFLUSH);
@@ -287,6 +322,8 @@ void quitProgram(int status) {
   endwin();
   std::exit(status);
 }
+
+void answerPendingSignals() { answerSignals(); }
 
 RawKey readRawKey() {
   RawKey raw{};
