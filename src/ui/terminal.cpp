@@ -335,10 +335,66 @@ RawKey readRawKey() {
 
 namespace {
 
+// A line being typed: its bytes, and those of a character not yet whole.
+struct TypedLine {
+  char* buffer;
+  int length;
+  int used;
+  unsigned char pending[4];
+  int pendingCount;
+  std::mbstate_t state;
+};
+
+// One byte onto the line and the screen; a UTF-8 character's bytes make one
+// character there.
+void typeByte(TypedLine& line, unsigned char byte) {
+  if (line.used >= line.length) {
+    beep();
+    return;
+  }
+  line.buffer[line.used++] = static_cast<char>(byte);
+  line.buffer[line.used] = '\0';
+  waddch(stdscr, byte);
+}
+
+// Bytes that make no character (cut short, or no UTF-8) are typed as they
+// came.
+void typePendingBytes(TypedLine& line) {
+  for (int i = 0; i < line.pendingCount; ++i) typeByte(line, line.pending[i]);
+  line.pendingCount = 0;
+  line.state = {};
+}
+
+// A typed byte. The bytes of a character wait until it is whole; a character
+// that takes no column (a combining mark typed on its own) types nothing, as
+// the terminal would show it in another cell than the program's screen
+// holds, and a resize would move it.
+void typeKey(TypedLine& line, unsigned char key) {
+  if (key < 0x80) {
+    typePendingBytes(line);
+    typeByte(line, key);
+    return;
+  }
+  line.pending[line.pendingCount++] = key;
+  const char byte = static_cast<char>(key);
+  wchar_t character = 0;
+  const std::size_t read = std::mbrtowc(&character, &byte, 1, &line.state);
+  if (read == static_cast<std::size_t>(-2) && line.pendingCount < static_cast<int>(sizeof line.pending)) return;
+  if (read == static_cast<std::size_t>(-1) || read == static_cast<std::size_t>(-2)) return typePendingBytes(line);
+  if (wcwidth(character) < 1 || line.used + line.pendingCount > line.length) {
+    if (wcwidth(character) >= 1) beep();
+    line.pendingCount = 0;
+    line.state = {};
+    return;
+  }
+  typePendingBytes(line);
+}
+
 // Enter ends the line (true); a lone Escape gives it up (false) when
 // `escapeGivesUp`, and otherwise types nothing, like every sequence.
 bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
-  int used = 0;
+  TypedLine line = {buffer, length, 0, {}, 0, {}};
+  int& used = line.used;
   buffer[0] = '\0';
   for (;;) {
     wrefresh(stdscr);
@@ -354,6 +410,11 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
       continue;
     }
     if (key == 127 || key == '\b' || key == erasechar()) {
+      if (line.pendingCount > 0) {  // a character begun, not yet shown, is what is taken back
+        line.pendingCount = 0;
+        line.state = {};
+        continue;
+      }
       eraseLastCharacter(buffer, used);
       continue;
     }
@@ -362,13 +423,7 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
       continue;
     }
     if (key < ' ') continue;
-    if (used >= length) {
-      beep();
-      continue;
-    }
-    buffer[used++] = static_cast<char>(key);
-    buffer[used] = '\0';
-    waddch(stdscr, static_cast<unsigned char>(key));  // a UTF-8 character's bytes make one character
+    typeKey(line, static_cast<unsigned char>(key));
   }
 }
 

@@ -149,6 +149,7 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+  tcgetattr(slave_, &startModes_);
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 
@@ -535,6 +536,17 @@ bool ScreenSession::terminalRestored() const {
   struct termios modes;
   if (slave_ < 0 || tcgetattr(slave_, &modes) != 0) return false;
   return (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
+}
+
+bool ScreenSession::terminalModesAsAtStart() const {
+  struct termios modes;
+  if (slave_ < 0 || tcgetattr(slave_, &modes) != 0) return false;
+  const cc_t* a = modes.c_cc;
+  const cc_t* b = startModes_.c_cc;
+  return modes.c_iflag == startModes_.c_iflag && modes.c_oflag == startModes_.c_oflag &&
+         modes.c_cflag == startModes_.c_cflag && modes.c_lflag == startModes_.c_lflag && a[VINTR] == b[VINTR] &&
+         a[VQUIT] == b[VQUIT] && a[VSUSP] == b[VSUSP] && a[VERASE] == b[VERASE] && a[VKILL] == b[VKILL] &&
+         a[VEOF] == b[VEOF] && a[VMIN] == b[VMIN] && a[VTIME] == b[VTIME];
 }
 
 // ----- the table

@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <initializer_list>
 #include <string>
@@ -125,6 +126,10 @@ class ScreenSession {
   void hangUp();
   // The terminal modes after the program ended: canonical input and echo.
   bool terminalRestored() const;
+  // Every input, output, control and local mode and the special characters
+  // as they were before the program started (after it ended, or while it is
+  // stopped).
+  bool terminalModesAsAtStart() const;
 
   pid_t pid() const { return pid_; }
 
@@ -167,8 +172,9 @@ class ScreenSession {
   int slave_ = -1;
   int errorFd_ = -1;
   int jobControl_ = -1;  // commands to the job's shell
-  pid_t pid_ = -1;       // the program
-  pid_t reapPid_ = -1;   // our child: the program, or the job's parent
+  struct termios startModes_ = {};
+  pid_t pid_ = -1;      // the program
+  pid_t reapPid_ = -1;  // our child: the program, or the job's parent
   int bells_ = 0;
   long bytesReceived_ = 0;
   bool exited_ = false;

@@ -345,3 +345,24 @@ TEST(LineInput, EraseKillArrowsAndSignalKeys) {
     EXPECT_TRUE(s.terminalRestored());
   }
 }
+
+// A character that takes no column, such as a combining mark typed on its
+// own, types nothing: it would stand in another cell on the terminal than on
+// the screen the program keeps, and a resize would move it. Characters
+// around it, and wide ones, are typed as ever.
+TEST(LineInput, ACharacterOfNoWidthTypesNothing) {
+  {
+    FormulaSession s;
+    s.type({"N", "a", "\xcc\x81", "C", "l", "\r"});
+    EXPECT_EQ(s.trimmedText(1, 20), "NaCl") << s.screenDump();
+  }
+  for (const std::vector<std::string_view>& keys : std::vector<std::vector<std::string_view>>{
+           {"H", " ", "\xcc", "\x90"}, {"H", "\xe2\x82\x82", "\xcc\x90", "O"}, {"\xe4\xb8\xad", "\xcd\x8f"}}) {
+    FormulaSession s;
+    for (std::string_view key : keys) ASSERT_TRUE(s.press(key));
+    const std::vector<ScreenCell> before = shown(s);
+    ASSERT_TRUE(s.resize(30, 100));
+    ASSERT_TRUE(s.resize(24, 80));
+    EXPECT_TRUE(sameScreen(before, s));
+  }
+}
