@@ -119,7 +119,8 @@ class SoakSound {
     const std::string root = dir_.string() + "/";
     char path[ClipPathCapacity];
     for (int z = 1; z <= ElementCount; ++z) {
-      if (!nameClipPath(path, root.c_str(), ElementTable[z].name) || z % 10 == 3) continue;  // missing
+      if (!nameClipPath(path, root.c_str(), ElementTable[static_cast<std::size_t>(z)].name) || z % 10 == 3)
+        continue;  // missing
       if (z % 10 == 7)
         mkfifo(path, 0600);
       else
@@ -427,7 +428,7 @@ class Soak {
     for (int z = 1; z <= ElementCount; ++z) {
       const int row = ScreenPosition[z].row;
       const int column = ScreenPosition[z].column;
-      const std::string symbol = ElementTable[z].symbol;
+      const std::string symbol = ElementTable[static_cast<std::size_t>(z)].symbol;
       if (session_->text(row, column, static_cast<int>(symbol.size())) != symbol)
         throw Failure{"on the table, " + symbol + " is not at row " + std::to_string(row) + ", column " +
                       std::to_string(column)};
