@@ -362,6 +362,45 @@ TEST(Sound, AResizeDuringAGlossaryClipKeepsTheClipWhole) {
   close(reader);
 }
 
+// Ctrl-Z while a long clip plays: stopped with the terminal given back; fg
+// brings the screen back, and the clip goes on to its end.
+TEST(Sound, ASuspendDuringAGlossaryClipKeepsTheClipWhole) {
+  SoundRoot root;
+  const Bytes blocks = voice(40 * 1024, 6);
+  writeFile(root.definition("Absolute_Entropy.au"), definitionClip(40, blocks));
+  const fs::path fifo = root.dir / "fifo";
+  const int reader = slowReader(fifo);
+  ASSERT_GE(reader, 0);
+  SessionOptions options = root.options(fifo);
+  options.asJob = true;
+  TableSession t(options);
+  ASSERT_TRUE(t.press("d"));
+  t.send(Enter);
+  ASSERT_TRUE(waitBlockedInWrite(t.pid()));
+  ASSERT_TRUE(t.waitForText(2, 31, "Playing Sound File"));
+  t.send("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(t.waitStopped());
+  EXPECT_TRUE(t.terminalRestored());
+  t.foreground();
+  EXPECT_TRUE(t.waitWrites());
+
+  Bytes heard;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (heard.size() < blocks.size() && std::chrono::steady_clock::now() < until) {
+    unsigned char buffer[4096];
+    const ssize_t n = read(reader, buffer, sizeof buffer);
+    if (n > 0)
+      heard.insert(heard.end(), buffer, buffer + n);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(t.waitIdle());
+  EXPECT_TRUE(heard == blocks) << heard.size() << " of " << blocks.size() << " bytes";
+  EXPECT_EQ(t.text(4, 0, 19), "Absolute Entropy :=") << t.screenDump();
+  EXPECT_EQ(t.trimmedText(18), "          Press any other key to return to the Definitions");
+  close(reader);
+}
+
 // A FIFO where a clip should be is never waited on: it is a clip that cannot
 // be read, on the glossary and on the detail page.
 TEST(Sound, AFifoAmongTheClipsHoldsNothingUp) {

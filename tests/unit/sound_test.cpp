@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -179,11 +180,20 @@ TEST_F(Sound, ASignalDuringAWriteIsAnsweredAndTheRestFollows) {
   const Bytes clip = voice(64 * 1024, 4);
   Bytes heard;
   const pthread_t writer = pthread_self();
+  const std::string writerCall = "/proc/self/task/" + std::to_string(gettid()) + "/syscall";
   std::thread listener([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the writer waits by now
-    pthread_kill(writer, SIGUSR1);
+    // Once the writer waits on the full FIFO.
+    const auto blocked = [&] {
+      std::ifstream file(writerCall);
+      std::string number;
+      return (file >> number) && number == std::to_string(SYS_write);
+    };
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (heard.size() < clip.size() && std::chrono::steady_clock::now() < until) {
+    while (!blocked() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pthread_kill(writer, SIGUSR1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (heard.size() < clip.size() && std::chrono::steady_clock::now() < end) {
       unsigned char buffer[4096];
       const ssize_t n = read(reader, buffer, sizeof buffer);
       if (n > 0)
