@@ -132,10 +132,10 @@ void suspend() {
   for (;;) {
     quitOnSignal();
     if (inForeground()) break;
+    stopWith(SIGTTOU);
     // In an orphaned process group the stop is ignored: no spinning then.
     const struct timespec pause = {0, 20 * 1000 * 1000};
     nanosleep(&pause, nullptr);
-    stopWith(SIGTTOU);
   }
   catchSignal(SIGTSTP, onSuspend);
   followWindowSize();
