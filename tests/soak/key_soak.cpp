@@ -20,7 +20,8 @@
 // FIFO), its sound output none, a file or a FIFO. After each exit and each
 // stop the terminal's modes must be as they were before the program; after
 // a resize back to 80x24 and after fg the screen must be as it was; on the
-// table, every symbol stands in its cell and one cell is selected.
+// table, every symbol stands in its cell and one cell is selected (none
+// while a group is lit).
 //
 //   key_soak [--keys N] [--seed S]     the seed is printed; give it to replay
 #include <fcntl.h>
