@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
   if (line.mouse) startMouse();
   // Chosen only when a screen first needs sound; closed on every way out.
   addExitHook(closeAudioOut);
+  // A resize or Ctrl-Z while a clip plays or a name is recorded is answered
+  // at once, and the sound goes on.
+  answerAudioSignalsWith(answerPendingSignals);
   wrefresh(stdscr);
   showHelp();
 

@@ -51,6 +51,13 @@ struct {
   snd_pcm_t* pcm = nullptr;      // ALSA, playback or capture
 } out;
 
+// What answers a signal that interrupted the sound; nothing until set.
+AudioSignalAnswer signalAnswer = nullptr;
+
+void answerSignal() {
+  if (signalAnswer != nullptr) signalAnswer();
+}
+
 // libasound reports its failures on standard error, which is the curses
 // screen: it reports nothing here.
 void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -156,21 +163,35 @@ bool audioOutOpen() {
 
 AudioOutputKind audioOutKind() { return audioOutOpen() ? out.kind : AudioOutputKind::None; }
 
+void answerAudioSignalsWith(AudioSignalAnswer answer) { signalAnswer = answer; }
+
 bool writeAudioOut(const unsigned char* bytes, std::size_t count) {
   if (!audioOutOpen()) return false;
-  if (out.fd >= 0) {
-    // A blocking write comes back short, or with EINTR, only when a signal
-    // came: the rest is dropped so that the signal is answered at once.
-    const ssize_t n = write(out.fd, bytes, count);
-    return n >= 0 && static_cast<std::size_t>(n) == count;
+  while (count > 0) {
+    std::size_t written = 0;
+    if (out.fd >= 0) {
+      // A blocking write comes back short, or with EINTR, only when a signal
+      // came: it is answered, and the rest follows.
+      const ssize_t n = write(out.fd, bytes, count);
+      if (n < 0 && errno == EPIPE) {
+        closeAudioOut();
+        return false;
+      }
+      if (n < 0 && errno != EINTR) return false;
+      written = n > 0 ? static_cast<std::size_t>(n) : 0;
+    } else if (out.pcm != nullptr) {
+      const snd_pcm_sframes_t n = alsa.writei(out.pcm, bytes, count);  // one byte a frame
+      // An underrun is recovered from; a signal is answered.
+      if (n < 0 && n != -EINTR && alsa.recover(out.pcm, static_cast<int>(n), 1) < 0) return false;
+      written = n > 0 ? static_cast<std::size_t>(n) : 0;
+    } else {
+      return false;
+    }
+    bytes += written;
+    count -= written;
+    if (count > 0) answerSignal();
   }
-  if (out.pcm == nullptr) return false;
-  for (;;) {
-    const snd_pcm_sframes_t n = alsa.writei(out.pcm, bytes, count);  // one byte a frame
-    if (n >= 0) return static_cast<std::size_t>(n) == count;         // short: a signal, as above
-    // An underrun is recovered from; a signal is answered.
-    if (n == -EINTR || alsa.recover(out.pcm, static_cast<int>(n), 1) < 0) return false;
-  }
+  return true;
 }
 
 void finishAudioOut() {
@@ -209,8 +230,20 @@ bool openAudioIn() {
   return out.pcm != nullptr;
 }
 
+namespace {
+
+// Answers a signal that interrupted a wait for the input; the time it took
+// is added to `deadline`.
+void answerSignalDuringInput(long& deadline) {
+  const long before = millisecondsNow();
+  answerSignal();
+  deadline += millisecondsNow() - before;
+}
+
+}  // namespace
+
 std::size_t readAudioIn(unsigned char* buffer, std::size_t count, int deadlineMs) {
-  const long deadline = millisecondsNow() + deadlineMs;
+  long deadline = millisecondsNow() + deadlineMs;
   std::size_t done = 0;
   while (done < count) {
     const long left = deadline - millisecondsNow();
@@ -218,18 +251,31 @@ std::size_t readAudioIn(unsigned char* buffer, std::size_t count, int deadlineMs
     const std::size_t block = std::min(ReadBlock, count - done);
     if (out.fd >= 0) {
       struct pollfd ready = {out.fd, POLLIN, 0};
-      if (poll(&ready, 1, static_cast<int>(left)) <= 0) break;  // the deadline, or a signal
+      const int polled = poll(&ready, 1, static_cast<int>(left));
+      if (polled < 0 && errno == EINTR) {
+        answerSignalDuringInput(deadline);
+        continue;
+      }
+      if (polled <= 0) break;  // the deadline, or a failure
       const ssize_t n = read(out.fd, buffer + done, block);
       if (n < 0 && errno == EAGAIN) continue;
       if (n <= 0) break;  // the end of a file, a FIFO without writer, a failure
       done += static_cast<std::size_t>(n);
     } else if (out.pcm != nullptr) {
       const int waited = alsa.wait(out.pcm, static_cast<int>(left));
+      if (waited == -EINTR) {
+        answerSignalDuringInput(deadline);
+        continue;
+      }
       if (waited < 0 && alsa.recover(out.pcm, waited, 1) < 0) break;
       const snd_pcm_sframes_t n = alsa.readi(out.pcm, buffer + done, block);
       if (n == -EAGAIN) continue;
+      if (n == -EINTR) {
+        answerSignalDuringInput(deadline);
+        continue;
+      }
       if (n < 0) {
-        if (n == -EINTR || alsa.recover(out.pcm, static_cast<int>(n), 1) < 0) break;
+        if (alsa.recover(out.pcm, static_cast<int>(n), 1) < 0) break;
         continue;
       }
       done += static_cast<std::size_t>(n);

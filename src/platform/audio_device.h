@@ -22,9 +22,15 @@ enum class AudioOutputKind { None, Path, Alsa };
 bool audioOutOpen();
 AudioOutputKind audioOutKind();
 
-// Writes every byte, waiting while the output takes them. False when the
-// output fails or a signal interrupts the wait (a resize, a request to end):
-// the rest is then not played, so the program can answer the signal.
+// Called when a signal interrupts a write to the output or a wait for the
+// input. It answers the signal (a resize redraws; a signal that ends the
+// program ends it there) and returns; the clip or the recording goes on.
+using AudioSignalAnswer = void (*)();
+void answerAudioSignalsWith(AudioSignalAnswer answer);
+
+// Writes every byte, waiting while the output takes them; a signal meanwhile
+// is answered and the writing goes on. False when the output fails; one
+// whose reader went away (EPIPE) is closed for good: no sound from then on.
 bool writeAudioOut(const unsigned char* bytes, std::size_t count);
 // Waits until what was written has been played.
 void finishAudioOut();
@@ -42,7 +48,8 @@ void chooseAudioOutAgain();
 bool openAudioIn();
 // Reads up to `count` bytes, in reads of at most 1024 bytes, until they
 // have all come, the input ends or fails, or `deadlineMs` milliseconds have
-// passed. Returns the number of bytes read.
+// passed; the time spent answering a signal (a suspended program) does not
+// count. Returns the number of bytes read.
 std::size_t readAudioIn(unsigned char* buffer, std::size_t count, int deadlineMs);
 // Closes the input and opens the output again; none if that fails.
 void closeAudioIn();

@@ -54,6 +54,25 @@ bool writeFully(int fd, const unsigned char* bytes, std::size_t count) {
   return true;
 }
 
+// Opens a clip for reading: without waiting (a FIFO there would hold the
+// screen until something wrote to it) and only a regular file. Returns the
+// descriptor, or -1 with `error` set: the failed open's error number, or
+// EINVAL for a clip that is no regular file.
+int openClip(const char* path, int& error) {
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 const char* clipRoot() {
@@ -90,8 +109,9 @@ bool definitionClipPath(char (&path)[ClipPathCapacity], const char* root, const 
 }
 
 int playNameClipFile(const char* path) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
+  int error = 0;
+  const int fd = openClip(path, error);
+  if (fd < 0) return error;
   static unsigned char clip[NameClipBytes];
   const std::size_t length = readFully(fd, clip, sizeof clip);
   close(fd);
@@ -119,11 +139,13 @@ bool replaceNameClipFile(const char* path, const unsigned char* bytes) {
 DefinitionClipOutcome playDefinitionClip(const char* label) {
   char path[ClipPathCapacity];
   if (!definitionClipPath(path, clipRoot(), label)) return {false, false, 0};
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {false, false, 0};
+  int error = 0;
+  const int fd = openClip(path, error);
+  // A file that opened but is no regular file is a clip that cannot be read.
+  if (fd < 0) return {error == EINVAL || error == EISDIR, false, 0};
   struct stat info;
   unsigned char head[4];
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || readFully(fd, head, sizeof head) < sizeof head) {
+  if (fstat(fd, &info) != 0 || readFully(fd, head, sizeof head) < sizeof head) {
     close(fd);
     return {true, false, 0};
   }

@@ -28,6 +28,8 @@ bool definitionClipPath(char (&path)[ClipPathCapacity], const char* root, const 
 // Plays the first 8192 bytes of the name clip at `path` on the output (a
 // shorter clip is followed by silence) and waits until they are played.
 // Returns 0, or the error number of the failed open, when nothing is played.
+// Clips are opened without waiting and must be regular files: anything else
+// there (a FIFO, a directory) is EINVAL or EISDIR.
 int playNameClipFile(const char* path);
 
 // Puts `bytes` (8192 of them) in place of the clip at `path` through a new
@@ -37,7 +39,7 @@ bool replaceNameClipFile(const char* path, const unsigned char* bytes);
 
 // What became of a glossary clip.
 struct DefinitionClipOutcome {
-  bool found;      // the file opened
+  bool found;      // the file opened (a FIFO or a directory is found, and incomplete)
   bool complete;   // it held every block its count promised (then played)
   int blocksRead;  // whole blocks present, up to the count; for the report
 };

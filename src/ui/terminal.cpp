@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <cwchar>
 
 namespace {
@@ -123,13 +124,40 @@ void followWindowSize() {
   wrefresh(stdscr);
 }
 
+// Whether the terminal reads for this program's process group: a shell
+// takes it back while the program is stopped, and a program continued in the
+// background (bg) that drew or set modes would be stopped again (SIGTTOU).
+// Without an answer (no terminal any more), the program carries on as if it
+// had the terminal.
+bool inForeground() {
+  const pid_t owner = tcgetpgrp(STDOUT_FILENO);
+  return owner < 0 || owner == getpgrp();
+}
+
+// Stops the program with `stop`'s default action until it is continued.
+void stopWith(int stop) {
+  std::signal(stop, SIG_DFL);
+  std::raise(stop);
+}
+
 // Ctrl-Z: the terminal as it was before the program, stopped until
-// continued, then the screen again at whatever size the window has now.
+// continued. A signal that came meanwhile ends the program before anything
+// is drawn (kill %1 sends SIGTERM, then SIGCONT). Continued in the
+// background, it draws nothing and stops again as a program that wrote to
+// the terminal would, until it has the terminal back; then the screen comes
+// back at whatever size the window has now.
 void suspend() {
   endwin();
   if (mouseReports) writeMouseMode(false);
-  std::signal(SIGTSTP, SIG_DFL);
-  std::raise(SIGTSTP);
+  stopWith(SIGTSTP);
+  for (;;) {
+    quitOnSignal();
+    if (inForeground()) break;
+    stopWith(SIGTTOU);
+    // In an orphaned process group the stop is ignored: no spinning then.
+    const struct timespec pause = {0, 20 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+  }
   catchSignal(SIGTSTP, onSuspend);
   if (mouseReports) writeMouseMode(true);
   followWindowSize();
@@ -291,6 +319,10 @@ void startTerminal() {
   catchSignal(SIGTERM, onSignal);
   catchSignal(SIGHUP, onSignal);
   catchSignal(SIGQUIT, onSignal);
+  // The sound output may be a pipe whose reader goes away: its write fails
+  // with EPIPE and the output is closed there. The signal would end the
+  // program with the terminal left raw.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void addExitHook(ExitHook hook) {
@@ -301,6 +333,9 @@ void addExitHook(ExitHook hook) {
 void quitProgram(int status) {
   // A hook that ends the program itself comes back here: run each once.
   while (exitHookCount > 0) exitHooks[--exitHookCount]();
+  // Ended while stopped in the background: the terminal was given back when
+  // it stopped, and touching it now would stop the program again instead.
+  if (!inForeground()) std::exit(status);
   // After a signal, what is still waiting to be written must not hold up
   // restoring the terminal.
   if (status > 128) tcflush(STDOUT_FILENO, TCOFLUSH);
@@ -310,6 +345,8 @@ void quitProgram(int status) {
   if (mouseReports) writeMouseMode(false);
   std::exit(status);
 }
+
+void answerPendingSignals() { answerSignals(); }
 
 RawKey readRawKey() {
   RawKey raw{};
@@ -321,10 +358,66 @@ RawKey readRawKey() {
 
 namespace {
 
+// A line being typed: its bytes, and those of a character not yet whole.
+struct TypedLine {
+  char* buffer;
+  int length;
+  int used;
+  unsigned char pending[4];
+  int pendingCount;
+  std::mbstate_t state;
+};
+
+// One byte onto the line and the screen; a UTF-8 character's bytes make one
+// character there.
+void typeByte(TypedLine& line, unsigned char byte) {
+  if (line.used >= line.length) {
+    beep();
+    return;
+  }
+  line.buffer[line.used++] = static_cast<char>(byte);
+  line.buffer[line.used] = '\0';
+  waddch(stdscr, byte);
+}
+
+// Bytes that make no character (cut short, or no UTF-8) are typed as they
+// came.
+void typePendingBytes(TypedLine& line) {
+  for (int i = 0; i < line.pendingCount; ++i) typeByte(line, line.pending[i]);
+  line.pendingCount = 0;
+  line.state = {};
+}
+
+// A typed byte. The bytes of a character wait until it is whole; a character
+// that takes no column (a combining mark typed on its own) types nothing, as
+// the terminal would show it in another cell than the program's screen
+// holds, and a resize would move it.
+void typeKey(TypedLine& line, unsigned char key) {
+  if (key < 0x80) {
+    typePendingBytes(line);
+    typeByte(line, key);
+    return;
+  }
+  line.pending[line.pendingCount++] = key;
+  const char byte = static_cast<char>(key);
+  wchar_t character = 0;
+  const std::size_t read = std::mbrtowc(&character, &byte, 1, &line.state);
+  if (read == static_cast<std::size_t>(-2) && line.pendingCount < static_cast<int>(sizeof line.pending)) return;
+  if (read == static_cast<std::size_t>(-1) || read == static_cast<std::size_t>(-2)) return typePendingBytes(line);
+  if (wcwidth(character) < 1 || line.used + line.pendingCount > line.length) {
+    if (wcwidth(character) >= 1) beep();
+    line.pendingCount = 0;
+    line.state = {};
+    return;
+  }
+  typePendingBytes(line);
+}
+
 // Enter ends the line (true); a lone Escape gives it up (false) when
 // `escapeGivesUp`, and otherwise types nothing, like every sequence.
 bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
-  int used = 0;
+  TypedLine line = {buffer, length, 0, {}, 0, {}};
+  int& used = line.used;
   buffer[0] = '\0';
   for (;;) {
     wrefresh(stdscr);
@@ -340,6 +433,11 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
       continue;
     }
     if (key == 127 || key == '\b' || key == erasechar()) {
+      if (line.pendingCount > 0) {  // a character begun, not yet shown, is what is taken back
+        line.pendingCount = 0;
+        line.state = {};
+        continue;
+      }
       eraseLastCharacter(buffer, used);
       continue;
     }
@@ -348,13 +446,7 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
       continue;
     }
     if (key < ' ') continue;
-    if (used >= length) {
-      beep();
-      continue;
-    }
-    buffer[used++] = static_cast<char>(key);
-    buffer[used] = '\0';
-    waddch(stdscr, static_cast<unsigned char>(key));  // a UTF-8 character's bytes make one character
+    typeKey(line, static_cast<unsigned char>(key));
   }
 }
 

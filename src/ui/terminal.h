@@ -24,6 +24,12 @@ void addExitHook(ExitHook hook);
 // process. The only place where curses is ended.
 [[noreturn]] void quitProgram(int status);
 
+// Answers the signals that came while the program waited on something other
+// than a key (a clip playing, a recording): a resize redraws, Ctrl-Z
+// suspends, a signal that ends the program ends it here. What was waited
+// on then goes on.
+void answerPendingSignals();
+
 // One key as the terminal sent it: its first byte and, after an Escape, the
 // bytes that came with it up to the sequence's final byte. Typed-ahead keys
 // are thrown away. End of input or a hang-up ends the program. Screens read

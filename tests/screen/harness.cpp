@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -97,6 +98,39 @@ std::vector<std::string> splitKeys(std::string_view text) {
 
 namespace {
 
+// The job-control shell's part while the job runs, as bash does it: when
+// the job stops, the shell takes the terminal back; the test's commands are
+// fg ('f': the terminal to the job, then SIGCONT), bg ('b': SIGCONT only) and
+// kill %1 ('k': SIGTERM, then SIGCONT). Returns when the job has ended,
+// leaving its status to be collected.
+void runJobShell(pid_t job, int terminal, int commands) {
+  signal(SIGTTOU, SIG_IGN);  // taking the terminal back from the background
+  const auto followJob = [&] {
+    siginfo_t info = {};
+    if (waitid(P_PID, static_cast<id_t>(job), &info, WEXITED | WSTOPPED | WNOHANG | WNOWAIT) != 0) return false;
+    if (info.si_pid != job) return true;
+    if (info.si_code == CLD_STOPPED || info.si_code == CLD_TRAPPED) {
+      waitid(P_PID, static_cast<id_t>(job), &info, WSTOPPED | WNOHANG);  // taken: reported once
+      tcsetpgrp(terminal, getpgrp());
+      return true;
+    }
+    return false;  // ended
+  };
+  while (followJob()) {
+    struct pollfd command = {commands, POLLIN, 0};
+    if (poll(&command, 1, 5) <= 0) continue;
+    char c = 0;
+    if (read(commands, &c, 1) != 1) {
+      commands = -1;  // the test is gone: only the job's end matters now
+      continue;
+    }
+    if (!followJob()) return;  // a stop that came first is seen first
+    if (c == 'f') tcsetpgrp(terminal, job);
+    if (c == 'k') kill(-job, SIGTERM);
+    kill(-job, SIGCONT);
+  }
+}
+
 double initialTimeScale() {
   const char* sanitized = std::getenv("QUILLANE_SANITIZED");
   return sanitized && *sanitized ? 10.0 : 1.0;
@@ -115,6 +149,7 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+  tcgetattr(slave_, &startModes_);
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 
@@ -154,6 +189,11 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
 
   int pidPipe[2];
   if (pipe2(pidPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  int jobControl[2] = {-1, -1};
+  // A socket, not a pipe: a command to a shell that is gone must not end
+  // the test with SIGPIPE.
+  if (options.asJob && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, jobControl) != 0)
+    throw std::runtime_error("socketpair failed");
   reapPid_ = fork();
   if (reapPid_ < 0) throw std::runtime_error("fork failed");
   if (reapPid_ == 0) {
@@ -166,6 +206,7 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
       if (job > 0) {
         setpgid(job, job);
         (void)!write(pidPipe[1], &job, sizeof job);
+        runJobShell(job, slave_, jobControl[0]);
         int status = 0;
         while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
         }
@@ -202,6 +243,8 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
   }
   close(errorPipe[1]);
   close(pidPipe[1]);
+  if (jobControl[0] >= 0) close(jobControl[0]);
+  jobControl_ = jobControl[1];
   pid_ = reapPid_;
   if (options.asJob && read(pidPipe[0], &pid_, sizeof pid_) != sizeof pid_) throw std::runtime_error("no job");
   close(pidPipe[0]);
@@ -224,6 +267,7 @@ ScreenSession::~ScreenSession() {
   }
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);
+  if (jobControl_ >= 0) close(jobControl_);
   if (errorFd_ >= 0) close(errorFd_);
   if (vt_) vterm_free(vt_);
 }
@@ -438,6 +482,11 @@ void ScreenSession::hangUp() {
 }
 
 bool ScreenSession::resize(int rows, int columns) {
+  changeSize(rows, columns);
+  return waitRedraw();
+}
+
+void ScreenSession::changeSize(int rows, int columns) {
   pump(0);
   rows_ = rows;
   columns_ = columns;
@@ -446,8 +495,24 @@ bool ScreenSession::resize(int rows, int columns) {
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(columns);
   ioctl(master_, TIOCSWINSZ, &size);
-  return waitRedraw();
 }
+
+bool ScreenSession::waitWrites() {
+  const long before = bytesReceived_;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(baseTimeoutMs());
+  while (bytesReceived_ == before && Clock::now() < deadline) pump(5);
+  return bytesReceived_ != before;
+}
+
+void ScreenSession::jobCommand(char command) {
+  if (jobControl_ < 0) throw std::logic_error("job control needs SessionOptions::asJob");
+  pump(0);
+  if (::send(jobControl_, &command, 1, MSG_NOSIGNAL) != 1) throw std::runtime_error("the job's shell is gone");
+}
+
+void ScreenSession::foreground() { jobCommand('f'); }
+void ScreenSession::continueInBackground() { jobCommand('b'); }
+void ScreenSession::killJob() { jobCommand('k'); }
 
 bool ScreenSession::waitRedraw() {
   const long before = bytesReceived_;
@@ -471,7 +536,10 @@ bool ScreenSession::waitStopped() {
   const auto deadline = Clock::now() + std::chrono::milliseconds(baseTimeoutMs());
   while (Clock::now() < deadline) {
     pump(1);
-    if (stopped()) return true;
+    if (stopped()) {
+      pump(0);  // what it wrote before it stopped
+      return true;
+    }
   }
   return false;
 }
@@ -480,6 +548,17 @@ bool ScreenSession::terminalRestored() const {
   struct termios modes;
   if (slave_ < 0 || tcgetattr(slave_, &modes) != 0) return false;
   return (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
+}
+
+bool ScreenSession::terminalModesAsAtStart() const {
+  struct termios modes;
+  if (slave_ < 0 || tcgetattr(slave_, &modes) != 0) return false;
+  const cc_t* a = modes.c_cc;
+  const cc_t* b = startModes_.c_cc;
+  return modes.c_iflag == startModes_.c_iflag && modes.c_oflag == startModes_.c_oflag &&
+         modes.c_cflag == startModes_.c_cflag && modes.c_lflag == startModes_.c_lflag && a[VINTR] == b[VINTR] &&
+         a[VQUIT] == b[VQUIT] && a[VSUSP] == b[VSUSP] && a[VERASE] == b[VERASE] && a[VKILL] == b[VKILL] &&
+         a[VEOF] == b[VEOF] && a[VMIN] == b[VMIN] && a[VTIME] == b[VTIME];
 }
 
 // ----- the table

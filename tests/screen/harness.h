@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <initializer_list>
 #include <string>
@@ -64,6 +65,8 @@ struct SessionOptions {
   std::string binary;         // default: the quillane under test
   // Started as a job-control shell starts a command: in a process group of
   // its own, under a parent in the same session, so that Ctrl-Z stops it.
+  // The parent takes the terminal back when the program stops, as a shell
+  // does, and obeys foreground(), continueInBackground() and killJob().
   bool asJob = false;
   // QUILLANE_AUDIO_DEVICE: silent by default, so that no test plays on the
   // machine's sound card; empty leaves it unset (then /dev/audio or ALSA).
@@ -132,6 +135,10 @@ class ScreenSession {
   void hangUp();
   // The terminal modes after the program ended: canonical input and echo.
   bool terminalRestored() const;
+  // Every input, output, control and local mode and the special characters
+  // as they were before the program started (after it ended, or while it is
+  // stopped).
+  bool terminalModesAsAtStart() const;
 
   pid_t pid() const { return pid_; }
 
@@ -139,6 +146,12 @@ class ScreenSession {
   // signals the program. Waits until the program has drawn and is idle
   // again; false when it did not.
   bool resize(int rows, int columns);
+  // The same without waiting: for a program that is not reading keys (it
+  // plays a clip or records).
+  void changeSize(int rows, int columns);
+  // Waits until the program writes something to the terminal; false when
+  // nothing came.
+  bool waitWrites();
   // Waits until the program writes something, then until it is idle: for a
   // signal that makes it draw, which may come before the signal is taken.
   bool waitRedraw();
@@ -146,6 +159,11 @@ class ScreenSession {
   bool stopped() const;
   // Waits until the program is stopped; false on timeout.
   bool waitStopped();
+  // A job's shell commands (asJob only): fg, bg, and kill %1 (SIGTERM,
+  // then SIGCONT), sent to the program's process group.
+  void foreground();
+  void continueInBackground();
+  void killJob();
   // The time scale for waits: larger under the sanitizers, or as set.
   static double timeScale();
   static void setTimeScale(double scale);
@@ -155,12 +173,15 @@ class ScreenSession {
   bool childBlockedInRead() const;
   bool inputPending() const;
   void reap(bool block);
+  void jobCommand(char command);
 
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int master_ = -1;
   int slave_ = -1;
   int errorFd_ = -1;
+  int jobControl_ = -1;  // commands to the job's shell
+  struct termios startModes_ = {};
   pid_t pid_ = -1;      // the program
   pid_t reapPid_ = -1;  // our child: the program, or the job's parent
   int bells_ = 0;

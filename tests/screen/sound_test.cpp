@@ -254,7 +254,175 @@ TEST(Sound, AProgramWaitingOnTheDeviceStillEndsWhenAsked) {
   close(reader);
 }
 
+// The reader of a FIFO output goes away, as `head -c1 fifo` does: the next
+// clip's write fails, the program goes on without sound (a missing clip is
+// then no longer reported, and r leaves like any other key).
+TEST(Sound, AnOutputWhoseReaderLeavesFallsSilent) {
+  SoundRoot root;
+  const fs::path fifo = root.dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // the program holds none
+  ASSERT_GE(reader, 0);
+  TableSession t(root.options(fifo));
+  ASSERT_TRUE(t.press(Enter));  // hydrogen's clip, into the FIFO
+  close(reader);
+  ASSERT_TRUE(t.press("l"));  // helium's clip finds no reader
+  ASSERT_TRUE(t.running()) << "ended by signal " << t.termSignal();
+  EXPECT_EQ(t.trimmedText(1), DetailSession::titleFor("Helium")) << t.screenDump();
+  ASSERT_TRUE(t.press("l"));  // lithium, without a clip
+  EXPECT_EQ(t.trimmedText(1), DetailSession::titleFor("Lithium")) << t.screenDump();
+  EXPECT_EQ(t.errorOutput(), "");
+  t.press("r");
+  EXPECT_TRUE(t.onTable()) << t.screenDump();
+  t.send("q");
+  EXPECT_EQ(t.waitExit(), 0);
+  EXPECT_TRUE(t.terminalRestored());
+}
+
+// Whether the program waits in poll (a recording waiting for the input).
+bool waitBlockedInPoll(pid_t pid) {
+  const auto inPoll = [pid] {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+    std::string number;
+    return (file >> number) && (number == std::to_string(SYS_poll) || number == std::to_string(SYS_ppoll));
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!inPoll() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return inPoll();
+}
+
+// A recording fed in two halves, the window resized between them: the
+// screen is drawn again meanwhile and the whole recording is kept.
+TEST(Sound, AResizeWhileRecordingKeepsTheRecording) {
+  SoundRoot root;
+  const fs::path fifo = root.dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Both ends: what is played is read here, what is "spoken" written here.
+  const int line = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(line, 0);
+  TableSession t(root.options(fifo));
+  ASSERT_TRUE(t.press(Enter));
+  Bytes played(2 * 8192);
+  ASSERT_EQ(read(line, played.data(), played.size()), 8192) << "hydrogen's clip";
+
+  t.send("r");
+  ASSERT_TRUE(t.waitForText(0, 12, "Recording"));
+  ASSERT_TRUE(waitBlockedInPoll(t.pid()));
+  const Bytes spoken = voice(8192, 7);
+  ASSERT_EQ(write(line, spoken.data(), 4096), 4096);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(waitBlockedInPoll(t.pid()));
+  t.changeSize(30, 100);
+  EXPECT_TRUE(t.waitWrites()) << "the screen is drawn again while recording";
+  ASSERT_EQ(write(line, spoken.data() + 4096, 4096), 4096);
+
+  ASSERT_TRUE(t.waitIdle());
+  EXPECT_EQ(readFile(root.nameClip("hydrogen.au")), spoken);
+  EXPECT_EQ(t.trimmedText(1), DetailSession::titleFor("Hydrogen")) << t.screenDump();
+  EXPECT_EQ(t.trimmedText(0), "") << "the Recording labels are gone";
+  close(line);
+}
+
 // ----- the glossary
+
+// A resize while a long clip plays: the screen is drawn again at once and
+// every byte of the clip reaches the output.
+TEST(Sound, AResizeDuringAGlossaryClipKeepsTheClipWhole) {
+  SoundRoot root;
+  const Bytes blocks = voice(100 * 1024, 5);
+  writeFile(root.definition("Absolute_Entropy.au"), definitionClip(100, blocks));
+  const fs::path fifo = root.dir / "fifo";
+  const int reader = slowReader(fifo);
+  ASSERT_GE(reader, 0);
+  TableSession t(root.options(fifo));
+  ASSERT_TRUE(t.press("d"));
+  t.send(Enter);
+  ASSERT_TRUE(waitBlockedInWrite(t.pid()));
+  ASSERT_TRUE(t.waitForText(2, 31, "Playing Sound File"));
+  t.changeSize(30, 100);
+  EXPECT_TRUE(t.waitWrites()) << "the screen is drawn again during the clip";
+
+  Bytes heard;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (heard.size() < blocks.size() && std::chrono::steady_clock::now() < until) {
+    unsigned char buffer[4096];
+    const ssize_t n = read(reader, buffer, sizeof buffer);
+    if (n > 0)
+      heard.insert(heard.end(), buffer, buffer + n);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(t.waitIdle());
+  EXPECT_EQ(heard.size(), blocks.size());
+  EXPECT_TRUE(heard == blocks);
+  EXPECT_EQ(t.text(4, 0, 19), "Absolute Entropy :=") << t.screenDump();
+  EXPECT_EQ(t.trimmedText(2), "") << "\"Playing Sound File\" is gone";
+  EXPECT_EQ(t.trimmedText(18), "          Press any other key to return to the Definitions");
+  close(reader);
+}
+
+// Ctrl-Z while a long clip plays: stopped with the terminal given back; fg
+// brings the screen back, and the clip goes on to its end.
+TEST(Sound, ASuspendDuringAGlossaryClipKeepsTheClipWhole) {
+  SoundRoot root;
+  const Bytes blocks = voice(40 * 1024, 6);
+  writeFile(root.definition("Absolute_Entropy.au"), definitionClip(40, blocks));
+  const fs::path fifo = root.dir / "fifo";
+  const int reader = slowReader(fifo);
+  ASSERT_GE(reader, 0);
+  SessionOptions options = root.options(fifo);
+  options.asJob = true;
+  TableSession t(options);
+  ASSERT_TRUE(t.press("d"));
+  t.send(Enter);
+  ASSERT_TRUE(waitBlockedInWrite(t.pid()));
+  ASSERT_TRUE(t.waitForText(2, 31, "Playing Sound File"));
+  t.send("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(t.waitStopped());
+  EXPECT_TRUE(t.terminalRestored());
+  t.foreground();
+  EXPECT_TRUE(t.waitWrites());
+
+  Bytes heard;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (heard.size() < blocks.size() && std::chrono::steady_clock::now() < until) {
+    unsigned char buffer[4096];
+    const ssize_t n = read(reader, buffer, sizeof buffer);
+    if (n > 0)
+      heard.insert(heard.end(), buffer, buffer + n);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(t.waitIdle());
+  EXPECT_TRUE(heard == blocks) << heard.size() << " of " << blocks.size() << " bytes";
+  EXPECT_EQ(t.text(4, 0, 19), "Absolute Entropy :=") << t.screenDump();
+  EXPECT_EQ(t.trimmedText(18), "          Press any other key to return to the Definitions");
+  close(reader);
+}
+
+// A FIFO where a clip should be is never waited on: it is a clip that cannot
+// be read, on the glossary and on the detail page.
+TEST(Sound, AFifoAmongTheClipsHoldsNothingUp) {
+  SoundRoot root;
+  ASSERT_EQ(mkfifo(root.definition("Absolute_Entropy.au").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(root.nameClip("lithium.au").c_str(), 0600), 0);
+  {
+    TableSession t(root.options());
+    ASSERT_TRUE(t.press("d"));
+    ASSERT_TRUE(t.press(Enter));
+    EXPECT_EQ(t.text(4, 0, 19), "Absolute Entropy :=") << t.screenDump();
+    EXPECT_EQ(t.trimmedText(2, 49), "Read failed, n = 0");
+  }
+  {
+    TableSession t(root.options());
+    ASSERT_TRUE(t.type("j"));
+    ASSERT_TRUE(t.press(Enter));
+    EXPECT_EQ(t.trimmedText(1), DetailSession::titleFor("Lithium")) << t.screenDump();
+    EXPECT_EQ(t.errorOutput(), "Error: Invalid argument " + root.nameClip("lithium.au").string() + "\n");
+  }
+  EXPECT_TRUE(root.played().empty());
+}
 
 TEST(Sound, TheGlossaryPlaysATermsClip) {
   struct Case {

@@ -114,11 +114,58 @@ TEST(Suspend, CtrlZRestoresTheTerminalAndResumingRedraws) {
     ASSERT_TRUE(s.waitStopped());
     EXPECT_TRUE(s.terminalRestored());
 
-    kill(s.pid(), SIGCONT);
+    s.foreground();  // fg
     ASSERT_TRUE(s.waitRedraw());
     EXPECT_TRUE(sameScreen(before, s));
     s.press(c.next);
     EXPECT_EQ(s.text(c.row, c.column, static_cast<int>(c.expected.size())), c.expected) << s.screenDump();
+  }
+}
+
+// Continued in the background (bg), the program draws nothing and stops
+// again until it has the terminal back; fg then shows the screen as it was.
+TEST(Suspend, InTheBackgroundNothingIsDrawnUntilFg) {
+  SessionOptions options;
+  options.asJob = true;
+  TableSession s(options);
+  ASSERT_TRUE(s.press("j"));
+  const std::vector<ScreenCell> before = shown(s);
+  s.send("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(s.waitStopped());
+  const long written = s.bytesReceived();
+
+  s.continueInBackground();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(s.waitStopped());
+  EXPECT_EQ(s.bytesReceived(), written) << "drawn from the background";
+  EXPECT_TRUE(s.terminalRestored());
+
+  s.foreground();
+  ASSERT_TRUE(s.waitRedraw());
+  EXPECT_TRUE(sameScreen(before, s));
+  s.press("l");
+  EXPECT_EQ(s.trimmedText(5, 30, 15), "Beryllium") << s.screenDump();
+}
+
+// kill %1 on a stopped program: SIGTERM, then SIGCONT with the terminal
+// still the shell's. The program ends at once, the terminal as the stop
+// left it (restored), without drawing.
+TEST(Suspend, KillOfAStoppedJobEndsIt) {
+  const char* const screens[] = {"", "f"};  // the table; a typed line
+  for (const char* keys : screens) {
+    SCOPED_TRACE(keys);
+    SessionOptions options;
+    options.asJob = true;
+    TableSession s(options);
+    ASSERT_TRUE(s.type(keys));
+    s.send("\x1a");  // Ctrl-Z
+    ASSERT_TRUE(s.waitStopped());
+    const long written = s.bytesReceived();
+    s.killJob();
+    EXPECT_EQ(s.waitExit(), 128 + SIGTERM);
+    EXPECT_EQ(s.termSignal(), 0);
+    EXPECT_TRUE(s.terminalRestored());
+    EXPECT_EQ(s.bytesReceived(), written) << "drawn from the background";
   }
 }
 
@@ -296,5 +343,26 @@ TEST(LineInput, EraseKillArrowsAndSignalKeys) {
     s.send("\x1c");  // Ctrl-\ .
     EXPECT_EQ(s.waitExit(), 128 + SIGQUIT);
     EXPECT_TRUE(s.terminalRestored());
+  }
+}
+
+// A character that takes no column, such as a combining mark typed on its
+// own, types nothing: it would stand in another cell on the terminal than on
+// the screen the program keeps, and a resize would move it. Characters
+// around it, and wide ones, are typed as ever.
+TEST(LineInput, ACharacterOfNoWidthTypesNothing) {
+  {
+    FormulaSession s;
+    s.type({"N", "a", "\xcc\x81", "C", "l", "\r"});
+    EXPECT_EQ(s.trimmedText(1, 20), "NaCl") << s.screenDump();
+  }
+  for (const std::vector<std::string_view>& keys : std::vector<std::vector<std::string_view>>{
+           {"H", " ", "\xcc", "\x90"}, {"H", "\xe2\x82\x82", "\xcc\x90", "O"}, {"\xe4\xb8\xad", "\xcd\x8f"}}) {
+    FormulaSession s;
+    for (std::string_view key : keys) ASSERT_TRUE(s.press(key));
+    const std::vector<ScreenCell> before = shown(s);
+    ASSERT_TRUE(s.resize(30, 100));
+    ASSERT_TRUE(s.resize(24, 80));
+    EXPECT_TRUE(sameScreen(before, s));
   }
 }

@@ -9,21 +9,46 @@
 // second of a key), a crash or a non-zero exit, a sanitizer report, or a
 // terminal left without ICANON and ECHO. q on the table ends the program by
 // design: it is started again and counted. Ctrl-C, Ctrl-\ and Ctrl-Z are
-// left out, as they end or stop it by design too.
+// left out of the random keys, as they end or stop it by design too.
+//
+// Signals come apart, between keys: Ctrl-C and Ctrl-\ (the program must end
+// with 128 + the signal), Ctrl-Z then fg (now and then bg first, when nothing
+// may be drawn, or a resize while stopped), Ctrl-Z then kill %1 (SIGTERM and
+// SIGCONT: it must end with 128 + 15), and the reader of a FIFO sound output
+// going away (SIGPIPE: the program goes on, silent). Each program runs as a
+// shell's job, from a root of its own with clips (some missing, short or a
+// FIFO), its sound output none, a file or a FIFO. After each exit and each
+// stop the terminal's modes must be as they were before the program; after
+// a resize back to 80x24 and after fg the screen must be as it was; on the
+// table, every symbol stands in its cell and one cell is selected (none
+// while a group is lit).
 //
 //   key_soak [--keys N] [--seed S]     the seed is printed; give it to replay
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/screen_registry.h"
+#include "elements/element_record.h"
+#include "glossary/definition_list.h"
+#include "glossary/glossary_menu.h"
 #include "harness.h"
 #include "keys.h"
+#include "platform/sound_clips.h"
+#include "support/screen_cells.h"
 
 namespace {
 
@@ -66,6 +91,160 @@ struct Failure {
   std::string what;
 };
 
+// ----- sound and signals
+
+// Where two screens differ, for a failure message; "" when they do not.
+std::string soakScreenDifference(const std::vector<ScreenCell>& before, const std::vector<ScreenCell>& now) {
+  for (std::size_t i = 0; i < before.size() && i < now.size(); ++i)
+    if (!sameLook(before[i], now[i]))
+      return "row " + std::to_string(i / ScreenColumns) + ", column " + std::to_string(i % ScreenColumns) + ": was \"" +
+             before[i].text + "\", is \"" + now[i].text + "\"";
+  return "";
+}
+
+// A program root of the soak's own with a clip for every element name and
+// every glossary term, some of them not what a clip should be (missing,
+// short, promising more blocks than they hold, a FIFO); and the sound output
+// of each program started: none, a regular file, or a FIFO whose reader the
+// soak holds, empties after every key, keeps a voice in for recordings, and
+// now and then closes under the program.
+class SoakSound {
+ public:
+  SoakSound() {
+    char name[] = "/tmp/key-soak-XXXXXX";
+    if (mkdtemp(name) == nullptr) throw Failure{"cannot make a folder for the clips"};
+    dir_ = name;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir_ / "sounds" / "names");
+    fs::create_directories(dir_ / "sounds" / "definitions");
+    const std::string root = dir_.string() + "/";
+    char path[ClipPathCapacity];
+    for (int z = 1; z <= ElementCount; ++z) {
+      if (!nameClipPath(path, root.c_str(), ElementTable[static_cast<std::size_t>(z)].name) || z % 10 == 3)
+        continue;  // missing
+      if (z % 10 == 7)
+        mkfifo(path, 0600);
+      else
+        writeAll(path, voice(z % 10 == 5 ? 1000 : NameClipBytes, static_cast<unsigned>(z)));
+    }
+    const auto menu = std::make_unique<GlossaryMenu>();
+    buildGlossaryMenu(DefinitionList, *menu);
+    for (int i = 0; i < menu->itemCount; ++i) {
+      if (menu->items[i].kind != GlossaryItemKind::Term) continue;
+      if (!definitionClipPath(path, root.c_str(), menu->items[i].label) || i % 13 == 4) continue;
+      if (i % 17 == 5) {
+        mkfifo(path, 0600);
+        continue;
+      }
+      const std::uint32_t blocks = 1 + static_cast<std::uint32_t>(i % 3);
+      const std::uint32_t promised = i % 11 == 6 ? blocks + 1 : blocks;
+      std::string clip = {static_cast<char>(promised), 0, 0, 0};
+      clip += voice(blocks * ClipBlockBytes, static_cast<unsigned>(i));
+      writeAll(path, clip);
+    }
+  }
+  ~SoakSound() {
+    closeReader();
+    std::filesystem::remove_all(dir_);
+  }
+  SoakSound(const SoakSound&) = delete;
+  SoakSound& operator=(const SoakSound&) = delete;
+
+  // A job of a shell, started from the clips' root, its output chosen anew.
+  SessionOptions optionsForNextProgram(int draw) {
+    closeReader();
+    ++programs_;
+    SessionOptions options;
+    options.asJob = true;
+    options.argv0 = (dir_ / "quillane").string();
+    const std::filesystem::path file = dir_ / "device";
+    const std::filesystem::path fifo = dir_ / "fifo";
+    fifoOutput_ = false;
+    if (draw < 10) {
+      options.audioDevice = "none";
+      return options;
+    }
+    ++soundOn_;
+    if (draw < 55) {
+      writeAll(file.c_str(), "");
+      options.audioDevice = file.string();
+      return options;
+    }
+    ++onFifo_;
+    fifoOutput_ = true;
+    std::filesystem::remove(fifo);
+    if (mkfifo(fifo.c_str(), 0600) != 0) throw Failure{"cannot make the FIFO output"};
+    // Reading and writing: the soak is the listener and the microphone.
+    fifo_ = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fifo_ < 0) throw Failure{"cannot open the FIFO output"};
+    fcntl(fifo_, F_SETPIPE_SZ, 1 << 20);  // room for the clips of a burst of keys
+    speak();
+    options.audioDevice = fifo.string();
+    return options;
+  }
+
+  // After every key: what was played is taken, and a voice waits in the
+  // FIFO for a recording; a file output is kept small.
+  void tend() {
+    if (fifo_ >= 0) {
+      char buffer[65536];
+      while (read(fifo_, buffer, sizeof buffer) > 0) {
+      }
+      speak();
+    } else if (!fifoOutput_) {
+      struct stat info;
+      const std::filesystem::path file = dir_ / "device";
+      if (stat(file.c_str(), &info) == 0 && info.st_size > (1 << 22)) truncate(file.c_str(), 0);
+    }
+  }
+
+  // The FIFO's reader goes away under the running program: its next write
+  // meets EPIPE (and SIGPIPE). False when the output is no FIFO held open.
+  bool closeUnderProgram() {
+    if (fifo_ < 0) return false;
+    closeReader();
+    ++closedUnder_;
+    return true;
+  }
+
+  std::string figures() const {
+    return "sound on in " + std::to_string(soundOn_) + " of " + std::to_string(programs_) + " programs (" +
+           std::to_string(onFifo_) + " on a FIFO), " + std::to_string(closedUnder_) +
+           " FIFO outputs closed under the program (SIGPIPE)";
+  }
+
+ private:
+  static std::string voice(std::size_t count, unsigned seed) {
+    std::string bytes(count, '\0');
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>((i * 31 + seed * 7) % 251);
+    return bytes;
+  }
+  static void writeAll(const char* path, const std::string& bytes) {
+    FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) throw Failure{std::string("cannot write ") + path};
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  }
+  void speak() {
+    const std::string spoken = voice(NameClipBytes, 99);
+    if (write(fifo_, spoken.data(), spoken.size()) < 0) {
+      // full: a recording finds enough there anyway
+    }
+  }
+  void closeReader() {
+    if (fifo_ >= 0) close(fifo_);
+    fifo_ = -1;
+  }
+
+  std::filesystem::path dir_;
+  int fifo_ = -1;
+  bool fifoOutput_ = false;
+  long programs_ = 0;
+  long soundOn_ = 0;
+  long onFifo_ = 0;
+  long closedUnder_ = 0;
+};
+
 class Soak {
  public:
   Soak(unsigned long long seed, long keyCount) : random_(seed), seed_(seed), keyCount_(keyCount) {}
@@ -76,6 +255,7 @@ class Soak {
     const std::vector<Screen> screens = soakScreens();
     std::size_t screen = 0;
     try {
+      sound_ = std::make_unique<SoakSound>();
       while (sent_ < keyCount_) {
         const Screen& focus = screens[screen++ % screens.size()];
         startProgram();
@@ -100,6 +280,7 @@ class Soak {
     std::printf(
         "key_soak: %ld keys, %ld programs started, %ld ended by q, %ld resizes, %.0f s, seed %llu: no finding\n", sent_,
         starts_, quits_, resizes_, seconds, seed_);
+    std::printf("key_soak: %s\n", signalFigures().c_str());
     return 0;
   }
 
@@ -124,9 +305,10 @@ class Soak {
     // Starting under the sanitizers takes longer than a key.
     ScreenSession::setTimeScale(initialScale_);
     // Every other start with the mouse on, so that its reports are keys.
-    SessionOptions options;
-    if (starts_ % 2 == 1) options.args = {"--mouse"};
+    SessionOptions options = sound_->optionsForNextProgram(chance(100));
+    if (starts_ % 2 == 1) options.args.push_back("--mouse");
     session_ = std::make_unique<ScreenSession>(options);
+    wasOnTable_ = false;
     ++starts_;
     if (!session_->waitIdle()) throw Failure{"the program did not start"};
     // The first drawing of the table is part of starting.
@@ -147,6 +329,7 @@ class Soak {
     if (session_->termSignal() != 0) throw Failure{"ended by signal " + std::to_string(session_->termSignal())};
     if (status != expectedStatus) throw Failure{"exit status " + std::to_string(status)};
     if (!session_->terminalRestored()) throw Failure{"terminal left without ICANON and ECHO"};
+    if (!session_->terminalModesAsAtStart()) throw Failure{"terminal modes not as before the program"};
   }
 
   void endProgram() {
@@ -170,6 +353,7 @@ class Soak {
       ++quits_;
       startProgram();
     }
+    afterKey();
   }
 
   std::string randomKey() {
@@ -229,15 +413,137 @@ class Soak {
   }
 
   void randomStep() {
-    if (chance(1000) < 2) {
-      ++resizes_;
-      const bool small = chance(2) == 0;
-      if (!session_->resize(small ? 20 : 30, small ? 70 : 100) || !session_->resize(24, 80))
-        if (session_->running()) throw Failure{"hang after a resize"};
-      if (!session_->running()) checkEnded(0), ++quits_, startProgram();
+    if (chance(1000) < 2) return resizeStep();
+    if (chance(1000) < 5) return signalStep();
+    step(randomKey());
+  }
+
+  // ----- sound and signals
+
+  // After each key: the sound output tended; the screen checked when the
+  // table has just come back, and at random points.
+  void afterKey() {
+    sound_->tend();
+    const bool table = onTable();
+    if (table && (!wasOnTable_ || chance(100) < 5)) checkTable();
+    wasOnTable_ = table;
+  }
+
+  bool onTable() const { return session_->text(0, 17, 39) == "Quillane Periodic Table of the Elements"; }
+
+  // Every symbol in its cell, and one cell selected (its number line in
+  // reverse video), or none while a group is lit.
+  void checkTable() {
+    ++tableChecks_;
+    int selected = 0;
+    for (int z = 1; z <= ElementCount; ++z) {
+      const int row = ScreenPosition[z].row;
+      const int column = ScreenPosition[z].column;
+      const std::string symbol = ElementTable[static_cast<std::size_t>(z)].symbol;
+      if (session_->text(row, column, static_cast<int>(symbol.size())) != symbol)
+        throw Failure{"on the table, " + symbol + " is not at row " + std::to_string(row) + ", column " +
+                      std::to_string(column)};
+      if (session_->reverseRun(row - 1, column - 1, 3)) ++selected;
+    }
+    // A group lit (its name in reverse video in the gap of period 3) shows
+    // no selection.
+    bool groupShown = false;
+    for (int column = 14; column < 50; ++column) groupShown = groupShown || session_->cell(8, column).reverse;
+    if (selected != (groupShown ? 0 : 1))
+      throw Failure{"on the table, " + std::to_string(selected) + " cells are selected" +
+                    (groupShown ? " while a group is lit" : "")};
+  }
+
+  // Larger or too small, and back: the screen as it was.
+  void resizeStep() {
+    ++resizes_;
+    const std::vector<ScreenCell> before = shown(*session_);
+    const bool small = chance(2) == 0;
+    if (!session_->resize(small ? 20 : 30, small ? 70 : 100) || !session_->resize(24, 80))
+      if (session_->running()) throw Failure{"hang after a resize"};
+    if (!session_->running()) {
+      checkEnded(0);
+      ++quits_;
+      startProgram();
       return;
     }
-    step(randomKey());
+    const std::string difference = soakScreenDifference(before, shown(*session_));
+    if (!difference.empty()) throw Failure{"the screen after a resize back to 80x24 differs: " + difference};
+    ++screensCompared_;
+  }
+
+  // One signal between two keys, as a person or the system sends it.
+  void signalStep() {
+    const int kind = chance(100);
+    if (kind < 15) return endBySignalKey(keys::CtrlC, SIGINT, interrupts_);
+    if (kind < 30) return endBySignalKey("\x1c", SIGQUIT, quitSignals_);
+    if (kind < 45 && sound_->closeUnderProgram()) {
+      remember("<the FIFO output's reader closed>");
+      return;
+    }
+    suspendStep(kind >= 85);
+  }
+
+  void remember(const std::string& what) {
+    recent_.push_back(what);
+    if (recent_.size() > 20) recent_.erase(recent_.begin());
+  }
+
+  void endBySignalKey(const char* key, int signal, long& count) {
+    ++count;
+    remember(key);
+    session_->send(key);
+    checkEnded(128 + signal);
+    startProgram();
+  }
+
+  // Ctrl-Z: stopped with the terminal given back. Then kill %1, which must
+  // end it; or fg, now and then after bg (nothing drawn, stopped again) or a
+  // resize while stopped, which must bring the screen back as it was.
+  void suspendStep(bool killJob) {
+    const std::vector<ScreenCell> before = shown(*session_);
+    ++stops_;
+    session_->send("\x1a");
+    if (!session_->waitStopped()) throw Failure{"Ctrl-Z did not stop the program"};
+    if (!session_->terminalModesAsAtStart()) throw Failure{"stopped with the terminal's modes not given back"};
+    if (killJob) {
+      remember("<Ctrl-Z, kill %1>");
+      ++killedJobs_;
+      session_->killJob();
+      checkEnded(128 + SIGTERM);
+      startProgram();
+      return;
+    }
+    const int way = chance(4);
+    if (way == 0) {
+      remember("<Ctrl-Z, bg, fg>");
+      ++backgrounded_;
+      const long written = session_->bytesReceived();
+      session_->continueInBackground();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (!session_->waitStopped()) throw Failure{"continued in the background, the program did not stop again"};
+      if (session_->bytesReceived() != written) throw Failure{"continued in the background, the program drew"};
+    } else if (way == 1) {
+      remember("<Ctrl-Z, resize, fg>");
+      ++resizes_;
+      session_->changeSize(30, 100);
+      session_->changeSize(24, 80);
+    } else {
+      remember("<Ctrl-Z, fg>");
+    }
+    session_->foreground();
+    if (!session_->waitRedraw()) throw Failure{"no screen after fg"};
+    const std::string difference = soakScreenDifference(before, shown(*session_));
+    if (!difference.empty()) throw Failure{"the screen after fg differs: " + difference};
+    ++screensCompared_;
+  }
+
+  std::string signalFigures() const {
+    return std::to_string(interrupts_ + quitSignals_ + stops_) + " signal keys (" + std::to_string(interrupts_) +
+           " Ctrl-C, " + std::to_string(quitSignals_) + " Ctrl-\\, " + std::to_string(stops_) +
+           " Ctrl-Z: " + std::to_string(killedJobs_) + " ended by kill %1, " + std::to_string(backgrounded_) +
+           " continued in the background first); " + sound_->figures() + "; " + std::to_string(tableChecks_) +
+           " checks of the table, " + std::to_string(screensCompared_) + " screens compared after a resize or fg";
   }
 
   // A key must be answered within a second: the harness waits 5 s times the
@@ -253,7 +559,16 @@ class Soak {
   long quits_ = 0;
   long resizes_ = 0;
   std::vector<std::string> recent_;
+  std::unique_ptr<SoakSound> sound_;
   std::unique_ptr<ScreenSession> session_;
+  bool wasOnTable_ = false;
+  long interrupts_ = 0;
+  long quitSignals_ = 0;
+  long stops_ = 0;
+  long killedJobs_ = 0;
+  long backgrounded_ = 0;
+  long tableChecks_ = 0;
+  long screensCompared_ = 0;
 };
 
 }  // namespace

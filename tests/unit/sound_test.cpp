@@ -3,16 +3,21 @@
 // Each case runs in a process of its own (ctest), in a directory of its own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio_device.h"
@@ -126,6 +131,101 @@ TEST_F(Sound, AFifoWithoutReaderIsNoOutputAndFailsAtOnce) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(audioOutOpen());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
+// The program ignores SIGPIPE (the terminal's set-up); a write to an output
+// whose reader has gone fails with EPIPE and ends the sound for good.
+TEST_F(Sound, AnOutputWhoseReaderWentAwayIsClosedForGood) {
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);
+  const fs::path fifo = root_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  useDevice(fifo.string());
+  const Bytes clip = voice(100);
+  EXPECT_TRUE(writeAudioOut(clip.data(), clip.size()));
+  close(reader);
+  EXPECT_FALSE(writeAudioOut(clip.data(), clip.size()));
+  EXPECT_FALSE(audioOutOpen());
+  // A reader there again changes nothing: the output is not opened again.
+  reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  reopenAudioOut();
+  EXPECT_FALSE(audioOutOpen());
+  EXPECT_FALSE(writeAudioOut(clip.data(), clip.size()));
+  close(reader);
+  std::signal(SIGPIPE, previous);
+}
+
+int soundSignalsAnswered = 0;
+void countSoundSignalAnswered() { ++soundSignalsAnswered; }
+void onSoundTestSignal(int) {}
+
+// A signal while the output waits (a resize) is answered, and every byte is
+// still written.
+TEST_F(Sound, ASignalDuringAWriteIsAnsweredAndTheRestFollows) {
+  const fs::path fifo = root_ / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  fcntl(reader, F_SETPIPE_SZ, 4096);
+  useDevice(fifo.string());
+  ASSERT_TRUE(audioOutOpen());
+  struct sigaction action = {};
+  action.sa_handler = onSoundTestSignal;  // no SA_RESTART, as the program's own
+  struct sigaction previous = {};
+  sigaction(SIGUSR1, &action, &previous);
+  soundSignalsAnswered = 0;
+  answerAudioSignalsWith(countSoundSignalAnswered);
+
+  const Bytes clip = voice(64 * 1024, 4);
+  Bytes heard;
+  const pthread_t writer = pthread_self();
+  const std::string writerCall = "/proc/self/task/" + std::to_string(gettid()) + "/syscall";
+  std::thread listener([&] {
+    // Once the writer waits on the full FIFO.
+    const auto blocked = [&] {
+      std::ifstream file(writerCall);
+      std::string number;
+      return (file >> number) && number == std::to_string(SYS_write);
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!blocked() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pthread_kill(writer, SIGUSR1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (heard.size() < clip.size() && std::chrono::steady_clock::now() < end) {
+      unsigned char buffer[4096];
+      const ssize_t n = read(reader, buffer, sizeof buffer);
+      if (n > 0)
+        heard.insert(heard.end(), buffer, buffer + n);
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  const bool written = writeAudioOut(clip.data(), clip.size());
+  listener.join();
+  EXPECT_TRUE(written);
+  EXPECT_EQ(soundSignalsAnswered, 1);
+  EXPECT_TRUE(heard == clip) << heard.size() << " of " << clip.size() << " bytes";
+  answerAudioSignalsWith(nullptr);
+  sigaction(SIGUSR1, &previous, nullptr);
+  close(reader);
+}
+
+// Clips are regular files: a FIFO is never waited on, a directory never
+// read.
+TEST_F(Sound, AClipThatIsNoRegularFileIsRefusedAtOnce) {
+  useDeviceFile();
+  ASSERT_EQ(mkfifo(namePath("hydrogen.au").c_str(), 0600), 0);
+  fs::create_directory(namePath("helium.au"));
+  ASSERT_EQ(mkfifo(definitionPath("pH.au").c_str(), 0600), 0);
+  EXPECT_EQ(playNameClipFile(namePath("hydrogen.au").c_str()), EINVAL);
+  EXPECT_EQ(playNameClipFile(namePath("helium.au").c_str()), EISDIR);
+  const DefinitionClipOutcome outcome = playDefinitionClip("pH ");
+  EXPECT_TRUE(outcome.found);
+  EXPECT_FALSE(outcome.complete);
+  EXPECT_EQ(outcome.blocksRead, 0);
+  EXPECT_TRUE(readFile(device_).empty());
 }
 
 TEST_F(Sound, ANameClipPlaysItsFirst8192BytesAndSilenceAfterAShortOne) {
