@@ -92,9 +92,10 @@ TEST(GroupCategories, EveryMemberOfSuchAGroupIsOfItsCategory) {
     named.insert(known.category);
     // The superheavy members of a column are shown as of unknown properties:
     // their chemistry is only predicted.
-    for (const int z : ElementGroups[known.group - 1].members)
-      if (z < FirstOfUnknownProperties)
-        EXPECT_EQ(elementCategory(z), known.category) << ElementGroups[known.group - 1].name << ": " << z;
+    for (const int z : ElementGroups[known.group - 1].members) {
+      if (z >= FirstOfUnknownProperties) continue;
+      EXPECT_EQ(elementCategory(z), known.category) << ElementGroups[known.group - 1].name << ": " << z;
+    }
   }
   EXPECT_EQ(named.size(), 8u);             // all but the other metals, the other nonmetals and the unknown
   EXPECT_EQ(categoryOfGroup(1), nullptr);  // the metals are no category
