@@ -2,6 +2,7 @@
 #include "calc/unit_lookup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "calc/unit_abbreviations.h"
@@ -25,27 +26,73 @@ const UnitRecord* unitNamed(const ConversionDomain& domain, std::string_view nam
   return nullptr;
 }
 
-// Letters to change, add or take away to turn `a` into `b`, in any case;
-// texts are cut at Compared characters, enough to tell unit names apart.
-constexpr std::size_t Compared = 48;
-int spellingDistance(std::string_view a, std::string_view b) {
-  a = head(a, Compared);
-  b = head(b, Compared);
-  int previous[Compared + 1];
-  int current[Compared + 1];
-  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = static_cast<int>(j);
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    current[0] = static_cast<int>(i);
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const int change = previous[j - 1] + (lowerCase(a[i - 1]) == lowerCase(b[j - 1]) ? 0 : 1);
-      current[j] = std::min({change, previous[j] + 1, current[j - 1] + 1});
-    }
-    std::copy(current, current + b.size() + 1, previous);
+// Every spelling that nearestDomain weighs, in the order it weighs them:
+// each domain's unit names, then the abbreviations of its units. Built once,
+// in static storage: the abbreviations are matched to their domains here and
+// not again at every lookup.
+struct Spelling {
+  const ConversionDomain* domain;
+  const char* text;
+};
+constexpr std::size_t SpellingCapacity = 1024;
+Spelling spellings[SpellingCapacity];
+std::size_t spellingCount = 0;
+
+void gatherSpellings() {
+  if (spellingCount > 0) return;
+  const auto add = [](const ConversionDomain& domain, const char* text) {
+    if (spellingCount < SpellingCapacity) spellings[spellingCount++] = {&domain, text};
+  };
+  for (const ConversionDomain& domain : ConversionDomains) {
+    for (const UnitRecord& unit : domain.units) add(domain, unit.name);
+    for (const UnitAbbreviation& abbreviation : UnitAbbreviations)
+      if (unitNamed(domain, abbreviation.unitName)) add(domain, abbreviation.written);
   }
-  return previous[b.size()];
 }
 
 }  // namespace
+
+// A pattern is held in one word of bits.
+static_assert(SpellingCompared <= 64);
+
+SpellingPattern::SpellingPattern(std::string_view typed) {
+  typed = head(typed, SpellingCompared);
+  length = typed.size();
+  for (std::size_t i = 0; i < length; ++i)
+    positions[lowerCase(static_cast<unsigned char>(typed[i]))] |= std::uint64_t{1} << i;
+}
+
+// Myers' bit-parallel edit distance (Hyyro's form for whole texts): one
+// column of the distance table is held as bits of +1 and -1 steps between
+// neighbouring cells, and each character of `text` moves it on with a few
+// word operations. The pattern's last cell is the distance.
+int SpellingPattern::distanceTo(std::string_view text) const {
+  text = head(text, SpellingCompared);
+  if (length == 0) return static_cast<int>(text.size());
+  const std::uint64_t last = std::uint64_t{1} << (length - 1);
+  std::uint64_t plus = ~std::uint64_t{0};  // vertical +1 steps: the first column is 0, 1, 2, ...
+  std::uint64_t minus = 0;
+  int distance = static_cast<int>(length);
+  for (const char c : text) {
+    const std::uint64_t equal = positions[lowerCase(static_cast<unsigned char>(c))];
+    const std::uint64_t crossMinus = equal | minus;
+    const std::uint64_t across = (((equal & plus) + plus) ^ plus) | equal;
+    std::uint64_t rowPlus = minus | ~(across | plus);
+    std::uint64_t rowMinus = plus & across;
+    if (rowPlus & last)
+      ++distance;
+    else if (rowMinus & last)
+      --distance;
+    // The top row counts up by one at each character of the text.
+    rowPlus = rowPlus << 1 | 1;
+    rowMinus <<= 1;
+    plus = rowMinus | ~(crossMinus | rowPlus);
+    minus = rowPlus & crossMinus;
+  }
+  return distance;
+}
+
+int spellingDistance(std::string_view a, std::string_view b) { return SpellingPattern(a).distanceTo(b); }
 
 UnitFound findUnitIn(const ConversionDomain& domain, std::string_view typed) {
   typed = withoutBlanks(typed);
@@ -64,20 +111,26 @@ UnitFound findUnitIn(const ConversionDomain& domain, std::string_view typed) {
   return {started, started ? UnitMatch::Start : UnitMatch::None};
 }
 
-ConversionUnits findConversionUnits(std::string_view source, std::string_view target) {
-  ConversionUnits best = {nullptr, nullptr, nullptr};
+ConversionCandidates findConversionCandidates(std::string_view source, std::string_view target) {
+  ConversionCandidates candidates{};
   int bestScore = 0;
   for (const ConversionDomain& domain : ConversionDomains) {
     const UnitFound from = findUnitIn(domain, source);
     const UnitFound to = findUnitIn(domain, target);
     if (!from.unit || !to.unit) continue;
     const int score = static_cast<int>(from.match) + static_cast<int>(to.match);
-    if (score > bestScore) {
-      best = {&domain, from.unit, to.unit};
-      bestScore = score;
-    }
+    if (score < bestScore) continue;
+    if (score > bestScore) candidates.count = 0;  // better matches put the others out
+    bestScore = score;
+    if (candidates.count < DomainMenuCapacity) candidates.found[candidates.count++] = {&domain, from.unit, to.unit};
   }
-  return best;
+  return candidates;
+}
+
+ConversionUnits findConversionUnits(std::string_view source, std::string_view target) {
+  const ConversionCandidates candidates = findConversionCandidates(source, target);
+  if (candidates.count != 1) return {nullptr, nullptr, nullptr};
+  return candidates.found[0];
 }
 
 const ConversionDomain* domainOfUnit(std::string_view typed) {
@@ -87,20 +140,18 @@ const ConversionDomain* domainOfUnit(std::string_view typed) {
 }
 
 const ConversionDomain& nearestDomain(std::string_view typed) {
-  typed = withoutBlanks(typed);
+  gatherSpellings();
+  const SpellingPattern pattern(withoutBlanks(typed));
+  // The first of the nearest wins: only a spelling strictly nearer takes its
+  // place, and none is nearer than 0.
   const ConversionDomain* nearest = &ConversionDomains[0];
   int nearestDistance = -1;
-  const auto consider = [&](const ConversionDomain& domain, std::string_view name) {
-    const int distance = spellingDistance(typed, name);
+  for (std::size_t i = 0; i < spellingCount && nearestDistance != 0; ++i) {
+    const int distance = pattern.distanceTo(spellings[i].text);
     if (nearestDistance < 0 || distance < nearestDistance) {
-      nearest = &domain;
+      nearest = spellings[i].domain;
       nearestDistance = distance;
     }
-  };
-  for (const ConversionDomain& domain : ConversionDomains) {
-    for (const UnitRecord& unit : domain.units) consider(domain, unit.name);
-    for (const UnitAbbreviation& abbreviation : UnitAbbreviations)
-      if (unitNamed(domain, abbreviation.unitName)) consider(domain, abbreviation.written);
   }
   return *nearest;
 }
