@@ -32,14 +32,15 @@ void listUnits(const AnswerContext& context, const ConversionDomain& domain) {
   reportError(context, "the units of %s are: %s", domain.name, list);
 }
 
-// "Distance" or, for a unit text that names units of several domains,
-// "Distance; Temperature" (semicolons: a domain name may hold a comma).
-void domainsOfUnit(char* out, std::size_t size, std::string_view typed) {
+// "Distance", or "Temperature; Quantity of Electricity" for a unit text
+// that names units of several domains (semicolons: a domain name may hold a
+// comma).
+void writeDomainsOfUnit(char* out, std::size_t size, std::string_view typed) {
+  const UnitDomains domains = domainsOfUnit(typed);
   std::size_t used = 0;
   out[0] = '\0';
-  for (const ConversionDomain& domain : ConversionDomains) {
-    if (!findUnitIn(domain, typed).unit) continue;
-    const int written = std::snprintf(out + used, size - used, "%s%s", used == 0 ? "" : "; ", domain.name);
+  for (int i = 0; i < domains.count; ++i) {
+    const int written = std::snprintf(out + used, size - used, "%s%s", i == 0 ? "" : "; ", domains.found[i]->name);
     if (written < 0 || static_cast<std::size_t>(written) >= size - used) break;
     used += static_cast<std::size_t>(written);
   }
@@ -53,8 +54,8 @@ void reportUnits(const AnswerContext& context, std::string_view source, std::str
   if (sourceDomain && targetDomain) {
     char sourceDomains[512];
     char targetDomains[512];
-    domainsOfUnit(sourceDomains, sizeof sourceDomains, source);
-    domainsOfUnit(targetDomains, sizeof targetDomains, target);
+    writeDomainsOfUnit(sourceDomains, sizeof sourceDomains, source);
+    writeDomainsOfUnit(targetDomains, sizeof targetDomains, target);
     reportError(context, "--convert: %.*s (%s) and %.*s (%s) are not of one domain", static_cast<int>(source.size()),
                 source.data(), sourceDomains, static_cast<int>(target.size()), target.data(), targetDomains);
     listUnits(context, *sourceDomain);

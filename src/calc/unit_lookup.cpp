@@ -133,10 +133,22 @@ ConversionUnits findConversionUnits(std::string_view source, std::string_view ta
   return candidates.found[0];
 }
 
+UnitDomains domainsOfUnit(std::string_view typed) {
+  UnitDomains domains{};
+  UnitMatch best = UnitMatch::None;
+  for (const ConversionDomain& domain : ConversionDomains) {
+    const UnitMatch match = findUnitIn(domain, typed).match;
+    if (match == UnitMatch::None || match < best) continue;
+    if (match > best) domains.count = 0;  // a whole name puts the starts out
+    best = match;
+    if (domains.count < DomainMenuCapacity) domains.found[domains.count++] = &domain;
+  }
+  return domains;
+}
+
 const ConversionDomain* domainOfUnit(std::string_view typed) {
-  for (const ConversionDomain& domain : ConversionDomains)
-    if (findUnitIn(domain, typed).unit) return &domain;
-  return nullptr;
+  const UnitDomains domains = domainsOfUnit(typed);
+  return domains.count > 0 ? domains.found[0] : nullptr;
 }
 
 const ConversionDomain& nearestDomain(std::string_view typed) {

@@ -39,7 +39,17 @@ ConversionCandidates findConversionCandidates(std::string_view source, std::stri
 // when several have them equally well.
 ConversionUnits findConversionUnits(std::string_view source, std::string_view target);
 
-// The first domain in which `typed` names a unit, or nullptr.
+// The domains in which `typed` names a unit best: by a whole name or an
+// abbreviation where any domain has one ("C": Temperature and Quantity of
+// Electricity, not Distance, where it starts centimeters), else by a start;
+// in the menu's order.
+struct UnitDomains {
+  const ConversionDomain* found[DomainMenuCapacity];
+  int count;
+};
+UnitDomains domainsOfUnit(std::string_view typed);
+
+// The first of them, or nullptr.
 const ConversionDomain* domainOfUnit(std::string_view typed);
 
 // The domain of the unit, or the abbreviation, that is spelt most like
