@@ -22,6 +22,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include "ui/line_editor.h"
+
 namespace {
 
 constexpr int ScreenRows = 24;
@@ -183,18 +185,15 @@ void collectEscapeSequence(RawKey& raw) {
 }
 
 // Takes the last character, all its bytes, off a typed line and off the
-// screen.
-void eraseLastCharacter(char* buffer, int& used) {
-  if (used == 0) return;
-  int start = used - 1;
-  while (start > 0 && (static_cast<unsigned char>(buffer[start]) & 0xc0) == 0x80) --start;
+// screen: as many cells as the character took.
+void eraseLastCharacter(LineEditor& line) {
+  const ErasedCharacter erased = eraseCharacter(line);
+  if (erased.length == 0) return;
   std::mbstate_t state = {};
   wchar_t character = 0;
-  const std::size_t read = std::mbrtowc(&character, buffer + start, static_cast<std::size_t>(used - start), &state);
+  const std::size_t read = std::mbrtowc(&character, erased.bytes, static_cast<std::size_t>(erased.length), &state);
   const bool decoded = read != static_cast<std::size_t>(-1) && read != static_cast<std::size_t>(-2);
   const int width = decoded && wcwidth(character) >= 0 ? wcwidth(character) : 1;
-  used = start;
-  buffer[used] = '\0';
   for (int i = 0; i < width; ++i) {
     int row = 0;
     int column = 0;
@@ -301,8 +300,7 @@ namespace {
 // Enter ends the line (true); a lone Escape gives it up (false) when
 // `escapeGivesUp`, and otherwise types nothing, like every sequence.
 bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
-  int used = 0;
-  buffer[0] = '\0';
+  LineEditor line = startLine(buffer, length);
   for (;;) {
     wrefresh(stdscr);
     const int key = waitForKey() & 0xff;
@@ -317,21 +315,19 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
       continue;
     }
     if (key == 127 || key == '\b' || key == erasechar()) {
-      eraseLastCharacter(buffer, used);
+      eraseLastCharacter(line);
       continue;
     }
-    if (key == 21 || key == killchar()) {  // Ctrl-U: the whole line
-      while (used > 0) eraseLastCharacter(buffer, used);
+    if (key == 21 || key == killchar()) {  // Ctrl-U: the whole line, and a character begun
+      do eraseLastCharacter(line);
+      while (line.used > 0);
       continue;
     }
     if (key < ' ') continue;
-    if (used >= length) {
-      beep();
-      continue;
-    }
-    buffer[used++] = static_cast<char>(key);
-    buffer[used] = '\0';
-    waddch(stdscr, static_cast<unsigned char>(key));  // a UTF-8 character's bytes make one character
+    const TypedByte typed = typeByte(line, static_cast<unsigned char>(key));
+    if (typed.refused) beep();
+    // A character is echoed once it is whole, all its bytes together.
+    if (typed.length > 0) waddnstr(stdscr, line.buffer + line.used - typed.length, typed.length);
   }
 }
 
