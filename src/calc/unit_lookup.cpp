@@ -26,28 +26,58 @@ const UnitRecord* unitNamed(const ConversionDomain& domain, std::string_view nam
   return nullptr;
 }
 
-// Every spelling that nearestDomain weighs, in the order it weighs them:
-// each domain's unit names, then the abbreviations of its units. Built once,
-// in static storage: the abbreviations are matched to their domains here and
-// not again at every lookup.
+// Every spelling of a unit, in the order nearestDomain weighs them: each
+// domain's unit names, then the abbreviations of its units in the order of
+// their table. Built once, in static storage, with the lengths measured and
+// each abbreviation matched to its domain's unit: a lookup then compares
+// only the spellings of its domain, and no text is measured twice.
 struct Spelling {
   const ConversionDomain* domain;
-  const char* text;
+  std::string_view text;
+  const UnitRecord* unit;
 };
 constexpr std::size_t SpellingCapacity = 1024;
 Spelling spellings[SpellingCapacity];
 std::size_t spellingCount = 0;
+// Where each domain's names and abbreviations stand among them.
+struct DomainSpellings {
+  std::size_t names;
+  std::size_t abbreviations;
+  std::size_t end;
+};
+DomainSpellings domainSpellings[DomainMenuCapacity];
 
 void gatherSpellings() {
   if (spellingCount > 0) return;
-  const auto add = [](const ConversionDomain& domain, const char* text) {
-    if (spellingCount < SpellingCapacity) spellings[spellingCount++] = {&domain, text};
+  const auto add = [](const ConversionDomain& domain, std::string_view text, const UnitRecord* unit) {
+    if (spellingCount < SpellingCapacity) spellings[spellingCount++] = {&domain, text, unit};
   };
-  for (const ConversionDomain& domain : ConversionDomains) {
-    for (const UnitRecord& unit : domain.units) add(domain, unit.name);
+  for (std::size_t d = 0; d < ConversionDomains.size() && d < DomainMenuCapacity; ++d) {
+    const ConversionDomain& domain = ConversionDomains[d];
+    domainSpellings[d].names = spellingCount;
+    for (const UnitRecord& unit : domain.units) add(domain, unit.name, &unit);
+    domainSpellings[d].abbreviations = spellingCount;
     for (const UnitAbbreviation& abbreviation : UnitAbbreviations)
-      if (unitNamed(domain, abbreviation.unitName)) add(domain, abbreviation.written);
+      if (const UnitRecord* unit = unitNamed(domain, abbreviation.unitName)) add(domain, abbreviation.written, unit);
+    domainSpellings[d].end = spellingCount;
   }
+}
+
+// The spellings of `domain`, names and abbreviations; none for a domain
+// that is not one of the menu's.
+struct SpellingRange {
+  const Spelling* names;
+  const Spelling* abbreviations;
+  const Spelling* end;
+};
+SpellingRange spellingsOf(const ConversionDomain& domain) {
+  gatherSpellings();
+  for (std::size_t d = 0; d < ConversionDomains.size() && d < DomainMenuCapacity; ++d) {
+    if (&ConversionDomains[d] != &domain) continue;
+    const DomainSpellings& range = domainSpellings[d];
+    return {spellings + range.names, spellings + range.abbreviations, spellings + range.end};
+  }
+  return {spellings, spellings, spellings};
 }
 
 }  // namespace
@@ -58,8 +88,13 @@ static_assert(SpellingCompared <= 64);
 SpellingPattern::SpellingPattern(std::string_view typed) {
   typed = head(typed, SpellingCompared);
   length = typed.size();
-  for (std::size_t i = 0; i < length; ++i)
-    positions[lowerCase(static_cast<unsigned char>(typed[i]))] |= std::uint64_t{1} << i;
+  // A letter's bits stand under both its cases, so comparing needs no
+  // change of case.
+  for (std::size_t i = 0; i < length; ++i) {
+    const unsigned char lower = lowerCase(static_cast<unsigned char>(typed[i]));
+    positions[lower] |= std::uint64_t{1} << i;
+    positions[upperCase(lower)] |= std::uint64_t{1} << i;
+  }
 }
 
 // Myers' bit-parallel edit distance (Hyyro's form for whole texts): one
@@ -69,20 +104,18 @@ SpellingPattern::SpellingPattern(std::string_view typed) {
 int SpellingPattern::distanceTo(std::string_view text) const {
   text = head(text, SpellingCompared);
   if (length == 0) return static_cast<int>(text.size());
-  const std::uint64_t last = std::uint64_t{1} << (length - 1);
+  const std::size_t last = length - 1;
   std::uint64_t plus = ~std::uint64_t{0};  // vertical +1 steps: the first column is 0, 1, 2, ...
   std::uint64_t minus = 0;
   int distance = static_cast<int>(length);
   for (const char c : text) {
-    const std::uint64_t equal = positions[lowerCase(static_cast<unsigned char>(c))];
+    const std::uint64_t equal = positions[static_cast<unsigned char>(c)];
     const std::uint64_t crossMinus = equal | minus;
     const std::uint64_t across = (((equal & plus) + plus) ^ plus) | equal;
     std::uint64_t rowPlus = minus | ~(across | plus);
     std::uint64_t rowMinus = plus & across;
-    if (rowPlus & last)
-      ++distance;
-    else if (rowMinus & last)
-      --distance;
+    // The last cell's step, without a branch: +1, -1 or 0.
+    distance += static_cast<int>(rowPlus >> last & 1) - static_cast<int>(rowMinus >> last & 1);
     // The top row counts up by one at each character of the text.
     rowPlus = rowPlus << 1 | 1;
     rowMinus <<= 1;
@@ -97,16 +130,16 @@ int spellingDistance(std::string_view a, std::string_view b) { return SpellingPa
 UnitFound findUnitIn(const ConversionDomain& domain, std::string_view typed) {
   typed = withoutBlanks(typed);
   if (typed.empty()) return {nullptr, UnitMatch::None};
-  for (const UnitRecord& unit : domain.units)
-    if (sameIgnoringCase(unit.name, typed)) return {&unit, UnitMatch::Whole};
-  for (const UnitAbbreviation& abbreviation : UnitAbbreviations)
-    if (typed == abbreviation.written)
-      if (const UnitRecord* unit = unitNamed(domain, abbreviation.unitName)) return {unit, UnitMatch::Whole};
+  const SpellingRange range = spellingsOf(domain);
+  for (const Spelling* name = range.names; name != range.abbreviations; ++name)
+    if (sameIgnoringCase(name->text, typed)) return {name->unit, UnitMatch::Whole};
+  for (const Spelling* abbreviation = range.abbreviations; abbreviation != range.end; ++abbreviation)
+    if (typed == abbreviation->text) return {abbreviation->unit, UnitMatch::Whole};
   const UnitRecord* started = nullptr;
-  for (const UnitRecord& unit : domain.units) {
-    if (!startsIgnoringCase(unit.name, typed)) continue;
+  for (const Spelling* name = range.names; name != range.abbreviations; ++name) {
+    if (!startsIgnoringCase(name->text, typed)) continue;
     if (started) return {nullptr, UnitMatch::None};  // shared by two: no unit in particular
-    started = &unit;
+    started = name->unit;
   }
   return {started, started ? UnitMatch::Start : UnitMatch::None};
 }
@@ -155,10 +188,15 @@ const ConversionDomain& nearestDomain(std::string_view typed) {
   gatherSpellings();
   const SpellingPattern pattern(withoutBlanks(typed));
   // The first of the nearest wins: only a spelling strictly nearer takes its
-  // place, and none is nearer than 0.
+  // place, and none is nearer than 0. The difference of two lengths is as
+  // near as they can be: a spelling that cannot be nearer is not compared.
   const ConversionDomain* nearest = &ConversionDomains[0];
   int nearestDistance = -1;
+  const std::size_t typedLength = pattern.length;
   for (std::size_t i = 0; i < spellingCount && nearestDistance != 0; ++i) {
+    const std::size_t length = std::min(spellings[i].text.size(), SpellingCompared);
+    const std::size_t apart = length > typedLength ? length - typedLength : typedLength - length;
+    if (nearestDistance >= 0 && apart >= static_cast<std::size_t>(nearestDistance)) continue;
     const int distance = pattern.distanceTo(spellings[i].text);
     if (nearestDistance < 0 || distance < nearestDistance) {
       nearest = spellings[i].domain;

@@ -17,6 +17,7 @@ struct UnitFound {
   const UnitRecord* unit;  // nullptr for UnitMatch::None
   UnitMatch match;
 };
+// `domain` is one of ConversionDomains; another has no units to find.
 UnitFound findUnitIn(const ConversionDomain& domain, std::string_view typed);
 
 // The domains in which both typed units name a unit, with the best matches

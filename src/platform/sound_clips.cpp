@@ -62,9 +62,10 @@ DefinitionClipHeader readDefinitionClipHeader(const unsigned char (&head)[4], st
   // The file says how many blocks it holds: a count beyond that is a short
   // read, whatever the count, and nothing is read or played. A size below
   // the count's own four bytes (a file that grew after it was measured)
-  // holds no block.
-  const std::uint64_t present = fileSize >= sizeof head ? (fileSize - sizeof head) / ClipBlockBytes : 0;
-  return {count, present, count <= present};
+  // holds nothing whole, not even a clip of no blocks.
+  const bool counted = fileSize >= sizeof head;
+  const std::uint64_t present = counted ? (fileSize - sizeof head) / ClipBlockBytes : 0;
+  return {count, present, counted && count <= present};
 }
 
 const char* clipRoot() {

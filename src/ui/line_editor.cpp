@@ -6,8 +6,10 @@ namespace {
 bool isContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 
 // The bytes of a character that starts with `byte`: 1 to 4, or 0 for a byte
-// no character starts with (a continuation, C0, C1, F5 to FF).
+// no character starts with (a continuation, C0, C1, F5 to FF), and for NUL,
+// which would end the line's text.
 int characterLength(unsigned char byte) {
+  if (byte == 0) return 0;
   if (byte < 0x80) return 1;
   if (byte >= 0xc2 && byte <= 0xdf) return 2;
   if (byte >= 0xe0 && byte <= 0xef) return 3;

@@ -1,7 +1,8 @@
 // The text of a typing line as keys edit it, apart from the screen: bytes
 // come one at a time, as the terminal sends them, and are kept only as whole
 // UTF-8 characters, so the line never holds half a character, whether the
-// room ran out in the middle of one or a byte came that no character has.
+// room ran out in the middle of one or a byte came that no character has
+// (NUL, which would end the text, is refused too).
 // Taking back a character takes all its bytes. The terminal's line reader
 // (ui/terminal.cpp) echoes and erases what this says.
 #pragma once

@@ -55,7 +55,7 @@ TEST(LineEditor, KeepsWholeCharactersOnly) {
       {"too long a form", "\xc0\xaf\xe0\x80\xaf", 19, "", 4},
       {"a surrogate", "\xed\xa0\x80", 19, "", 2},
       {"past U+10FFFF", "\xf4\x90\x80\x80", 19, "", 3},
-      {"bytes no character starts with", "\xf5\xff", 19, "", 2},
+      {"bytes no character starts with", std::string("\xf5\xff\0", 3), 19, "", 3},
       {"erase takes a whole character", "a\xc3\xa9\x7f", 19, "a", 0},
       {"erase takes a character of four", "a\xf0\x9f\x98\x80\x7f", 19, "a", 0},
       {"erase on an empty line", "\x7f\x7f", 19, "", 0},
