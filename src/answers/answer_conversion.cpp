@@ -15,6 +15,9 @@
 
 namespace {
 
+// A unit text one letter from a unit's spelling may be a slip of the hand.
+constexpr int MisspeltLetters = 1;
+
 // At least this many significant digits, more when the quantity was typed
 // with more.
 constexpr int LeastSignificantDigits = 5;
@@ -64,7 +67,32 @@ void reportUnits(const AnswerContext& context, std::string_view source, std::str
   const std::string_view unknown = sourceDomain ? target : source;
   reportError(context, "--convert: unknown unit \"%.*s\"", static_cast<int>(unknown.size()), unknown.data());
   const ConversionDomain* known = sourceDomain ? sourceDomain : targetDomain;
-  listUnits(context, known ? *known : nearestDomain(unknown));
+  if (known) {
+    listUnits(context, *known);
+    return;
+  }
+  // A slip of a letter from units of several domains: the unit is
+  // not guessed at, the near spellings are named with their domains. Any
+  // further off, the units of the nearest domain are a start.
+  const NearSpellings near = nearestSpellings(unknown);
+  bool oneDomain = true;
+  for (int i = 1; i < near.count; ++i) oneDomain = oneDomain && near.found[i].domain == near.found[0].domain;
+  if (oneDomain || near.distance > MisspeltLetters) {
+    listUnits(context, nearestDomain(unknown));
+    return;
+  }
+  char list[1024];
+  std::size_t used = 0;
+  list[0] = '\0';
+  for (int i = 0; i < near.count; ++i) {
+    const NearSpelling& spelling = near.found[i];
+    const int written =
+        std::snprintf(list + used, sizeof list - used, "%s%.*s (%s)", i == 0 ? "" : ", ",
+                      static_cast<int>(spelling.text.size()), spelling.text.data(), spelling.domain->name);
+    if (written < 0 || static_cast<std::size_t>(written) >= sizeof list - used) break;
+    used += static_cast<std::size_t>(written);
+  }
+  reportError(context, "spelt as near: %s", list);
 }
 
 // Two unit texts that name units of several domains equally well (a start

@@ -206,6 +206,24 @@ const ConversionDomain& nearestDomain(std::string_view typed) {
   return *nearest;
 }
 
+NearSpellings nearestSpellings(std::string_view typed) {
+  gatherSpellings();
+  const SpellingPattern pattern(withoutBlanks(typed));
+  NearSpellings near{};
+  near.distance = -1;
+  for (std::size_t i = 0; i < spellingCount; ++i) {
+    const std::size_t length = std::min(spellings[i].text.size(), SpellingCompared);
+    const std::size_t apart = length > pattern.length ? length - pattern.length : pattern.length - length;
+    if (near.distance >= 0 && apart > static_cast<std::size_t>(near.distance)) continue;
+    const int distance = pattern.distanceTo(spellings[i].text);
+    if (near.distance >= 0 && distance > near.distance) continue;
+    if (distance < near.distance || near.distance < 0) near.count = 0;  // nearer: the others go
+    near.distance = distance;
+    if (near.count < NearSpellingCapacity) near.found[near.count++] = {spellings[i].domain, spellings[i].text};
+  }
+  return near;
+}
+
 QuantityText splitQuantity(std::string_view text) {
   std::size_t end = 0;
   while (end < text.size()) {

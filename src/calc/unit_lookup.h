@@ -58,6 +58,22 @@ const ConversionDomain* domainOfUnit(std::string_view typed);
 // meant. Of several equally near, the first in the menu's order.
 const ConversionDomain& nearestDomain(std::string_view typed);
 
+// The spellings (names and abbreviations) nearest to `typed`, all those at
+// the least distance, in the order nearestDomain weighs them: for a text
+// that names no unit, the units it may have meant, whose domains may be
+// several ("kilograme": kilograms, but "metre": meters and liters).
+struct NearSpelling {
+  const ConversionDomain* domain;
+  std::string_view text;
+};
+inline constexpr int NearSpellingCapacity = 16;
+struct NearSpellings {
+  NearSpelling found[NearSpellingCapacity];
+  int count;  // those kept, up to the capacity
+  int distance;
+};
+NearSpellings nearestSpellings(std::string_view typed);
+
 // Letters to change, add or take away to turn one text into another, letters
 // compared in any case; the texts are cut at SpellingCompared bytes, enough
 // to tell unit names apart. A pattern is one text made ready to be compared
@@ -68,7 +84,7 @@ struct SpellingPattern {
   explicit SpellingPattern(std::string_view typed);
   int distanceTo(std::string_view text) const;
 
-  std::uint64_t positions[256] = {};  // bit i: the pattern's byte i, lowered, is this one
+  std::uint64_t positions[256] = {};  // bit i: the pattern's byte i is this one, in either case
   std::size_t length = 0;
 };
 int spellingDistance(std::string_view a, std::string_view b);

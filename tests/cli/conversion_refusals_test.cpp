@@ -70,6 +70,13 @@ TEST(ConvertRefusals, UnitTextsOfSeveralDomainsAreListedNotChosen) {
     EXPECT_EQ(decidedRun.output, d.line);
   }
 
+  // A slip of a letter from units of several domains: those units are named.
+  const ProgramRun slip = runConversion("5 lbz", "furlongs");
+  EXPECT_NE(slip.status, 0);
+  EXPECT_EQ(slip.errors,
+            "quillane: --convert: unknown unit \"lbz\"\n"
+            "quillane: spelt as near: lb (Mass or Weight), lbs (Mass or Weight), lbf (Force)\n");
+
   // A unit text of several domains beside a unit of none of them names them all.
   const ProgramRun apart = runConversion("5 C", "kg");
   EXPECT_NE(apart.status, 0);

@@ -85,6 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzCheck(distance == spellingDistance(wanted, split.unit), "the spelling distance is the same both ways");
 
   const ConversionDomain& nearest = nearestDomain(split.unit);
+  const NearSpellings near = nearestSpellings(split.unit);
+  fuzzCheck(near.count > 0 && near.found[0].domain == &nearest, "the nearest spelling is of the nearest domain");
+  for (int i = 0; i < near.count && i < 2; ++i)
+    fuzzCheck(spellingDistance(split.unit, near.found[i].text) == near.distance, "the near spellings are all as near");
   fuzzCheck(!nearest.units.empty() || nearest.kind == DomainKind::Exit, "the nearest domain is a domain");
   return 0;
 }

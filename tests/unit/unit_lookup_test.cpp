@@ -246,6 +246,28 @@ TEST(SpellingDistance, NearestDomainAsThePlainWayFindsIt) {
   EXPECT_GT(compared, 3000);
 }
 
+// All the spellings at the least distance, in order, each with its domain.
+TEST(SpellingDistance, NearestSpellingsAllAtTheLeastDistance) {
+  const auto near = [](const char* typed) {
+    std::vector<std::string> found;
+    const NearSpellings spellings = nearestSpellings(typed);
+    for (int i = 0; i < spellings.count; ++i)
+      found.push_back(std::string(spellings.found[i].text) + " (" + spellings.found[i].domain->name + ")");
+    return std::make_pair(spellings.distance, found);
+  };
+  EXPECT_EQ(near("lbz"),
+            std::make_pair(1, std::vector<std::string>{"lb (Mass or Weight)", "lbs (Mass or Weight)", "lbf (Force)"}));
+  EXPECT_EQ(near("kilometres"), std::make_pair(2, std::vector<std::string>{"kilometers (Distance)"}));
+  EXPECT_EQ(near("km"), std::make_pair(0, std::vector<std::string>{"km (Distance)"}));
+  for (const char* typed : {"lbz", "kilometres", "xyz", "furlongs", "cms"}) {
+    const NearSpellings spellings = nearestSpellings(typed);
+    ASSERT_GT(spellings.count, 0) << typed;
+    EXPECT_EQ(spellings.found[0].domain, &nearestDomain(typed)) << typed;
+    for (int i = 0; i < spellings.count; ++i)
+      EXPECT_EQ(plainSpellingDistance(typed, spellings.found[i].text), spellings.distance) << typed;
+  }
+}
+
 // Texts typed and the domain they were found nearest before the lookup was
 // made bit-parallel, written down from that build.
 TEST(SpellingDistance, NearestDomainsAsBefore) {
