@@ -15,6 +15,9 @@
 
 namespace {
 
+// A unit text one letter from a unit's spelling may be a slip of the hand.
+constexpr int MisspeltLetters = 1;
+
 // At least this many significant digits, more when the quantity was typed
 // with more.
 constexpr int LeastSignificantDigits = 5;
@@ -32,21 +35,77 @@ void listUnits(const AnswerContext& context, const ConversionDomain& domain) {
   reportError(context, "the units of %s are: %s", domain.name, list);
 }
 
+// "Distance", or "Temperature; Quantity of Electricity" for a unit text
+// that names units of several domains (semicolons: a domain name may hold a
+// comma).
+void writeDomainsOfUnit(char* out, std::size_t size, std::string_view typed) {
+  const UnitDomains domains = domainsOfUnit(typed);
+  std::size_t used = 0;
+  out[0] = '\0';
+  for (int i = 0; i < domains.count; ++i) {
+    const int written = std::snprintf(out + used, size - used, "%s%s", i == 0 ? "" : "; ", domains.found[i]->name);
+    if (written < 0 || static_cast<std::size_t>(written) >= size - used) break;
+    used += static_cast<std::size_t>(written);
+  }
+}
+
 // Why the units name no conversion: an unknown unit, with the units of the
 // domain it most likely belongs to, or two units of different domains.
 void reportUnits(const AnswerContext& context, std::string_view source, std::string_view target) {
   const ConversionDomain* sourceDomain = domainOfUnit(source);
   const ConversionDomain* targetDomain = domainOfUnit(target);
   if (sourceDomain && targetDomain) {
+    char sourceDomains[512];
+    char targetDomains[512];
+    writeDomainsOfUnit(sourceDomains, sizeof sourceDomains, source);
+    writeDomainsOfUnit(targetDomains, sizeof targetDomains, target);
     reportError(context, "--convert: %.*s (%s) and %.*s (%s) are not of one domain", static_cast<int>(source.size()),
-                source.data(), sourceDomain->name, static_cast<int>(target.size()), target.data(), targetDomain->name);
+                source.data(), sourceDomains, static_cast<int>(target.size()), target.data(), targetDomains);
     listUnits(context, *sourceDomain);
     return;
   }
   const std::string_view unknown = sourceDomain ? target : source;
   reportError(context, "--convert: unknown unit \"%.*s\"", static_cast<int>(unknown.size()), unknown.data());
   const ConversionDomain* known = sourceDomain ? sourceDomain : targetDomain;
-  listUnits(context, known ? *known : nearestDomain(unknown));
+  if (known) {
+    listUnits(context, *known);
+    return;
+  }
+  // A slip of a letter from units of several domains: the unit is
+  // not guessed at, the near spellings are named with their domains. Any
+  // further off, the units of the nearest domain are a start.
+  const NearSpellings near = nearestSpellings(unknown);
+  bool oneDomain = true;
+  for (int i = 1; i < near.count; ++i) oneDomain = oneDomain && near.found[i].domain == near.found[0].domain;
+  if (oneDomain || near.distance > MisspeltLetters) {
+    listUnits(context, nearestDomain(unknown));
+    return;
+  }
+  char list[1024];
+  std::size_t used = 0;
+  list[0] = '\0';
+  for (int i = 0; i < near.count; ++i) {
+    const NearSpelling& spelling = near.found[i];
+    const int written =
+        std::snprintf(list + used, sizeof list - used, "%s%.*s (%s)", i == 0 ? "" : ", ",
+                      static_cast<int>(spelling.text.size()), spelling.text.data(), spelling.domain->name);
+    if (written < 0 || static_cast<std::size_t>(written) >= sizeof list - used) break;
+    used += static_cast<std::size_t>(written);
+  }
+  reportError(context, "spelt as near: %s", list);
+}
+
+// Two unit texts that name units of several domains equally well (a start
+// such as "c" for centimeters and celcius): none is taken for the user; each
+// reading is named, one a line.
+void reportAmbiguity(const AnswerContext& context, std::string_view source, std::string_view target,
+                     const ConversionCandidates& candidates) {
+  reportError(context, "--convert: \"%.*s\" and \"%.*s\" name units of more than one domain; write one of:",
+              static_cast<int>(source.size()), source.data(), static_cast<int>(target.size()), target.data());
+  for (int i = 0; i < candidates.count; ++i) {
+    const ConversionUnits& found = candidates.found[i];
+    reportError(context, "  %s to %s (%s)", found.source->name, found.target->name, found.domain->name);
+  }
 }
 
 }  // namespace
@@ -57,22 +116,32 @@ bool answerConversion(AnswerContext& context, const char* quantity, const char* 
     reportError(context, "--convert: \"%s\": give a quantity with its unit, as in '5 km'", quantity);
     return false;
   }
-  // Spaces only: the unit lookup passes over tabs too, but a message quotes
-  // the target with its tabs as typed.
-  const std::string_view targetText = withoutSpaces(target);
-  const ConversionUnits units = findConversionUnits(typed.unit, targetText);
-  if (!units.domain) {
-    reportUnits(context, typed.unit, targetText);
-    return false;
-  }
-
   char number[256];
   if (typed.number.size() >= sizeof number) {
     reportError(context, "--convert: the quantity is longer than %zu characters", sizeof number - 1);
     return false;
   }
   std::snprintf(number, sizeof number, "%.*s", static_cast<int>(typed.number.size()), typed.number.data());
-  const Quantity value = parseQuantity(number);
+  // Read whole or not at all: "5-3 km" is no 5 km.
+  Quantity value{};
+  if (!readWholeQuantity(number, value)) {
+    reportError(context, "--convert: \"%s\" is not a quantity; write one as 5, -2.5 or 2.3E-6", number);
+    return false;
+  }
+
+  // Spaces only: the unit lookup passes over tabs too, but a message quotes
+  // the target with its tabs as typed.
+  const std::string_view targetText = withoutSpaces(target);
+  const ConversionCandidates candidates = findConversionCandidates(typed.unit, targetText);
+  if (candidates.count == 0) {
+    reportUnits(context, typed.unit, targetText);
+    return false;
+  }
+  if (candidates.count > 1) {
+    reportAmbiguity(context, typed.unit, targetText, candidates);
+    return false;
+  }
+  const ConversionUnits& units = candidates.found[0];
   const ConversionResult result = convertTyped(*units.domain, *units.source, *units.target, value);
   if (result.outcome != ConversionOutcome::Value) {
     char message[512];

@@ -100,9 +100,10 @@ bool underflowed(double value) { return std::abs(value) < DBL_MIN; }
 
 }  // namespace
 
-Quantity parseQuantity(const char* text) {
+QuantityReading readQuantity(const char* text) {
   TypedDigits digits;
   int precision = 0;
+  bool numberDigits = false;
   const char* p = skipBlanks(text);
 
   bool negative = false;
@@ -111,29 +112,53 @@ Quantity parseQuantity(const char* text) {
     p = skipBlanks(p + 1);
   }
   for (; isDigit(*p) || isBlank(*p); ++p)
-    if (isDigit(*p)) digits.add(*p);
+    if (isDigit(*p)) {
+      digits.add(*p);
+      numberDigits = true;
+    }
   if (*p == '.') {
     for (++p; isDigit(*p); ++p) {
       digits.add(*p);
+      numberDigits = true;
       ++precision;
     }
   }
 
   p = skipBlanks(p);
   bool exponentNegative = false;
+  bool exponentBegun = false;
+  int exponentSigns = 0;
   if (*p == 'E' || *p == 'e') {
+    exponentBegun = true;
     // Only a letter lets signs in: one straight after the number's digits
     // ("5-3", "2.5 -3") ends the quantity instead.
-    for (p = skipBlanks(p + 1); isSign(*p); ++p)
+    for (p = skipBlanks(p + 1); isSign(*p); ++p) {
+      ++exponentSigns;
       if (*p == '-') exponentNegative = true;
+    }
   }
   long long magnitude = 0;
-  for (; isDigit(*p); ++p) magnitude = std::min(magnitude * 10 + digitValue(*p), ExponentCap);
+  bool exponentDigits = false;
+  for (; isDigit(*p); ++p) {
+    magnitude = std::min(magnitude * 10 + digitValue(*p), ExponentCap);
+    exponentDigits = true;
+  }
 
   const double value = digits.value((exponentNegative ? -magnitude : magnitude) - precision);
   const bool nonZero = digits.kept > 0;  // leading zeros are not kept
   // A typed "-0" is shown as 0, not as -0.
-  return {value == 0 ? 0.0 : negative ? -value : value, precision, nonZero};
+  const Quantity quantity = {value == 0 ? 0.0 : negative ? -value : value, precision, nonZero};
+  const bool wellFormed = numberDigits && (!exponentBegun || exponentDigits) && exponentSigns <= 1;
+  return {quantity, static_cast<std::size_t>(p - text), wellFormed};
+}
+
+Quantity parseQuantity(const char* text) { return readQuantity(text).quantity; }
+
+bool readWholeQuantity(const char* text, Quantity& quantity) {
+  const QuantityReading reading = readQuantity(text);
+  if (!reading.wellFormed || *skipBlanks(text + reading.length) != '\0') return false;
+  quantity = reading.quantity;
+  return true;
 }
 
 double convertByFactors(const UnitRecord& source, const UnitRecord& target, double quantity) {

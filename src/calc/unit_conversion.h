@@ -29,6 +29,23 @@ struct Quantity {
 // the range of a double is an infinity.
 Quantity parseQuantity(const char* text);
 
+// The same reading, with how far it went (`length` bytes of the text) and
+// whether what it read is a number as a person writes one: a digit before
+// the exponent, a digit after an E or e, at most one sign in the exponent.
+// The screen takes what parseQuantity takes; a quantity given whole, as on
+// the command line, is read by readWholeQuantity.
+struct QuantityReading {
+  Quantity quantity;
+  std::size_t length;
+  bool wellFormed;
+};
+QuantityReading readQuantity(const char* text);
+
+// A well-formed quantity and nothing after it but blanks: "5-3", "1.2.3",
+// "1e5e5", "--5", "-", "." and "+" are refused (false), not read as far as
+// they go. `quantity` is set only when true.
+bool readWholeQuantity(const char* text, Quantity& quantity);
+
 // quantity / factor(source) * factor(target), taken as quantity times the
 // ratio of the two factors: that ratio is always in range, so the result
 // passes the range of a double only when the true result does.

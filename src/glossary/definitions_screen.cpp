@@ -59,7 +59,7 @@ void playClip(const char* label) {
   const DefinitionClipOutcome clip = playDefinitionClip(label);
   if (clip.found && !clip.complete) {
     char report[48];
-    std::snprintf(report, sizeof report, "Read failed, n = %d\n", clip.blocksRead);
+    std::snprintf(report, sizeof report, "Read failed, n = %lld\n", clip.blocksRead);
     waddstr(stdscr, report);
     wrefresh(stdscr);
   }

@@ -75,6 +75,18 @@ int openClip(const char* path, int& error) {
 
 }  // namespace
 
+DefinitionClipHeader readDefinitionClipHeader(const unsigned char (&head)[4], std::uint64_t fileSize) {
+  const std::uint32_t count = static_cast<std::uint32_t>(head[0]) | static_cast<std::uint32_t>(head[1]) << 8 |
+                              static_cast<std::uint32_t>(head[2]) << 16 | static_cast<std::uint32_t>(head[3]) << 24;
+  // The file says how many blocks it holds: a count beyond that is a short
+  // read, whatever the count, and nothing is read or played. A size below
+  // the count's own four bytes (a file that grew after it was measured)
+  // holds nothing whole, not even a clip of no blocks.
+  const bool counted = fileSize >= sizeof head;
+  const std::uint64_t present = counted ? (fileSize - sizeof head) / ClipBlockBytes : 0;
+  return {count, present, counted && count <= present};
+}
+
 const char* clipRoot() {
   static char root[ClipPathCapacity];
   static bool found = false;
@@ -149,16 +161,13 @@ DefinitionClipOutcome playDefinitionClip(const char* label) {
     close(fd);
     return {true, false, 0};
   }
-  const std::uint32_t count = static_cast<std::uint32_t>(head[0]) | static_cast<std::uint32_t>(head[1]) << 8 |
-                              static_cast<std::uint32_t>(head[2]) << 16 | static_cast<std::uint32_t>(head[3]) << 24;
-  // The file says how many blocks it holds: a count beyond that is a short
-  // read, whatever the count, and nothing is read or played.
-  const std::uint64_t present = static_cast<std::uint64_t>(info.st_size - 4) / ClipBlockBytes;
-  if (count > present) {
+  const DefinitionClipHeader header = readDefinitionClipHeader(head, static_cast<std::uint64_t>(info.st_size));
+  if (!header.complete) {
     close(fd);
-    return {true, false, static_cast<int>(present)};
+    return {true, false, static_cast<long long>(header.present)};
   }
-  DefinitionClipOutcome outcome = {true, true, static_cast<int>(count)};
+  const std::uint32_t count = header.count;
+  DefinitionClipOutcome outcome = {true, true, count};
   if (audioOutOpen()) {
     static unsigned char piece[PassBlocks * ClipBlockBytes];
     for (std::uint64_t left = count; left > 0;) {

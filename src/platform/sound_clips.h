@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 inline constexpr int ClipPathCapacity = 1024;  // paths up to 1023 characters
 inline constexpr std::size_t NameClipBytes = 8192;
@@ -37,11 +38,21 @@ int playNameClipFile(const char* path);
 // new one is. False when that fails; the old clip is then untouched.
 bool replaceNameClipFile(const char* path, const unsigned char* bytes);
 
+// What a glossary clip's count and the size of its file say: the blocks it
+// promises, the whole blocks after the count, and whether every block
+// promised is there.
+struct DefinitionClipHeader {
+  std::uint32_t count;
+  std::uint64_t present;
+  bool complete;
+};
+DefinitionClipHeader readDefinitionClipHeader(const unsigned char (&head)[4], std::uint64_t fileSize);
+
 // What became of a glossary clip.
 struct DefinitionClipOutcome {
-  bool found;      // the file opened (a FIFO or a directory is found, and incomplete)
-  bool complete;   // it held every block its count promised (then played)
-  int blocksRead;  // whole blocks present, up to the count; for the report
+  bool found;            // the file opened (a FIFO or a directory is found, and incomplete)
+  bool complete;         // it held every block its count promised (then played)
+  long long blocksRead;  // whole blocks present, up to the count; for the report (a count reaches 2^32 - 1)
 };
 // Reads the term's clip below clipRoot() and, when it holds every block
 // its count promises and the output is open, plays it and reopens the

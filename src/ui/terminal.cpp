@@ -23,6 +23,8 @@
 #include <ctime>
 #include <cwchar>
 
+#include "ui/line_editor.h"
+
 namespace {
 
 constexpr int ScreenRows = 24;
@@ -233,18 +235,21 @@ void collectEscapeSequence(RawKey& raw) {
 }
 
 // Takes the last character, all its bytes, off a typed line and off the
-// screen.
-void eraseLastCharacter(char* buffer, int& used) {
-  if (used == 0) return;
-  int start = used - 1;
-  while (start > 0 && (static_cast<unsigned char>(buffer[start]) & 0xc0) == 0x80) --start;
+// screen: as many cells as the character took.
+// The columns a whole character takes on the terminal: 1 where the
+// terminal's character set cannot tell.
+int characterWidth(const char* bytes, int length) {
   std::mbstate_t state = {};
   wchar_t character = 0;
-  const std::size_t read = std::mbrtowc(&character, buffer + start, static_cast<std::size_t>(used - start), &state);
+  const std::size_t read = std::mbrtowc(&character, bytes, static_cast<std::size_t>(length), &state);
   const bool decoded = read != static_cast<std::size_t>(-1) && read != static_cast<std::size_t>(-2);
-  const int width = decoded && wcwidth(character) >= 0 ? wcwidth(character) : 1;
-  used = start;
-  buffer[used] = '\0';
+  return decoded && wcwidth(character) >= 0 ? wcwidth(character) : 1;
+}
+
+void eraseLastCharacter(LineEditor& line) {
+  const ErasedCharacter erased = eraseCharacter(line);
+  if (erased.length == 0) return;
+  const int width = characterWidth(erased.bytes, erased.length);
   for (int i = 0; i < width; ++i) {
     int row = 0;
     int column = 0;
@@ -358,67 +363,10 @@ RawKey readRawKey() {
 
 namespace {
 
-// A line being typed: its bytes, and those of a character not yet whole.
-struct TypedLine {
-  char* buffer;
-  int length;
-  int used;
-  unsigned char pending[4];
-  int pendingCount;
-  std::mbstate_t state;
-};
-
-// One byte onto the line and the screen; a UTF-8 character's bytes make one
-// character there.
-void typeByte(TypedLine& line, unsigned char byte) {
-  if (line.used >= line.length) {
-    beep();
-    return;
-  }
-  line.buffer[line.used++] = static_cast<char>(byte);
-  line.buffer[line.used] = '\0';
-  waddch(stdscr, byte);
-}
-
-// Bytes that make no character (cut short, or no UTF-8) are typed as they
-// came.
-void typePendingBytes(TypedLine& line) {
-  for (int i = 0; i < line.pendingCount; ++i) typeByte(line, line.pending[i]);
-  line.pendingCount = 0;
-  line.state = {};
-}
-
-// A typed byte. The bytes of a character wait until it is whole; a character
-// that takes no column (a combining mark typed on its own) types nothing, as
-// the terminal would show it in another cell than the program's screen
-// holds, and a resize would move it.
-void typeKey(TypedLine& line, unsigned char key) {
-  if (key < 0x80) {
-    typePendingBytes(line);
-    typeByte(line, key);
-    return;
-  }
-  line.pending[line.pendingCount++] = key;
-  const char byte = static_cast<char>(key);
-  wchar_t character = 0;
-  const std::size_t read = std::mbrtowc(&character, &byte, 1, &line.state);
-  if (read == static_cast<std::size_t>(-2) && line.pendingCount < static_cast<int>(sizeof line.pending)) return;
-  if (read == static_cast<std::size_t>(-1) || read == static_cast<std::size_t>(-2)) return typePendingBytes(line);
-  if (wcwidth(character) < 1 || line.used + line.pendingCount > line.length) {
-    if (wcwidth(character) >= 1) beep();
-    line.pendingCount = 0;
-    line.state = {};
-    return;
-  }
-  typePendingBytes(line);
-}
-
 // Enter ends the line (true); a lone Escape gives it up (false) when
 // `escapeGivesUp`, and otherwise types nothing, like every sequence.
 bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
-  TypedLine line = {buffer, length, 0, {}, 0, {}};
-  int& used = line.used;
-  buffer[0] = '\0';
+  LineEditor line = startLine(buffer, length);
   for (;;) {
     wrefresh(stdscr);
     const int key = waitForKey() & 0xff;
@@ -433,20 +381,27 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
       continue;
     }
     if (key == 127 || key == '\b' || key == erasechar()) {
-      if (line.pendingCount > 0) {  // a character begun, not yet shown, is what is taken back
-        line.pendingCount = 0;
-        line.state = {};
-        continue;
-      }
-      eraseLastCharacter(buffer, used);
+      eraseLastCharacter(line);
       continue;
     }
-    if (key == 21 || key == killchar()) {  // Ctrl-U: the whole line
-      while (used > 0) eraseLastCharacter(buffer, used);
+    if (key == 21 || key == killchar()) {  // Ctrl-U: the whole line, and a character begun
+      do eraseLastCharacter(line);
+      while (line.used > 0);
       continue;
     }
     if (key < ' ') continue;
-    typeKey(line, static_cast<unsigned char>(key));
+    const TypedByte typed = typeByte(line, static_cast<unsigned char>(key));
+    if (typed.refused) beep();
+    if (typed.length == 0) continue;
+    // A character that takes no column (a combining mark typed on its own)
+    // types nothing: the terminal would show it in another cell than the
+    // program's screen holds, and a resize would move it.
+    if (characterWidth(line.buffer + line.used - typed.length, typed.length) < 1) {
+      eraseCharacter(line);
+      continue;
+    }
+    // A character is echoed once it is whole, all its bytes together.
+    waddnstr(stdscr, line.buffer + line.used - typed.length, typed.length);
   }
 }
 

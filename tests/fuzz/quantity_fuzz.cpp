@@ -35,6 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "the precision counts typed digits");
   fuzzCheck(!std::isnan(quantity.value), "a quantity is never NaN");
   if (quantity.value != 0) fuzzCheck(quantity.nonZero, "a non-zero value had a non-zero digit");
+  // Read whole, the value is the one read as far as it goes.
+  const QuantityReading reading = readQuantity(text.c_str());
+  fuzzCheck(reading.length <= text.size(), "the reading stays within the text");
+  Quantity whole{};
+  if (readWholeQuantity(text.c_str(), whole)) {
+    fuzzCheck(reading.wellFormed, "a quantity read whole is well formed");
+    fuzzCheck(sameDouble(whole.value, quantity.value) && whole.precision == quantity.precision,
+              "a quantity read whole is the one read as far as it goes");
+  }
 
   if (std::isfinite(quantity.value)) {
     char printed[64];

@@ -1,7 +1,12 @@
 // Reading "5 km" and finding units by what is typed after --convert.
 // Properties: the number and the unit are pieces of the text, in that order,
 // apart; units found belong to the domain found, and a unit found by its
-// whole name is found again by it.
+// whole name is found again by it; the candidates are distinct domains in
+// the menu's order, each finding both units as well as the others, and a
+// conversion is named only when there is one candidate; the spelling
+// distance is the whole table's (worked out here the plain way, for texts
+// of unit length) and the same both ways.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +23,24 @@ bool inDomain(const ConversionDomain& domain, const UnitRecord* unit) {
   for (const UnitRecord& u : domain.units)
     if (&u == unit) return true;
   return false;
+}
+
+// Letters to change, add or take away, by the whole table.
+int tableDistance(std::string_view a, std::string_view b) {
+  a = a.substr(0, std::min(a.size(), SpellingCompared));
+  b = b.substr(0, std::min(b.size(), SpellingCompared));
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  int previous[SpellingCompared + 1];
+  int current[SpellingCompared + 1];
+  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    current[0] = static_cast<int>(i);
+    for (std::size_t j = 1; j <= b.size(); ++j)
+      current[j] = std::min(
+          {previous[j - 1] + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1), previous[j] + 1, current[j - 1] + 1});
+    std::copy(current, current + b.size() + 1, previous);
+  }
+  return previous[b.size()];
 }
 
 }  // namespace
@@ -41,7 +64,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const UnitFound again = findUnitIn(*units.domain, units.source->name);
     fuzzCheck(again.match == UnitMatch::Whole && again.unit != nullptr, "a unit is found by its whole name");
   }
+  const ConversionCandidates candidates = findConversionCandidates(split.unit, wanted);
+  for (int i = 0; i < candidates.count; ++i) {
+    const ConversionUnits& c = candidates.found[i];
+    fuzzCheck(inDomain(*c.domain, c.source) && inDomain(*c.domain, c.target), "a candidate's units are its domain's");
+    if (i > 0) fuzzCheck(candidates.found[i - 1].domain < c.domain, "candidates are distinct, in the menu's order");
+    const auto score = [&](const ConversionUnits& u) {
+      return static_cast<int>(findUnitIn(*u.domain, split.unit).match) +
+             static_cast<int>(findUnitIn(*u.domain, wanted).match);
+    };
+    fuzzCheck(score(c) == score(candidates.found[0]), "every candidate matches as well as the others");
+  }
+  fuzzCheck((units.domain != nullptr) == (candidates.count == 1), "one candidate, and only one, is a conversion");
+
+  const int distance = spellingDistance(split.unit, wanted);
+  // The table only for short texts, as units are: a long one would cost as
+  // much as all the rest (the unit tests hold long texts to it).
+  if (split.unit.size() <= 24 && wanted.size() <= 24)
+    fuzzCheck(distance == tableDistance(split.unit, wanted), "the spelling distance is the whole table's");
+  fuzzCheck(distance == spellingDistance(wanted, split.unit), "the spelling distance is the same both ways");
+
   const ConversionDomain& nearest = nearestDomain(split.unit);
+  const NearSpellings near = nearestSpellings(split.unit);
+  fuzzCheck(near.count > 0 && near.found[0].domain == &nearest, "the nearest spelling is of the nearest domain");
+  for (int i = 0; i < near.count && i < 2; ++i)
+    fuzzCheck(spellingDistance(split.unit, near.found[i].text) == near.distance, "the near spellings are all as near");
   fuzzCheck(!nearest.units.empty() || nearest.kind == DomainKind::Exit, "the nearest domain is a domain");
   return 0;
 }

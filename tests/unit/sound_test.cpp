@@ -294,6 +294,28 @@ TEST_F(Sound, GlossaryClips) {
   }
 }
 
+// Counts past what an int holds, in files of terabytes that take no room
+// (sparse): the blocks present are told as they are, never as a negative
+// number.
+TEST_F(Sound, AGlossaryClipOfTerabytesIsCountedWhole) {
+  useDevice("none");
+  const std::uint64_t manyBlocks = std::uint64_t{1} << 31;
+  const struct {
+    const char* what;
+    std::uint32_t count;
+    bool complete;
+  } cases[] = {{"all there", static_cast<std::uint32_t>(manyBlocks), true}, {"a block short", 0xffffffffu, false}};
+  for (const auto& c : cases) {
+    const fs::path path = definitionPath("pH.au");
+    writeFile(path, definitionClip(c.count, {}));
+    fs::resize_file(path, 4 + manyBlocks * ClipBlockBytes);
+    const DefinitionClipOutcome outcome = playDefinitionClip("pH ");
+    EXPECT_TRUE(outcome.found) << c.what;
+    EXPECT_EQ(outcome.complete, c.complete) << c.what;
+    EXPECT_EQ(outcome.blocksRead, static_cast<long long>(manyBlocks)) << c.what;
+  }
+}
+
 TEST_F(Sound, AMissingGlossaryClipIsPassedOver) {
   useDeviceFile();
   const DefinitionClipOutcome outcome = playDefinitionClip("Absolute Entropy ");

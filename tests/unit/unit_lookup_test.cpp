@@ -2,14 +2,20 @@
 // their units, and values shown with their significant digits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calc/unit_abbreviations.h"
 #include "calc/unit_conversion.h"
 #include "calc/unit_lookup.h"
 #include "calc/unit_tables.h"
+#include "text/characters.h"
 
 #include "support/conversion_domains.h"
 
@@ -125,6 +131,322 @@ TEST(UnitLookup, NearestDomainOfAnUnknownUnit) {
   EXPECT_EQ(domainOfUnit("furlongs"), nullptr);
 }
 
+// ----- the spelling distance and the nearest domain
+
+// Letters to change, add or take away, by the whole table of distances: the
+// plain way, to hold the bit-parallel one to.
+int plainSpellingDistance(std::string_view a, std::string_view b) {
+  a = a.substr(0, std::min(a.size(), SpellingCompared));
+  b = b.substr(0, std::min(b.size(), SpellingCompared));
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::array<int, SpellingCompared + 1> previous{};
+  std::array<int, SpellingCompared + 1> current{};
+  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    current[0] = static_cast<int>(i);
+    for (std::size_t j = 1; j <= b.size(); ++j)
+      current[j] = std::min(
+          {previous[j - 1] + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1), previous[j] + 1, current[j - 1] + 1});
+    previous = current;
+  }
+  return previous[b.size()];
+}
+
+// The nearest domain the plain way: every unit name of each domain, then
+// the abbreviations of its units, the first of the nearest winning.
+std::string plainNearestDomain(const std::string& typed) {
+  static const std::vector<std::pair<const ConversionDomain*, std::string>> spellings = [] {
+    std::vector<std::pair<const ConversionDomain*, std::string>> all;
+    for (const ConversionDomain& domain : ConversionDomains) {
+      for (const UnitRecord& unit : domain.units) all.emplace_back(&domain, unit.name);
+      for (const UnitAbbreviation& abbreviation : UnitAbbreviations)
+        for (const UnitRecord& unit : domain.units)
+          if (std::string_view(unit.name) == abbreviation.unitName) all.emplace_back(&domain, abbreviation.written);
+    }
+    return all;
+  }();
+  const std::string_view trimmedTyped = withoutBlanks(typed);
+  const ConversionDomain* nearest = &ConversionDomains[0];
+  int nearestDistance = -1;
+  for (const auto& [domain, spelling] : spellings) {
+    const int distance = plainSpellingDistance(trimmedTyped, spelling);
+    if (nearestDistance < 0 || distance < nearestDistance) {
+      nearest = domain;
+      nearestDistance = distance;
+    }
+  }
+  return nearest->name;
+}
+
+// Every unit name and abbreviation.
+std::vector<std::string> everySpelling() {
+  std::vector<std::string> spellings;
+  for (const ConversionDomain& domain : ConversionDomains)
+    for (const UnitRecord& unit : domain.units) spellings.emplace_back(unit.name);
+  for (const UnitAbbreviation& abbreviation : UnitAbbreviations) spellings.emplace_back(abbreviation.written);
+  return spellings;
+}
+
+// Near misses of a spelling: each byte dropped, each changed to the next
+// byte at every third place, each swapped with the next, and the whole in
+// capitals.
+std::vector<std::string> nearMissesOf(const std::string& spelling) {
+  std::vector<std::string> misses;
+  for (std::size_t i = 0; i < spelling.size(); ++i) {
+    misses.push_back(spelling.substr(0, i) + spelling.substr(i + 1));
+    if (i % 3 == 0) {
+      std::string changed = spelling;
+      ++changed[i];
+      misses.push_back(changed);
+    }
+    if (i + 1 < spelling.size()) {
+      std::string swapped = spelling;
+      std::swap(swapped[i], swapped[i + 1]);
+      misses.push_back(swapped);
+    }
+  }
+  std::string upper = spelling;
+  for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  misses.push_back(upper);
+  return misses;
+}
+
+TEST(SpellingDistance, AgreesWithTheWholeTable) {
+  const std::vector<std::string> spellings = everySpelling();
+  for (const std::string& a : spellings)
+    for (const std::string& b : {std::string("kilometres"), std::string(""), std::string("C"), spellings[7]})
+      ASSERT_EQ(spellingDistance(a, b), plainSpellingDistance(a, b)) << a << " / " << b;
+  // Random texts of a small alphabet (many equal letters) and of any byte,
+  // up to past the length compared.
+  std::mt19937 random(30);
+  const auto text = [&random](bool anyByte) {
+    std::string t(random() % (SpellingCompared + 12), ' ');
+    for (char& c : t) c = anyByte ? static_cast<char>(random() % 256) : "aAbB c"[random() % 6];
+    return t;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const bool anyByte = i % 2 == 0;
+    const std::string a = text(anyByte);
+    const std::string b = text(anyByte);
+    ASSERT_EQ(spellingDistance(a, b), plainSpellingDistance(a, b)) << '"' << a << "\" / \"" << b << '"';
+  }
+}
+
+// The nearest domain of every name, every abbreviation and their near
+// misses is the one the plain way finds.
+TEST(SpellingDistance, NearestDomainAsThePlainWayFindsIt) {
+  int compared = 0;
+  for (const std::string& spelling : everySpelling()) {
+    EXPECT_EQ(nearestDomain(spelling).name, plainNearestDomain(spelling)) << spelling;
+    for (const std::string& miss : nearMissesOf(spelling)) {
+      EXPECT_EQ(nearestDomain(miss).name, plainNearestDomain(miss)) << miss;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 3000);
+}
+
+// All the spellings at the least distance, in order, each with its domain.
+TEST(SpellingDistance, NearestSpellingsAllAtTheLeastDistance) {
+  const auto near = [](const char* typed) {
+    std::vector<std::string> found;
+    const NearSpellings spellings = nearestSpellings(typed);
+    for (int i = 0; i < spellings.count; ++i)
+      found.push_back(std::string(spellings.found[i].text) + " (" + spellings.found[i].domain->name + ")");
+    return std::make_pair(spellings.distance, found);
+  };
+  EXPECT_EQ(near("lbz"),
+            std::make_pair(1, std::vector<std::string>{"lb (Mass or Weight)", "lbs (Mass or Weight)", "lbf (Force)"}));
+  EXPECT_EQ(near("kilometres"), std::make_pair(2, std::vector<std::string>{"kilometers (Distance)"}));
+  EXPECT_EQ(near("km"), std::make_pair(0, std::vector<std::string>{"km (Distance)"}));
+  for (const char* typed : {"lbz", "kilometres", "xyz", "furlongs", "cms"}) {
+    const NearSpellings spellings = nearestSpellings(typed);
+    ASSERT_GT(spellings.count, 0) << typed;
+    EXPECT_EQ(spellings.found[0].domain, &nearestDomain(typed)) << typed;
+    for (int i = 0; i < spellings.count; ++i)
+      EXPECT_EQ(plainSpellingDistance(typed, spellings.found[i].text), spellings.distance) << typed;
+  }
+}
+
+// Texts typed and the domain they were found nearest before the lookup was
+// made bit-parallel, written down from that build.
+TEST(SpellingDistance, NearestDomainsAsBefore) {
+  const struct {
+    const char* typed;
+    const char* domain;
+  } before[] = {
+      // clang-format off
+  {"kilometres", "Distance"},
+  {"milimeters", "Distance"},
+  {"gramms", "Mass or Weight"},
+  {"secs", "Time"},
+  {"farenheit", "Temperature"},
+  {"hertzz", "Frequency"},
+  {"jouls", "Work, Energy, Heat"},
+  {"watt", "Power"},
+  {"furlong", "Volume"},
+  {"stone", "Mass or Weight"},
+  {"fathoms", "Pressure"},
+  {"leagues", "Time"},
+  {"parsec", "Time"},
+  {"lightyear", "Volume"},
+  {"celsus", "Temperature"},
+  {"kelvins", "Temperature"},
+  {"calorie", "Work, Energy, Heat"},
+  {"btu", "Work, Energy, Heat"},
+  {"newton", "Force"},
+  {"pascal", "Pressure"},
+  {"bar", "Pressure"},
+  {"atmosphere", "Electric Current"},
+  {"psig", "Pressure"},
+  {"knots", "Distance"},
+  {"mph2", "Velocity"},
+  {"hectare", "Area"},
+  {"acre", "Area"},
+  {"liter", "Volume"},
+  {"litre", "Volume"},
+  {"gallon", "Volume"},
+  {"pint", "Volume"},
+  {"cup", "Distance"},
+  {"tablespoon", "Distance"},
+  {"teaspoon", "Mass or Weight"},
+  {"ampere", "Electric Current"},
+  {"amp", "Mass or Weight"},
+  {"volt", "Distance"},
+  {"ohm", "Distance"},
+  {"coulomb", "Quantity of Electricity"},
+  {"farad", "Distance"},
+  {"tesla", "Distance"},
+  {"gauss", "Distance"},
+  {"weber", "Distance"},
+  {"henry", "Time"},
+  {"mole", "Distance"},
+  {"candela", "Work, Energy, Heat"},
+  {"lux", "Distance"},
+  {"lumen", "Distance"},
+  {"becquerel", "Area"},
+  {"gray", "Mass or Weight"},
+  {"sievert", "Distance"},
+  {"rad", "Distance"},
+  {"rem", "Distance"},
+  {"curie", "Distance"},
+  {"", "Distance"},
+  {"x", "Distance"},
+  {"c", "Temperature"},
+  {"f", "Temperature"},
+  {"kk", "Distance"},
+  {"zzzzzzzz", "Mass or Weight"},
+  {"sq miles", "Area"},
+  {"cu feet", "Volume"},
+  {"kilometers per hour", "Velocity"},
+  {"miles per hour", "Velocity"},
+  {"horse power", "Power"},
+  {"electronvolt", "Work, Energy, Heat"},
+  {"ev", "Work, Energy, Heat"},
+  {"kwh", "Work, Energy, Heat"},
+  {"btus", "Work, Energy, Heat"},
+  {"calories per hour", "Power"},
+  {"feet per second", "Velocity"},
+  {"grams per cc", "Mass or Weight"},
+  {"MPa", "Velocity"},
+  {"kPa", "Velocity"},
+  {"hPa", "Area"},
+  {"mbar", "Pressure"},
+  {"Torr", "Pressure"},
+  {"inHg", "Distance"},
+  {"GW", "Mass or Weight"},
+  {"MW", "Distance"},
+  {"mW", "Distance"},
+  {"TJ", "Work, Energy, Heat"},
+  {"kJ", "Distance"},
+  {"MJ", "Distance"},
+  {"kcal", "Work, Energy, Heat"},
+  {"Cal", "Work, Energy, Heat"},
+  {"Gs", "Mass or Weight"},
+  {"yrs", "Time"},
+  {"wk", "Temperature"},
+  {"week", "Distance"},
+  {"fortnight", "Distance"},
+  {"decade", "Mass or Weight"},
+  {"century", "Distance"},
+  {"ly", "Mass or Weight"},
+  {"au", "Mass or Weight"},
+  {"AU", "Mass or Weight"},
+  {"nmi", "Distance"},
+  {"Ym", "Distance"},
+  {"angstrom", "Distance"},
+  {"micron", "Time"},
+  {"mil", "Distance"},
+  {"thou", "Mass or Weight"},
+  {"ounce", "Volume"},
+  {"pound", "Force"},
+  {"tonne", "Mass or Weight"},
+  {"ton", "Mass or Weight"},
+  {"stones", "Mass or Weight"},
+  {"carat", "Distance"},
+  {"hundredweight", "Temperature"},
+  {"quintal", "Volume"},
+  {"°K", "Temperature"},
+  {"°R", "Temperature"},
+  {"rankine", "Mass or Weight"},
+  {"réaumur", "Mass or Weight"},
+  {"µ", "Distance"},
+  {"Ω", "Distance"},
+      // clang-format on
+  };
+  for (const auto& b : before) EXPECT_STREQ(nearestDomain(b.typed).name, b.domain) << b.typed;
+}
+
+// ----- unit texts of more than one domain
+
+TEST(UnitLookup, TextsOfSeveralDomainsAreCandidatesNotAChoice) {
+  const struct {
+    const char* source;
+    const char* target;
+    std::vector<std::string> domains;  // of the candidates, in the menu's order
+  } cases[] = {
+      {"c", "f", {"Distance", "Temperature", "Work, Energy, Heat", "Power", "Quantity of Electricity"}},
+      {"C", "f", {"Temperature", "Quantity of Electricity"}},  // "f" starts fahrenheit and faradays
+      {"C", "C", {"Temperature", "Quantity of Electricity"}},
+      {"dynes", "dynes", {"Mass or Weight", "Force"}},
+      {"C", "F", {"Temperature"}},  // F is fahrenheit's alone
+      {"C", "faradays", {"Quantity of Electricity"}},
+      {"pounds", "dynes", {"Force"}},  // a whole name before the start of "pounds (avdp)"
+      {"kilo", "mile", {"Distance"}},  // "kilo" starts two velocities, and so names none
+      {"cent", "in", {"Distance"}},
+      {"km", "kg", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
+    const ConversionCandidates candidates = findConversionCandidates(c.source, c.target);
+    std::vector<std::string> domains;
+    for (int i = 0; i < candidates.count; ++i) {
+      domains.emplace_back(candidates.found[i].domain->name);
+      EXPECT_NE(candidates.found[i].source, nullptr);
+      EXPECT_NE(candidates.found[i].target, nullptr);
+    }
+    EXPECT_EQ(domains, c.domains);
+    // Only one candidate is a conversion.
+    EXPECT_EQ(findConversionUnits(c.source, c.target).domain != nullptr, c.domains.size() == 1);
+  }
+}
+
+// The domains a message names for one unit text: where it names a unit best.
+TEST(UnitLookup, DomainsOfAUnitTextWhereItNamesAUnitBest) {
+  const auto domainsOf = [](const char* typed) {
+    std::vector<std::string> names;
+    const UnitDomains domains = domainsOfUnit(typed);
+    for (int i = 0; i < domains.count; ++i) names.emplace_back(domains.found[i]->name);
+    return names;
+  };
+  EXPECT_EQ(domainsOf("km"), (std::vector<std::string>{"Distance"}));
+  EXPECT_EQ(domainsOf("C"), (std::vector<std::string>{"Temperature", "Quantity of Electricity"}));  // not centimeters
+  EXPECT_EQ(domainsOf("dynes"), (std::vector<std::string>{"Mass or Weight", "Force"}));
+  EXPECT_EQ(domainsOf("hert"), (std::vector<std::string>{"Frequency"}));
+  EXPECT_EQ(domainsOf("furlongs"), std::vector<std::string>{});
+  EXPECT_STREQ(domainOfUnit("C")->name, "Temperature");
+}
+
 TEST(SplitQuantity, NumberThenUnit) {
   const struct {
     const char* text;
@@ -152,6 +474,54 @@ TEST(SplitQuantity, NumberThenUnit) {
     EXPECT_EQ(split.number, c.number) << c.text;
     EXPECT_EQ(split.unit, c.unit) << c.text;
   }
+}
+
+// On the command line a quantity is read whole or not at all; the screen
+// reads what it can (parseQuantity).
+TEST(WholeQuantity, ReadWholeOrRefused) {
+  const struct {
+    const char* text;
+    bool whole;
+    double value;  // when whole
+  } cases[] = {
+      {"5", true, 5},
+      {"-2.5", true, -2.5},
+      {"+ 12.5", true, 12.5},
+      {"2.3E-6", true, 2.3e-6},
+      {"2.3 e -6", true, 2.3e-6},
+      {"1 000", true, 1000},
+      {"2.5 3", true, 2500},
+      {".5", true, 0.5},
+      {"100.", true, 100},
+      {"1e+3", true, 1000},
+      {" 7 ", true, 7},
+      {"0", true, 0},
+      {"5-3", false, 0},
+      {"1e5e5", false, 0},
+      {"1.2.3", false, 0},
+      {"--5", false, 0},
+      {"-", false, 0},
+      {".", false, 0},
+      {"+", false, 0},
+      {"", false, 0},
+      {"1e", false, 0},
+      {"1e+-3", false, 0},
+      {"2.5 -3", false, 0},
+      {"5 e- 3", false, 0},
+      {"5x", false, 0},
+      {"e5", false, 0},
+  };
+  for (const auto& c : cases) {
+    Quantity quantity{-1, -1, false};
+    EXPECT_EQ(readWholeQuantity(c.text, quantity), c.whole) << '"' << c.text << '"';
+    if (!c.whole) continue;
+    EXPECT_DOUBLE_EQ(quantity.value, c.value) << c.text;
+    // The same value as the screen reads.
+    EXPECT_EQ(quantity.value, parseQuantity(c.text).value) << c.text;
+  }
+  // The screen keeps reading up to the first character that ends a number.
+  EXPECT_EQ(parseQuantity("5-3").value, 5);
+  EXPECT_EQ(parseQuantity("1.2.3").value, 1.2);
 }
 
 TEST(SignificantDigits, TypedAndShown) {
