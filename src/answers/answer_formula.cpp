@@ -267,7 +267,9 @@ bool answerFormulaLines(AnswerContext& context) {
     }
     // Whoever waits for the answers so far gets them before we wait.
     output.flush();
-    std::fflush(context.out);
+    // A reader that has gone or a full disk ends the answers here, not at
+    // the end of an input that may never end.
+    if (outputFailed(context, true)) return false;
     const std::size_t read = readSome(context.in, input + end, sizeof input - end);
     end += read;
     if (read == 0) atEnd = true;

@@ -12,6 +12,14 @@ namespace {
 // The answers of the last command line read.
 AnswerRequest Requests[MaxAnswerRequests];
 
+// The start letters of one argument.
+void readLetters(const char* arg, DisplayToggles& toggles) {
+  if (std::strchr(arg, 'w')) toggles.showGroupLabels = 0;
+  if (std::strchr(arg, 'x')) toggles.showAtomicNumbers = 0;
+  if (std::strchr(arg, 'y')) toggles.showConfiguration = 0;
+  if (std::strchr(arg, 'z')) toggles.showExpandedView = 0;
+}
+
 }  // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv) {
@@ -25,34 +33,56 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
   bool version = false;
   int json = 0;  // the argument of a --json, if any
   int requests = 0;
+  bool optionsEnded = false;  // after "--"
+  // The answer whose option came last and takes values: an argument after
+  // its values that is no option is another value of it, answered in turn
+  // ("--element Fe Cu"; for --convert another unit wanted).
+  const AnswerRequest* taking = nullptr;
+  int leftOver = 0;  // the first argument that no option takes, if any
+  const auto request = [&](const AnswerRequest& asked) {
+    if (requests == MaxAnswerRequests) return false;
+    Requests[requests++] = asked;
+    return true;
+  };
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
-    if (isLongOption(arg)) {
+    if (!optionsEnded && isEndOfOptions(arg)) {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && isLongOption(arg)) {
       const LongOption option = readLongOption(argc, argv, i);
       if (const char* reason = longOptionRefusal(option)) return refuse(i, reason);
+      taking = nullptr;
+      if (isAnswerOption(option.kind)) {
+        if (!request({option.kind, {option.values[0], option.values[1]}}))
+          return refuse(i, "too many answers asked at once");
+        if (option.valuesWanted > 0) taking = &Requests[requests - 1];
+      }
       switch (option.kind) {
-        case LongOptionKind::Element:
-        case LongOptionKind::Formula:
-        case LongOptionKind::Convert:
-          if (requests == MaxAnswerRequests) return refuse(i, "too many answers asked at once");
-          Requests[requests++] = {option.kind, {option.values[0], option.values[1]}};
-          break;
         case LongOptionKind::Json: json = i; break;
         case LongOptionKind::Help: help = true; break;
         case LongOptionKind::Version: version = true; break;
-        case LongOptionKind::Unknown: break;
+        default: break;
       }
       i += option.argumentsUsed - 1;
       continue;
     }
-    if (std::strchr(arg, 'h')) {
+    // A value of the answer before, unless it starts with "-" (the letters'
+    // "-wz"): "-" alone is standard input's formulas, after "--" anything.
+    const bool value = optionsEnded || arg[0] != '-' || arg[1] == '\0';
+    if (taking && value) {
+      AnswerRequest next = *taking;
+      next.values[next.kind == LongOptionKind::Convert ? 1 : 0] = arg;
+      if (!request(next)) return refuse(i, "too many answers asked at once");
+      continue;
+    }
+    if (std::strchr(arg, 'h') && !optionsEnded) {
       line.action = StartAction::ShowUsage;
       return line;
     }
-    if (std::strchr(arg, 'w')) line.toggles.showGroupLabels = 0;
-    if (std::strchr(arg, 'x')) line.toggles.showAtomicNumbers = 0;
-    if (std::strchr(arg, 'y')) line.toggles.showConfiguration = 0;
-    if (std::strchr(arg, 'z')) line.toggles.showExpandedView = 0;
+    if (leftOver == 0 && (optionsEnded || arg[0] != '-')) leftOver = i;
+    readLetters(arg, line.toggles);
   }
   line.answers = std::span<const AnswerRequest>(Requests, static_cast<std::size_t>(requests));
   line.json = json != 0;
@@ -60,10 +90,14 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
     line.action = StartAction::ShowHelp;
   else if (version)
     line.action = StartAction::ShowVersion;
+  else if (requests > 0 && leftOver != 0)
+    // Start letters mean nothing to the answers: a word among them was
+    // meant for one, and a silent answer without it would mislead.
+    return refuse(leftOver, "left over: no option takes it (a value follows its option, as --element Fe Cu)");
   else if (requests > 0)
     line.action = StartAction::Answer;
   else if (json != 0)
-    return refuse(json, "goes with --element, --formula or --convert");
+    return refuse(json, "goes with an answer option, such as --element, --formula or --list");
   return line;
 }
 
