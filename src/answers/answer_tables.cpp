@@ -2,6 +2,7 @@
 // table its screen draws, and writes it as text lines or one JSON object.
 #include "answers/answer_tables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "reference/electrochemical_series.h"
 #include "reference/element_groups.h"
 #include "reference/minerals.h"
+#include "reference/physical_constant_blocks.h"
 #include "reference/solubility_products.h"
 #include "text/characters.h"
 
@@ -350,6 +352,49 @@ void writeSolubilityProduct(AnswerContext& context, const SolubilityProduct& pro
   std::fputc('\n', context.out);
 }
 
+// ----- the physical constants
+
+void writeConstant(AnswerContext& context, const PhysicalConstantBlock& block) {
+  std::FILE* out = context.out;
+  beginAnswer(context, !context.json);
+  if (!context.json) {
+    // The page's own lines: the exponents stand raised as there.
+    for (int i = 0; i < block.lineCount; ++i) {
+      printView(out, withoutTrailing(PhysicalConstants[block.firstLine + i], isSpace));
+      std::fputc('\n', out);
+    }
+    return;
+  }
+  JsonWriter json(out);
+  json.beginObject();
+  json.key("name");
+  json.string(block.name);
+  json.key("symbol");
+  json.string(block.symbol);
+  json.key("values");
+  json.beginArray();
+  for (int i = 0; i < block.valueCount; ++i) {
+    const ConstantValue& value = block.values[i];
+    json.beginObject();
+    json.key("value");
+    json.number(std::strtod(value.number, nullptr));
+    json.key("unit");
+    json.string(value.unit);
+    const bool exact = std::strcmp(value.uncertainty, "exact") == 0;
+    json.key("exact");
+    json.boolean(exact);
+    json.key("uncertainty_ppm");
+    if (exact)
+      json.null();
+    else
+      json.number(std::strtod(value.uncertainty, nullptr));
+    json.endObject();
+  }
+  json.endArray();
+  json.endObject();
+  std::fputc('\n', out);
+}
+
 }  // namespace
 
 bool answerElementList(AnswerContext& context) {
@@ -464,6 +509,26 @@ bool answerSolubilityProduct(AnswerContext& context, const char* compound) {
 }
 
 bool answerConstant(AnswerContext& context, const char* name) {
-  reportNothing(context, "constant", "constant", name);
-  return false;
+  const std::span<const PhysicalConstantBlock> blocks = physicalConstantBlocks();
+  // A symbol names every constant written with it, with its subscript or
+  // without ("mu": the magnetons and moments); else the name.
+  const std::string_view asked = withoutBlanks(name);
+  for (const bool whole : {true, false}) {
+    bool any = false;
+    for (const PhysicalConstantBlock& block : blocks) {
+      const std::string_view symbol = block.symbol;
+      const std::string_view base(symbol.data(), std::min(symbol.size(), symbol.find('_')));
+      if (!asked.empty() && asked == (whole ? symbol : base)) writeConstant(context, block), any = true;
+    }
+    if (any) return true;
+  }
+  const auto nameOf = [&blocks](int entry) { return std::string_view(blocks[static_cast<std::size_t>(entry)].name); };
+  const NameMatches found = findNamed(static_cast<int>(blocks.size()), name, nameOf);
+  if (!oneOrWhole(found)) {
+    reportMatches(context, "constant", "constant's name or symbol", name, found, nameOf);
+    return false;
+  }
+  for (int i = 0; i < found.count && i < MatchCapacity; ++i)
+    writeConstant(context, blocks[static_cast<std::size_t>(found.entries[i])]);
+  return true;
 }
