@@ -104,7 +104,7 @@ TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
     {{"--", "--element", "Fe"},            StartAction::Run,         0, "", 1, 1, 1, 1},
     {{"--element", "Fe", "--", "-h"},      StartAction::Answer,      0, "", 1, 1, 1, 1},
     {{"--element", "Fe", "Cu"},            StartAction::Answer,      0, "", 1, 1, 1, 1},
-    {{"--element", "Fe", "--json", "Cu"},  StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--element", "Fe", "--json", "Cu"},  StartAction::Refuse,      4, LeftOver, 1, 1, 1, 1},
     {{"--list"},                           StartAction::Answer,      0, "", 1, 1, 1, 1},
     {{"--list", "Fe"},                     StartAction::Refuse,      2, LeftOver, 1, 1, 1, 1},
     {{"--json", "wz", "--element", "Fe"},  StartAction::Refuse,      2, LeftOver, 0, 1, 1, 0},
