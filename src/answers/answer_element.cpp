@@ -143,6 +143,8 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
   json.key("ionic_radii");
   json.beginArray();
   for (int i = 0; i < listedIonicRadii(e); ++i) {
+    // An element with no radius listed has one row that says so: no radius.
+    if (isNotAvailableForm(e.ionicRadius[i])) continue;
     json.beginObject();
     json.key("charge");
     json.integer(e.ionicCharge[i]);

@@ -119,6 +119,10 @@ void printHelp(std::FILE* out) {
       "Usage: quillane [-wxyz] [-h]\n"
       "       quillane [--json] --element WHAT | --formula FORMULA | --formula - |\n"
       "                         --convert 'QUANTITY UNIT' UNIT ...\n"
+      "       quillane [--json] --list | --glossary TERM | --group NAME |\n"
+      "                         --mineral NAME | --constant NAME | --ion NAME |\n"
+      "                         --bond A-B |\n"
+      "                         --potential SPECIES | --ksp COMPOUND ...\n"
       "       quillane --help | --version\n"
       "\n"
       "The Quillane Periodic Table of the Elements: a periodic table and chemistry\n"
@@ -140,12 +144,26 @@ void printHelp(std::FILE* out) {
       "                        back as formula<TAB>weight\n"
       "  --convert 'Q UNIT' TO a quantity in another unit of its domain, by the\n"
       "                        unit converter's factors: --convert '5 km' miles\n"
+      "  --list                every element: number, symbol, name and weight\n"
+      "  --glossary TERM       a definition of the glossary; case and blanks do not\n"
+      "                        count, and a start of one term only is enough\n"
+      "  --group NAME          a named group's elements, as the groups page lights them\n"
+      "  --mineral NAME        a mineral's crystal system, formula and formula weight\n"
+      "  --constant NAME       a physical constant, by its name or its symbol\n"
+      "  --ion NAME            a common ion by its name or formula, with its charge\n"
+      "  --bond A-B            a bond's energy: C-H, C=O, N#N\n"
+      "  --potential SPECIES   the half reactions that hold it, with their potentials\n"
+      "  --ksp COMPOUND        a compound's solubility product\n"
       "  --json                the answers as JSON objects, one a line\n"
       "  --help                this text\n"
       "  --version             the version\n"
       "\n"
+      "Words after an option's value are more values, answered one by one\n"
+      "(--element Fe Cu); -- ends the options.\n"
+      "\n"
       "Errors go to standard error. Exit status: 0 when every answer was given,\n"
-      "1 after h, 2 after an error.\n",
+      "1 when a value had no answer (and after h), 2 when the command line was\n"
+      "refused, 3 when standard output could not be written.\n",
       out);
 }
 

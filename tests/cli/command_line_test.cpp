@@ -301,6 +301,7 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   EXPECT_EQ(distance["domain"].text, "Distance");
 
   EXPECT_TRUE(answers[3]["oxidation_states"].items.empty());
+  EXPECT_TRUE(answers[3]["ionic_radii"].items.empty());  // helium: the radii page says none
   EXPECT_EQ(answers[3]["oxidation_states"].kind, JsonValue::Kind::Array);
 }
 
