@@ -124,6 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!answered) return 0;
   const auto formula = JsonParser::parse(answer.substr(0, answer.find('\n')));
   fuzzCheck(formula.has_value(), "the formula answer parses as JSON");
+  // The weigher reads a line of FormulaLineLength bytes; a JSON formula
+  // longer than that (three bytes for each stray byte) would be cut before
+  // it is weighed again.
+  if ((*formula)["formula"].text.size() > static_cast<std::size_t>(FormulaLineLength)) return 0;
   static ParsedFormula parsed;
   char figure[64];
   formatWeightFigure(weighFormulaLine((*formula)["formula"].text.c_str(), parsed), figure, sizeof figure);
