@@ -91,8 +91,8 @@ std::string_view definitionOf(int entry) {
   return start > text.size() ? std::string_view() : std::string_view(text.data() + start, text.size() - start);
 }
 
-// The definition's lines, each without the blanks that end it; `joiner`
-// between them (a line feed, or a blank for JSON's one line).
+// Calls `each` with every line of the definition, as its line feeds break
+// it, without the blanks that end the line.
 void forEachDefinitionLine(std::string_view definition, auto each) {
   while (!definition.empty()) {
     const std::size_t feed = definition.find('\n');
