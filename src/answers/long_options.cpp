@@ -46,12 +46,22 @@ bool isLongOption(const char* argument) { return argument[0] == '-' && argument[
 bool isEndOfOptions(const char* argument) { return std::strcmp(argument, "--") == 0; }
 
 bool isAnswerOption(LongOptionKind kind) {
+  // Named one by one: an option added later (a start option) is no answer
+  // unless it is added here.
   switch (kind) {
-    case LongOptionKind::Json:
-    case LongOptionKind::Help:
-    case LongOptionKind::Version:
-    case LongOptionKind::Unknown: return false;
-    default: return true;
+    case LongOptionKind::Element:
+    case LongOptionKind::Formula:
+    case LongOptionKind::Convert:
+    case LongOptionKind::List:
+    case LongOptionKind::Glossary:
+    case LongOptionKind::Group:
+    case LongOptionKind::Mineral:
+    case LongOptionKind::Constant:
+    case LongOptionKind::Ion:
+    case LongOptionKind::Bond:
+    case LongOptionKind::Potential:
+    case LongOptionKind::Ksp: return true;
+    default: return false;
   }
 }
 
