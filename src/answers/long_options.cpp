@@ -65,12 +65,6 @@ bool isAnswerOption(LongOptionKind kind) {
   }
 }
 
-const char* longOptionName(LongOptionKind kind) {
-  for (const LongOptionName& known : LongOptionNames)
-    if (known.kind == kind) return known.name;
-  return "";
-}
-
 const char* longOptionRefusal(const LongOption& option) {
   if (option.kind == LongOptionKind::Unknown) return "unknown option";
   if (option.valueNotWanted) return "takes no value";

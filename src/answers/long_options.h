@@ -27,9 +27,6 @@ enum class LongOptionKind {
 // against one that says how to answer (--json) or what to print instead.
 bool isAnswerOption(LongOptionKind kind);
 
-// The option's name without its dashes: "element".
-const char* longOptionName(LongOptionKind kind);
-
 struct LongOption {
   LongOptionKind kind;
   const char* values[2];  // into argv
