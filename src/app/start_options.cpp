@@ -147,7 +147,7 @@ void printHelp(std::FILE* out) {
       "  --list                every element: number, symbol, name and weight\n"
       "  --glossary TERM       a definition of the glossary; case and blanks do not\n"
       "                        count, and a start of one term only is enough\n"
-      "  --group NAME          a named group's elements, as the groups page lights them\n"
+      "  --group NAME          a named group's elements, as the groups page shows them\n"
       "  --mineral NAME        a mineral's crystal system, formula and formula weight\n"
       "  --constant NAME       a physical constant, by its name or its symbol\n"
       "  --ion NAME            a common ion by its name or formula, with its charge\n"
