@@ -3,11 +3,15 @@
 #include "answers/answer_element.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
 #include "answers/answer_json.h"
 #include "detail/element_page.h"
+#include "detail/ionic_radius_rows.h"
 #include "elements/element_lookup.h"
 #include "elements/element_record.h"
+#include "text/characters.h"
 
 namespace {
 
@@ -43,35 +47,113 @@ void writeText(std::FILE* out, const ElementRecord& e, const DetailProperties& p
   std::fprintf(out, "description: %s\n", paragraph);
 }
 
-void writeJson(std::FILE* out, const ElementRecord& e, const DetailProperties& properties, const char* paragraph) {
+// A figure of the record ("53.9396") as a JSON number, or null when it
+// reads as none.
+void figure(JsonWriter& json, const char* text) {
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (end == text || *skipBlanks(end) != '\0')
+    json.null();
+  else
+    json.number(value);
+}
+
+// A property's typed value: a number, a text, a list as an array, or null
+// where the record gives no figure. A figure the record writes in a form
+// that reads as no number is null too: a script reading a number must not
+// meet a text.
+void typedValue(JsonWriter& json, ElementProperty key, const PropertyValue& value) {
+  switch (value.kind) {
+    case ValueKind::Integer: json.integer(value.integer); return;
+    case ValueKind::Number: json.number(value.number); return;
+    case ValueKind::Text:
+      if (propertyInfo(key).kind == ValueKind::Number)
+        json.null();
+      else
+        json.string(value.text);
+      return;
+    case ValueKind::List: {
+      std::string_view items[64];
+      const int count = splitListItems(value.text, items);
+      json.beginArray();
+      for (int i = 0; i < count && i < static_cast<int>(std::size(items)); ++i) json.string(items[i]);
+      json.endArray();
+      return;
+    }
+    case ValueKind::NotAvailable: json.null(); return;
+  }
+}
+
+void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
   JsonWriter json(out);
   json.beginObject();
-  for (const DetailProperty& property : properties) {
-    json.key(propertyInfo(property.key).jsonName);
-    if (property.key == ElementProperty::AtomicNumber) {
-      json.integer(e.atomicNumber);
-      continue;
+  bool noted = false;
+  for (int i = 0; i < ElementPropertyCount; ++i) {
+    const auto key = static_cast<ElementProperty>(i);
+    const PropertyValue value = elementPropertyValue(e, key);
+    json.key(propertyInfo(key).jsonName);
+    typedValue(json, key, value);
+    noted = noted || (value.kind == ValueKind::Number && !value.note.empty());
+  }
+  // Each number's unit, by the name of its member.
+  json.key("units");
+  json.beginObject();
+  for (int i = 0; i < ElementPropertyCount; ++i) {
+    const auto key = static_cast<ElementProperty>(i);
+    const char* unit = propertyUnit(key, e);
+    if (unit[0] == '\0') continue;
+    json.key(propertyInfo(key).jsonName);
+    json.string(unit);
+  }
+  json.key("isotope_mass");
+  json.string("a.m.u.");
+  json.key("isotope_abundance");
+  json.string("%");
+  json.key("ionic_radius");
+  json.string("Ang.");
+  json.endObject();
+  // What stands beside a figure on the page ("est."), only where one does.
+  if (noted) {
+    json.key("notes");
+    json.beginObject();
+    for (int i = 0; i < ElementPropertyCount; ++i) {
+      const auto key = static_cast<ElementProperty>(i);
+      const PropertyValue value = elementPropertyValue(e, key);
+      if (value.kind != ValueKind::Number || value.note.empty()) continue;
+      json.key(propertyInfo(key).jsonName);
+      json.string(value.note);
     }
-    char value[PlacedTextCapacity + 16];
-    valueWithUnit(property, value, sizeof value);
-    json.string(value);
+    json.endObject();
   }
   json.key("isotopes");
   json.beginArray();
   for (int i = 0; i < listedIsotopes(e); ++i) {
-    char mass[48], abundance[48];
-    isotopeTexts(e, i, mass, abundance);
     json.beginObject();
     json.key("mass");
-    json.string(mass);
+    figure(json, e.isotopeMass[i]);
     json.key("abundance");
-    json.string(abundance);
+    figure(json, e.isotopeAbundance[i]);
     json.endObject();
   }
   json.endArray();
   json.key("oxidation_states");
   json.beginArray();
   for (int i = 0; i < listedOxidationStates(e); ++i) json.integer(e.oxidationStates[i]);
+  json.endArray();
+  json.key("ionic_radii");
+  json.beginArray();
+  for (int i = 0; i < listedIonicRadii(e); ++i) {
+    // An element with no radius listed has one row that says so: no radius.
+    if (isNotAvailableForm(e.ionicRadius[i])) continue;
+    json.beginObject();
+    json.key("charge");
+    json.integer(e.ionicCharge[i]);
+    json.key("coordination");
+    json.integer(e.coordinationNumber[i]);
+    json.key("radius");
+    figure(json, e.ionicRadius[i]);
+    json.endObject();
+  }
   json.endArray();
   json.key("description");
   json.string(paragraph);
@@ -94,7 +176,7 @@ bool answerElement(AnswerContext& context, const char* what) {
   joinDescription(ElementDescription[z], paragraph, sizeof paragraph);
   beginAnswer(context, true);
   if (context.json)
-    writeJson(context.out, e, properties, paragraph);
+    writeJson(context.out, e, paragraph);
   else
     writeText(context.out, e, properties, paragraph);
   return true;

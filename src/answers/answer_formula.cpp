@@ -76,6 +76,23 @@ void trimBlanks(const char*& text, std::size_t& length) {
   length = kept.size();
 }
 
+// The formula as the JSON names it: a lone Latin-1 middle dot that the
+// weigher took for the part separator becomes the UTF-8 middle dot, which
+// it also takes for one; every other byte of no UTF-8 character the JSON
+// writes as U+FFFD, which the weigher passes over as it passed over the
+// byte. So the formula the JSON names weighs what was weighed.
+constexpr int JsonFormulaCapacity = 2 * FormulaLineLength + 1;
+void formulaForJson(const char* line, char (&out)[JsonFormulaCapacity]) {
+  int used = 0;
+  for (int i = 0; line[i] != '\0' && used < JsonFormulaCapacity - 2; ++i) {
+    const bool latinDot = static_cast<unsigned char>(line[i]) == 0xB7 && isPartSeparator(line, i) &&
+                          (i == 0 || static_cast<unsigned char>(line[i - 1]) != 0xC2);
+    if (latinDot) out[used++] = static_cast<char>(0xC2);
+    out[used++] = line[i];
+  }
+  out[used] = '\0';
+}
+
 FormulaResult result;  // 8 KB: kept off the stack
 bool inputFailed = false;
 
@@ -117,7 +134,9 @@ bool answerFormula(AnswerContext& context, const char* formula) {
   JsonWriter json(out);
   json.beginObject();
   json.key("formula");
-  json.string(line);
+  char named[JsonFormulaCapacity];
+  formulaForJson(line, named);
+  json.string(named);
   json.key("weight");
   json.number(figure);
   json.key("unit");
@@ -199,7 +218,9 @@ bool answerLine(AnswerContext& context, LineOutput& output, long number, const c
     JsonWriter json(context.out);
     json.beginObject();
     json.key("formula");
-    json.string(line);
+    char named[JsonFormulaCapacity];
+    formulaForJson(line, named);
+    json.string(named);
     json.key("weight");
     json.number(figure);
     json.endObject();
@@ -267,7 +288,9 @@ bool answerFormulaLines(AnswerContext& context) {
     }
     // Whoever waits for the answers so far gets them before we wait.
     output.flush();
-    std::fflush(context.out);
+    // A reader that has gone or a full disk ends the answers here, not at
+    // the end of an input that may never end.
+    if (outputFailed(context, true)) return false;
     const std::size_t read = readSome(context.in, input + end, sizeof input - end);
     end += read;
     if (read == 0) atEnd = true;

@@ -1,6 +1,7 @@
 // Writing JSON.
 #include "answers/answer_json.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,7 +48,7 @@ void writeJsonString(std::FILE* out, std::string_view text) {
       // Not substr, which checks its start and could throw: i is in range.
       const std::size_t length = utf8Length({text.data() + i, text.size() - i});
       if (length == 0) {
-        std::fprintf(out, "\\u%04x", c);  // Latin-1
+        std::fputs("\\ufffd", out);
       } else {
         std::fwrite(text.data() + i, 1, length, out);
         i += length;
@@ -122,6 +123,23 @@ void JsonWriter::string(std::string_view text) {
 void JsonWriter::integer(long long value) {
   beforeValue();
   std::fprintf(out_, "%lld", value);
+}
+
+void JsonWriter::number(double value) {
+  if (!std::isfinite(value)) return null();  // JSON has no infinity
+  char digits[32];
+  formatShortest(digits, sizeof digits, value);
+  number(digits);
+}
+
+void JsonWriter::boolean(bool value) {
+  beforeValue();
+  std::fputs(value ? "true" : "false", out_);
+}
+
+void JsonWriter::null() {
+  beforeValue();
+  std::fputs("null", out_);
 }
 
 void JsonWriter::number(const char* digits) {

@@ -21,6 +21,10 @@ class JsonWriter {
   // A number already in JSON's form: digits with an optional sign, point
   // and exponent, as "%d", "%g" and the weight figures write them.
   void number(const char* digits);
+  // `value` in the shortest form that reads back as it.
+  void number(double value);
+  void null();
+  void boolean(bool value);
 
  private:
   void beforeValue();
@@ -33,8 +37,11 @@ class JsonWriter {
 };
 
 // `text` as a JSON string, quotes included. Valid UTF-8 is kept as it is;
-// a byte that is not part of a UTF-8 character is read as Latin-1 (the
-// middle dot B7 of a formula typed in Latin-1 stays a middle dot).
+// each byte that is not part of a UTF-8 character is written as U+FFFD, the
+// replacement character, which no formula, unit or name holds: read as
+// Latin-1, a stray B7 would come back as the middle dot that separates a
+// hydrate's parts, and the JSON would name a formula other than the one
+// weighed.
 void writeJsonString(std::FILE* out, std::string_view text);
 
 // The shortest "%.{n}g" form that reads back as `value`: 5, 0.1, 1e+24.

@@ -15,6 +15,7 @@
 // blank line between a block and the next answer; with `json`, one JSON
 // object per answer and line. "--formula -" weighs each line of `in`. Each
 // error goes to `err` as one line naming what it is about, and the answers
-// go on. Returns the exit status: 0 when every answer was given, 2
-// otherwise.
+// go on. The first write that fails stops the answers. Returns the exit
+// status (answer_output.h): AnswerGiven, NothingMatches when a value had no
+// answer, WriteFailed when standard output could not be written.
 int giveAnswers(std::span<const AnswerRequest> requests, bool json, std::FILE* in, std::FILE* out, std::FILE* err);

@@ -18,6 +18,15 @@ constexpr LongOptionName LongOptionNames[] = {
   {"element", LongOptionKind::Element, 1, "needs an element: its symbol, its name or its atomic number"},
   {"formula", LongOptionKind::Formula, 1, "needs a formula, or - to read formulas from standard input"},
   {"convert", LongOptionKind::Convert, 2, "needs a quantity with its unit, then the unit wanted"},
+  {"list",      LongOptionKind::List,      0, nullptr},
+  {"glossary",  LongOptionKind::Glossary,  1, "needs a term of the glossary, or the start of one"},
+  {"group",     LongOptionKind::Group,     1, "needs the name of a group of elements, or the start of one"},
+  {"mineral",   LongOptionKind::Mineral,   1, "needs the name of a mineral, or the start of one"},
+  {"constant",  LongOptionKind::Constant,  1, "needs the name or the symbol of a physical constant"},
+  {"ion",       LongOptionKind::Ion,       1, "needs the name or the formula of a common ion"},
+  {"bond",      LongOptionKind::Bond,      1, "needs a bond between two atoms, as C-H, C=O or N#N"},
+  {"potential", LongOptionKind::Potential, 1, "needs a species of a half reaction, as Cu(2+) or Cl2"},
+  {"ksp",       LongOptionKind::Ksp,       1, "needs a compound's formula, as AgCl"},
   {"json",    LongOptionKind::Json,    0, nullptr},
   {"help",    LongOptionKind::Help,    0, nullptr},
   {"version", LongOptionKind::Version, 0, nullptr},
@@ -46,6 +55,28 @@ bool isStartOption(LongOptionKind kind) {
     case LongOptionKind::Color:
     case LongOptionKind::Mouse:
     case LongOptionKind::NoMouse: return true;
+    default: return false;
+  }
+}
+
+bool isEndOfOptions(const char* argument) { return std::strcmp(argument, "--") == 0; }
+
+bool isAnswerOption(LongOptionKind kind) {
+  // Named one by one: an option added later (a start option) is no answer
+  // unless it is added here.
+  switch (kind) {
+    case LongOptionKind::Element:
+    case LongOptionKind::Formula:
+    case LongOptionKind::Convert:
+    case LongOptionKind::List:
+    case LongOptionKind::Glossary:
+    case LongOptionKind::Group:
+    case LongOptionKind::Mineral:
+    case LongOptionKind::Constant:
+    case LongOptionKind::Ion:
+    case LongOptionKind::Bond:
+    case LongOptionKind::Potential:
+    case LongOptionKind::Ksp: return true;
     default: return false;
   }
 }

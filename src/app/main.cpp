@@ -4,9 +4,11 @@
 #include <curses.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
+#include "answers/answer_output.h"
 #include "answers/answers.h"
 #include "app/main_loop.h"
 #include "app/start_options.h"
@@ -22,13 +24,16 @@ int main(int argc, char** argv) {
   const CommandLine line = readCommandLine(argc, argv, std::getenv(StandingOptionsVariable));
   // Before anything is drawn or answered: the answers follow the table too.
   chooseTableEdition(line.edition);
+  // What is written for a pipe: a reader that has gone makes the write fail
+  // (EPIPE), which is reported, rather than end the program unheard.
+  if (line.action != StartAction::Run) std::signal(SIGPIPE, SIG_IGN);
   switch (line.action) {
     case StartAction::Run: break;
     case StartAction::ShowUsage: printUsage(stdout, ProgramRoot); return 1;
-    case StartAction::ShowHelp: printHelp(stdout); return 0;
-    case StartAction::ShowVersion: printVersion(stdout); return 0;
+    case StartAction::ShowHelp: printHelp(stdout); return finishOutput(stdout, stderr);
+    case StartAction::ShowVersion: printVersion(stdout); return finishOutput(stdout, stderr);
     case StartAction::Answer: return giveAnswers(line.answers, line.json, stdin, stdout, stderr);
-    case StartAction::Refuse: printCommandLineError(stderr, argv, line.error); return 2;
+    case StartAction::Refuse: printCommandLineError(stderr, argv, line.error); return BadUsage;
   }
   displayToggles = line.toggles;
 

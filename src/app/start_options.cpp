@@ -94,6 +94,14 @@ bool readStandingOptions(const char* standing, CommandLine& line) {
   return true;
 }
 
+// The start letters of one argument.
+void readLetters(const char* arg, DisplayToggles& toggles) {
+  if (std::strchr(arg, 'w')) toggles.showGroupLabels = 0;
+  if (std::strchr(arg, 'x')) toggles.showAtomicNumbers = 0;
+  if (std::strchr(arg, 'y')) toggles.showConfiguration = 0;
+  if (std::strchr(arg, 'z')) toggles.showExpandedView = 0;
+}
+
 }  // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv, const char* standing) {
@@ -108,18 +116,33 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
   bool version = false;
   int json = 0;  // the argument of a --json, if any
   int requests = 0;
+  bool optionsEnded = false;  // after "--"
+  // The answer whose option came last and takes values: an argument after
+  // its values that is no option is another value of it, answered in turn
+  // ("--element Fe Cu"; for --convert another unit wanted).
+  const AnswerRequest* taking = nullptr;
+  int leftOver = 0;  // the first argument that no option takes, if any
+  const auto request = [&](const AnswerRequest& asked) {
+    if (requests == MaxAnswerRequests) return false;
+    Requests[requests++] = asked;
+    return true;
+  };
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
-    if (isLongOption(arg)) {
+    if (!optionsEnded && isEndOfOptions(arg)) {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && isLongOption(arg)) {
       const LongOption option = readLongOption(argc, argv, i);
       if (const char* reason = longOptionRefusal(option)) return refuse(i, reason);
+      taking = nullptr;
+      if (isAnswerOption(option.kind)) {
+        if (!request({option.kind, {option.values[0], option.values[1]}}))
+          return refuse(i, "too many answers asked at once");
+        if (option.valuesWanted > 0) taking = &Requests[requests - 1];
+      }
       switch (option.kind) {
-        case LongOptionKind::Element:
-        case LongOptionKind::Formula:
-        case LongOptionKind::Convert:
-          if (requests == MaxAnswerRequests) return refuse(i, "too many answers asked at once");
-          Requests[requests++] = {option.kind, {option.values[0], option.values[1]}};
-          break;
         case LongOptionKind::Json: json = i; break;
         case LongOptionKind::Help: help = true; break;
         case LongOptionKind::Version: version = true; break;
@@ -130,19 +153,26 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
         case LongOptionKind::NoMouse:
           if (const char* reason = applyStartOption(option, line)) return refuse(i, reason);
           break;
-        case LongOptionKind::Unknown: break;
+        default: break;
       }
       i += option.argumentsUsed - 1;
       continue;
     }
-    if (std::strchr(arg, 'h')) {
+    // A value of the answer before, unless it starts with "-" (the letters'
+    // "-wz"): "-" alone is standard input's formulas, after "--" anything.
+    const bool value = optionsEnded || arg[0] != '-' || arg[1] == '\0';
+    if (taking && value) {
+      AnswerRequest next = *taking;
+      next.values[next.kind == LongOptionKind::Convert ? 1 : 0] = arg;
+      if (!request(next)) return refuse(i, "too many answers asked at once");
+      continue;
+    }
+    if (std::strchr(arg, 'h') && !optionsEnded) {
       line.action = StartAction::ShowUsage;
       return line;
     }
-    if (std::strchr(arg, 'w')) line.toggles.showGroupLabels = 0;
-    if (std::strchr(arg, 'x')) line.toggles.showAtomicNumbers = 0;
-    if (std::strchr(arg, 'y')) line.toggles.showConfiguration = 0;
-    if (std::strchr(arg, 'z')) line.toggles.showExpandedView = 0;
+    if (leftOver == 0 && (optionsEnded || arg[0] != '-')) leftOver = i;
+    readLetters(arg, line.toggles);
   }
   line.answers = std::span<const AnswerRequest>(Requests, static_cast<std::size_t>(requests));
   line.json = json != 0;
@@ -150,10 +180,14 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
     line.action = StartAction::ShowHelp;
   else if (version)
     line.action = StartAction::ShowVersion;
+  else if (requests > 0 && leftOver != 0)
+    // Start letters mean nothing to the answers: a word among them was
+    // meant for one, and a silent answer without it would mislead.
+    return refuse(leftOver, "left over: no option takes it (a value follows its option, as --element Fe Cu)");
   else if (requests > 0)
     line.action = StartAction::Answer;
   else if (json != 0)
-    return refuse(json, "goes with --element, --formula or --convert");
+    return refuse(json, "goes with an answer option, such as --element, --formula or --list");
   return line;
 }
 
@@ -175,7 +209,11 @@ void printHelp(std::FILE* out) {
       "Usage: quillane [-wxyz] [-h]\n"
       "       quillane [--json] --element WHAT | --formula FORMULA | --formula - |\n"
       "                         --convert 'QUANTITY UNIT' UNIT ...\n"
-      "       quillane [--color=auto|always|never] [--mouse]\n"
+      "       quillane [--json] --list | --glossary TERM | --group NAME |\n"
+      "                         --mineral NAME | --constant NAME | --ion NAME |\n"
+      "                         --bond A-B |\n"
+      "                         --potential SPECIES | --ksp COMPOUND ...\n"
+      "       quillane [--modern|--classic] [--color=auto|always|never] [--mouse]\n"
       "       quillane --help | --version\n"
       "\n"
       "The Quillane Periodic Table of the Elements: a periodic table and chemistry\n"
@@ -203,6 +241,16 @@ void printHelp(std::FILE* out) {
       "                        back as formula<TAB>weight\n"
       "  --convert 'Q UNIT' TO a quantity in another unit of its domain, by the\n"
       "                        unit converter's factors: --convert '5 km' miles\n"
+      "  --list                every element: number, symbol, name and weight\n"
+      "  --glossary TERM       a definition of the glossary; case and blanks do not\n"
+      "                        count, and a start of one term only is enough\n"
+      "  --group NAME          a named group's elements, as the groups page shows them\n"
+      "  --mineral NAME        a mineral's crystal system, formula and formula weight\n"
+      "  --constant NAME       a physical constant, by its name or its symbol\n"
+      "  --ion NAME            a common ion by its name or formula, with its charge\n"
+      "  --bond A-B            a bond's energy: C-H, C=O, N#N\n"
+      "  --potential SPECIES   the half reactions that hold it, with their potentials\n"
+      "  --ksp COMPOUND        a compound's solubility product\n"
       "  --json                the answers as JSON objects, one a line\n"
       "  --modern              the table of all 118 elements, weighed with the\n"
       "                        atomic weights of 2021; the answers follow it\n"
@@ -210,11 +258,14 @@ void printHelp(std::FILE* out) {
       "  --help                this text\n"
       "  --version             the version\n"
       "\n"
+      "Words after an option's value are more values, answered one by one\n"
+      "(--element Fe Cu); -- ends the options.\n"
       "QUILLANE_OPTIONS holds start options to use always, such as --modern; the\n"
       "command line wins where they differ.\n"
       "\n"
       "Errors go to standard error. Exit status: 0 when every answer was given,\n"
-      "1 after h, 2 after an error.\n",
+      "1 when a value had no answer (and after h), 2 when the command line was\n"
+      "refused, 3 when standard output could not be written.\n",
       out);
 }
 

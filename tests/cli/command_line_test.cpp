@@ -98,8 +98,8 @@ const CommandLineCase Cases[] = {
   {"no isotopes", {"--element", "Tc"}, "", {"name: Technetium"}, 0, "", Head},
   {"a British spelling", {"--element", "caesium"}, "", {"name: Cesium"}, 0, "", Head},
   {"a Latin name", {"--element", "Stannum"}, "", {"name: Tin"}, 0, "", Head},
-  {"no element", {"--element", "xyz"}, "", {}, 2, "--element: no element matches \"xyz\""},
-  {"no element 110", {"--element", "110"}, "", {}, 2, "no element matches \"110\""},
+  {"no element", {"--element", "xyz"}, "", {}, 1, "--element: no element matches \"xyz\""},
+  {"no element 110", {"--element", "110"}, "", {}, 1, "no element matches \"110\""},
   // formulas
   {"formula", {"--formula", "H2O"}, "", WaterLines, 0, ""},
   {"hydrate", {"--formula", "CuSO4.5H2O"}, "", BlueVitriolLines, 0, ""},
@@ -108,23 +108,23 @@ const CommandLineCase Cases[] = {
     "C: 84.91 % by weight", "H: 15.09 % by weight"}, 0, ""},
   {"subscript digits", {"--formula", "H\u2082O"}, "",
    {"formula: H\u2082O", "formula weight: 18.0152 a.m.u."}, 0, "", Head},
-  {"unknown symbol", {"--formula", "CuXx2"}, "", {}, 2,
+  {"unknown symbol", {"--formula", "CuXx2"}, "", {}, 1,
    "--formula: \"CuXx2\": no element has the symbol \"Xx\""},
-  {"a third letter", {"--formula", "Uue"}, "", {}, 2, "no element has the symbol \"Uu\""},
-  {"a small letter of no symbol", {"--formula", "Nacl"}, "", {}, 2,
+  {"a third letter", {"--formula", "Uue"}, "", {}, 1, "no element has the symbol \"Uu\""},
+  {"a small letter of no symbol", {"--formula", "Nacl"}, "", {}, 1,
    "\"Nacl\": the small letter \"c\" belongs to no symbol"},
-  {"no capital", {"--formula", "h2o"}, "", {}, 2, "\"h2o\": nothing to weigh"},
-  {"only counts of 0", {"--formula", "(H2O)0"}, "", {}, 2, "nothing to weigh"},
-  {"count too large", {"--formula", "C99999999999999999999"}, "", {}, 2, "a count passes 9223372036854775807"},
-  {"longer than a line", {"--formula", std::string(40, 'C') + std::string(40, 'O')}, "", {}, 2,
+  {"no capital", {"--formula", "h2o"}, "", {}, 1, "\"h2o\": nothing to weigh"},
+  {"only counts of 0", {"--formula", "(H2O)0"}, "", {}, 1, "nothing to weigh"},
+  {"count too large", {"--formula", "C99999999999999999999"}, "", {}, 1, "a count passes 9223372036854775807"},
+  {"longer than a line", {"--formula", std::string(40, 'C') + std::string(40, 'O')}, "", {}, 1,
    "longer than 79 characters"},
   // formulas from standard input
   {"formula lines", {"--formula", "-"}, "H2O\nNaCl\n\n  C6H12O6  \r\nCuSO4.5H2O",
    {"H2O\t18.0152", "NaCl\t58.443", "C6H12O6\t180.157", "CuSO4.5H2O\t249.68"}, 0, ""},
   {"a bad line among good ones", {"--formula", "-"}, "H2O\nXx2\nNacl\nNaCl\n",
-   {"H2O\t18.0152", "NaCl\t58.443"}, 2, "--formula -: line 2: \"Xx2\": no element has the symbol \"Xx\""},
+   {"H2O\t18.0152", "NaCl\t58.443"}, 1, "--formula -: line 2: \"Xx2\": no element has the symbol \"Xx\""},
   {"a line too long", {"--formula", "-"}, std::string(200000, 'C') + "\nH2O\n",
-   {"H2O\t18.0152"}, 2, "--formula -: line 1: "},
+   {"H2O\t18.0152"}, 1, "--formula -: line 1: "},
   {"no lines", {"--formula", "-"}, "", {}, 0, ""},
   // conversions
   {"distance", {"--convert", "5 km", "miles"}, "", {"5 kilometers = 3.1069 miles"}, 0, ""},
@@ -141,36 +141,70 @@ const CommandLineCase Cases[] = {
    {"1 dynes = 1e-05 newtons"}, 0, ""},
   {"mass", {"--convert", "1 lb", "g"}, "", {"1 pounds (avdp) = 453.59 grams"}, 0, ""},
   {"pressure", {"--convert", "1 atm", "psi"}, "", {"1 atms = 14.696 pounds/sq.inch"}, 0, ""},
-  {"unknown unit", {"--convert", "5 furlongs", "m"}, "", {}, 2,
+  {"unknown unit", {"--convert", "5 furlongs", "m"}, "", {}, 1,
    "--convert: unknown unit \"furlongs\"\nquillane: the units of Distance are: miles, kilometers,"},
-  {"unknown target", {"--convert", "5 kg", "stone"}, "", {}, 2,
+  {"unknown target", {"--convert", "5 kg", "stone"}, "", {}, 1,
    "unknown unit \"stone\"\nquillane: the units of Mass or Weight are: kilograms,"},
-  {"both unknown: the nearest domain", {"--convert", "5 kilometres", "furlongs"}, "", {}, 2,
+  {"both unknown: the nearest domain", {"--convert", "5 kilometres", "furlongs"}, "", {}, 1,
    "the units of Distance are:"},
-  {"two domains", {"--convert", "5 km", "kg"}, "", {}, 2, "km (Distance) and kg (Mass or Weight) are not of one domain"},
-  {"below absolute zero", {"--convert", "-300 C", "K"}, "", {}, 2,
+  {"two domains", {"--convert", "5 km", "kg"}, "", {}, 1, "km (Distance) and kg (Mass or Weight) are not of one domain"},
+  {"below absolute zero", {"--convert", "-300 C", "K"}, "", {}, 1,
    "--convert: -300 celcius is below absolute zero (-273.15 celcius)"},
-  {"too large", {"--convert", "1E308 km", "pm"}, "", {}, 2, "is too large to show"},
-  {"no unit", {"--convert", "5", "miles"}, "", {}, 2, "give a quantity with its unit"},
-  {"no number", {"--convert", "km", "miles"}, "", {}, 2, "give a quantity with its unit"},
+  {"too large", {"--convert", "1E308 km", "pm"}, "", {}, 1, "is too large to show"},
+  {"no unit", {"--convert", "5", "miles"}, "", {}, 1, "give a quantity with its unit"},
+  {"no number", {"--convert", "km", "miles"}, "", {}, 1, "give a quantity with its unit"},
   // several answers, in order; a blank line around a block
   {"answers in order", {"--convert", "1 m", "cm", "--formula", "H2O", "--convert", "2 m", "cm", "--convert", "3 m", "cm"},
    "", joined({{"1 meters = 100 centimeters", ""}, WaterLines, {"", "2 meters = 200 centimeters",
    "3 meters = 300 centimeters"}}), 0, ""},
-  {"an error does not stop the rest", {"--element", "xyz", "--formula", "H2O"}, "", WaterLines, 2,
+  {"an error does not stop the rest", {"--element", "xyz", "--formula", "H2O"}, "", WaterLines, 1,
    "no element matches \"xyz\""},
-  {"letters beside answers", {"-x", "--formula", "H2O", "wz"}, "", WaterLines, 0, ""},
+  {"letters beside answers", {"-x", "--formula", "H2O", "-wz"}, "", WaterLines, 0, ""},
+  // more values, each answered; a word no option takes is refused
+  {"several values", {"--ksp", "AgCl", "AgBr"}, "", {"AgCl: 1.77 X 10 -10", "AgBr: 5.35 X 10 -13"}, 0, ""},
+  {"a second value with no answer", {"--element", "Fe", "shine"}, "", {"name: Iron"}, 1,
+   "--element: no element matches \"shine\"", Head},
+  {"more units wanted", {"--convert", "5 km", "miles", "m"}, "",
+   {"5 kilometers = 3.1069 miles", "5 kilometers = 5000 meters"}, 0, ""},
+  {"-- ends the options", {"--ksp", "AgCl", "--", "--help"}, "", {"AgCl: 1.77 X 10 -10"}, 1,
+   "--ksp: no compound of the table matches \"--help\""},
+  {"a word left over", {"--json", "wz", "--element", "Fe"}, "", {}, 2, "quillane: wz: left over: no option takes it"},
+  // the tables
+  {"list", {"--list"}, "", {"  1  H   Hydrogen       1.0079", "  2  He  Helium         4.00260"}, 0, "", Head},
+  {"glossary, a unique start", {"--glossary", "absolute z"}, "",
+   {"Absolute Zero := The lowest possible temperature: 0 K, which is -273.15"}, 0, "", Head},
+  {"glossary, case and blanks aside", {"--glossary", "ABSOLUTEZERO"}, "",
+   {"Absolute Zero := The lowest possible temperature: 0 K, which is -273.15"}, 0, "", Head},
+  {"glossary, several starts", {"--glossary", "abs"}, "", {}, 1,
+   "--glossary: \"abs\" starts 4 names; give more of one:\n  Absolute Entropy\n  Absolute Uncertainty\n"},
+  {"glossary, nothing", {"--glossary", "phlogiston"}, "", {}, 1, "--glossary: no term matches \"phlogiston\""},
+  {"group", {"--group", "halogens"}, "",
+   {"group: Halogens", "members: 5", "  9  F   Fluorine       18.998403", " 17  Cl  Chlorine       35.453",
+    " 35  Br  Bromine        79.904", " 53  I   Iodine         126.9045", " 85  At  Astatine       210.0"}, 0, ""},
+  {"mineral", {"--mineral", "albite"}, "",
+   {"mineral: Albite", "crystal system: Triclinic", "formula: NaAlSi3O8", "formula weight: 262.2230 a.m.u."}, 0, ""},
+  {"constant by symbol", {"--constant", "c"}, "",
+   {" Speed of                                    8          -1",
+    " light in          c          2.99792458 X 10        m s            exact", " vacuum"}, 0, ""},
+  {"ion by formula", {"--ion", "Fe"}, "", {"iron(II): Fe 2+", "iron(III): Fe 3+"}, 0, ""},
+  {"ion by name", {"--ion", "ammonium"}, "", {"ammonium: NH4 1+"}, 0, ""},
+  {"bond either way round", {"--bond", "C-H"}, "", {"H-C: 411 kJ/mol"}, 0, ""},
+  {"bond of no table", {"--bond", "C#H"}, "", {}, 1, "--bond: no bond of the table matches \"C#H\""},
+  {"bond without its order", {"--bond", "CH"}, "", {}, 1, "write a bond as two atoms' symbols"},
+  {"potential", {"--potential", "Cu(2+)"}, "",
+   {"Cu(2+) + 2e <=> Cu(s)  0.342 V", "Cu(2+) + e <=> Cu(+)  0.153 V"}, 0, ""},
+  {"ksp in either case", {"--ksp", "agcl"}, "", {"AgCl: 1.77 X 10 -10"}, 0, ""},
   // the command line itself
   {"version", {"--version"}, "", {"quillane 2.0"}, 0, ""},
   {"help before answers", {"--formula", "H2O", "--help"}, "", {"Usage: quillane [-wxyz] [-h]"}, 0, "", Head},
   {"the old h letter", {"-h"}, "", {"The Quillane Periodic Table of the Elements", "Start Options: -wxyz"}, 1, "", Head},
   {"h before a long option", {"help", "--bogus"}, "", {"The Quillane Periodic Table of the Elements"}, 1, "", Head},
   {"unknown option", {"--bogus"}, "", {}, 2, "quillane: --bogus: unknown option\nTry quillane --help."},
-  {"a lone --", {"--"}, "", {}, 2, "--: unknown option"},
+  {"-- before an answer", {"--", "--version"}, "", {}, 1, "standard output is not a terminal"},
   {"missing value", {"--element"}, "", {}, 2, "--element: needs an element"},
   {"missing target", {"--convert", "5 km"}, "", {}, 2, "--convert: needs a quantity with its unit, then the unit wanted"},
   {"value not wanted", {"--json=yes", "--element", "Fe"}, "", {}, 2, "--json=yes: takes no value"},
-  {"json alone", {"--json"}, "", {}, 2, "--json: goes with --element, --formula or --convert"},
+  {"json alone", {"--json"}, "", {}, 2, "--json: goes with an answer option"},
 };
 // clang-format on
 
@@ -220,12 +254,27 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   EXPECT_EQ(iron["symbol"].text, "Fe");
   EXPECT_EQ(iron["atomic_number"].kind, JsonValue::Kind::Number);
   EXPECT_EQ(iron["atomic_number"].number, 26);
-  EXPECT_EQ(iron["atomic_weight"].text, "55.847 a.m.u.");
-  EXPECT_EQ(iron["density"].text, "7.86 kg/l");
-  EXPECT_EQ(iron["electron_configuration"].text, "1s2 2s2 2p6 3s2 3p6 3d6 4s2");
+  // Typed: numbers as numbers with their units apart, lists as arrays.
+  EXPECT_EQ(iron["atomic_weight"].kind, JsonValue::Kind::Number);
+  EXPECT_EQ(iron["atomic_weight"].numberText, "55.847");
+  EXPECT_EQ(iron["units"]["atomic_weight"].text, "a.m.u.");
+  EXPECT_EQ(iron["melting_point"].numberText, "1553");
+  EXPECT_EQ(iron["units"]["melting_point"].text, "C");
+  EXPECT_EQ(iron["density"].numberText, "7.86");
+  EXPECT_EQ(iron["units"]["density"].text, "kg/l");
+  EXPECT_EQ(iron["natural_abundance"].numberText, "4.7");
+  EXPECT_EQ(iron["crystal_structure"].text, "cubic, body centered");
+  std::vector<std::string> subshells;
+  for (const JsonValue& subshell : iron["electron_configuration"].items) subshells.push_back(subshell.text);
+  EXPECT_EQ(subshells, (std::vector<std::string>{"1s2", "2s2", "2p6", "3s2", "3p6", "3d6", "4s2"}));
   ASSERT_EQ(iron["isotopes"].items.size(), 4u);
-  EXPECT_EQ(iron["isotopes"].items[1]["mass"].text, "55.9349 a.m.u.");
-  EXPECT_EQ(iron["isotopes"].items[1]["abundance"].text, "91.66 %");
+  EXPECT_EQ(iron["isotopes"].items[1]["mass"].numberText, "55.9349");
+  EXPECT_EQ(iron["isotopes"].items[1]["abundance"].numberText, "91.66");
+  EXPECT_EQ(iron["units"]["isotope_mass"].text, "a.m.u.");
+  ASSERT_FALSE(iron["ionic_radii"].items.empty());
+  EXPECT_EQ(iron["ionic_radii"].items[0]["charge"].number, 2);
+  EXPECT_EQ(iron["ionic_radii"].items[0]["coordination"].number, 4);
+  EXPECT_EQ(iron["ionic_radii"].items[0]["radius"].numberText, "0.77");
   std::vector<double> states;
   for (const JsonValue& state : iron["oxidation_states"].items) states.push_back(state.number);
   EXPECT_EQ(states, (std::vector<double>{6, 3, 2, 0, -2}));
@@ -254,6 +303,7 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   EXPECT_EQ(distance["domain"].text, "Distance");
 
   EXPECT_TRUE(answers[3]["oxidation_states"].items.empty());
+  EXPECT_TRUE(answers[3]["ionic_radii"].items.empty());  // helium: the radii page says none
   EXPECT_EQ(answers[3]["oxidation_states"].kind, JsonValue::Kind::Array);
 }
 
@@ -293,12 +343,26 @@ TEST(CommandLineJson, EveryElement) {
     EXPECT_EQ(e["atomic_number"].number, z);
     EXPECT_FALSE(e["name"].text.empty()) << z;
     EXPECT_FALSE(e["description"].text.empty()) << z;
+    // A figure is a number or null, never a text; a unit stands apart.
+    for (const char* figure : {"atomic_weight", "melting_point", "boiling_point", "density", "ionization_energy",
+                               "covalent_radius", "specific_heat", "natural_abundance"}) {
+      const JsonValue::Kind kind = e[figure].kind;
+      EXPECT_TRUE(kind == JsonValue::Kind::Number || kind == JsonValue::Kind::Null) << z << " " << figure;
+    }
+    EXPECT_EQ(e["electron_configuration"].kind, JsonValue::Kind::Array) << z;
+    for (const char* list : {"isotopes", "oxidation_states", "ionic_radii"})
+      EXPECT_EQ(e[list].kind, JsonValue::Kind::Array) << z << " " << list;
   }
+  // Not available is null: meitnerium's melting point.
+  EXPECT_EQ(answers[108]["melting_point"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(answers[0]["atomic_weight"].kind, JsonValue::Kind::Number);
 }
 
-// Formulas with quotes, backslashes, controls, UTF-8 and a lone Latin-1 byte
-// are still valid JSON, and read back as written (the Latin-1 middle dot as
-// U+00B7).
+// Formulas with quotes, backslashes, controls, UTF-8 and bytes of no UTF-8
+// character are still valid JSON, and read back as written, except that a
+// stray byte reads as U+FFFD, or as the middle dot where the weigher took
+// the Latin-1 one for the part separator: the formula the JSON names weighs
+// what the answer weighed.
 TEST(CommandLineJson, FormulasOfAnyBytes) {
   struct Case {
     std::string formula, readBack;
@@ -311,8 +375,11 @@ TEST(CommandLineJson, FormulasOfAnyBytes) {
       {"CuSO4\xb7"
        "5H2O",
        "CuSO4\u00b75H2O"},
+      {"CuSO4\xe2\xb7"
+       "5H2O",
+       "CuSO4\ufffd\ufffd5H2O"},  // a B7 the weigher takes for no separator
       {"H\u2082O", "H\u2082O"},
-      {"H2O\xe2\x82", "H2O\u00e2\u0082"},  // a character cut short
+      {"H2O\xe2\x82", "H2O\ufffd\ufffd"},  // a character cut short
   };
   std::string input;
   for (const Case& c : cases) input += c.formula + "\n";
@@ -327,7 +394,13 @@ TEST(CommandLineJson, FormulasOfAnyBytes) {
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<JsonValue> answers = jsonLines(run.output);
     ASSERT_EQ(answers.size(), std::size(cases));
-    for (std::size_t i = 0; i < answers.size(); ++i) EXPECT_EQ(answers[i]["formula"].text, cases[i].readBack) << i;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      EXPECT_EQ(answers[i]["formula"].text, cases[i].readBack) << i;
+      ParsedFormula parsed;
+      char figure[64];
+      formatWeightFigure(weighFormulaLine(answers[i]["formula"].text.c_str(), parsed), figure, sizeof figure);
+      EXPECT_EQ(answers[i]["weight"].numberText, figure) << i;
+    }
     EXPECT_EQ(answers[0]["weight"].numberText, "18.0152");
   }
 }

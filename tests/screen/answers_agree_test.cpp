@@ -1,10 +1,12 @@
 // The answers on the command line and the screens never disagree: the same
 // element, formula or conversion, once on the screen a person sees and once
-// from "quillane --element/--formula/--convert" through a pipe.
+// from "quillane --element/--formula/--convert/--glossary/--group" through a
+// pipe.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,75 @@ TEST(AnswersAgree, ConversionsWithTheConverter) {
     // The same quantity and units, named alike.
     EXPECT_EQ(line.substr(0, line.find(" =")), screen.substr(0, screen.find("      =")));
     EXPECT_EQ(line.substr(line.rfind(' ')), screen.substr(screen.rfind(' ')));
+  }
+}
+
+// The text of `text` with every blank and line break taken out: what a
+// definition says, wherever the screen wraps it.
+std::string withoutBlanksAgree(const std::string& text) {
+  std::string kept;
+  for (const char c : text)
+    if (c != ' ' && c != '\n') kept += c;
+  return kept;
+}
+
+// The first five terms of the glossary's menu: each answer says what the
+// entry screen shows.
+TEST(AnswersAgree, GlossaryWithItsEntries) {
+  for (int item = 0; item < 5; ++item) {
+    GlossarySession s;
+    for (int i = 0; i < item; ++i) s.press("j");
+    const std::string term = s.label(3 + item, 0);
+    SCOPED_TRACE(term);
+    s.press(Enter);
+    ASSERT_TRUE(s.onEntry()) << s.screenDump();
+    std::string shown;
+    for (int row = 4; row < 18; ++row) shown += s.text(row);
+    const ProgramRun run = runProgram(QUILLANE_BINARY, {"--glossary", term}, "", {{"TERM", "dumb"}});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.output.starts_with(term + " := ")) << run.output;
+    EXPECT_EQ(withoutBlanksAgree(run.output), withoutBlanksAgree(shown)) << s.screenDump();
+  }
+}
+
+// `text` without the blanks at either end.
+std::string blanksCutAgree(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? "" : text.substr(start, text.find_last_not_of(' ') + 1 - start);
+}
+
+// The first groups the groups page lights: the answer names the same
+// group and the same members, whose symbols the page shows in reverse.
+TEST(AnswersAgree, GroupsWithTheGroupsPage) {
+  ReferenceSession s("g");
+  for (int group = 0; group < 4; ++group) {
+    if (group > 0) s.press("l");
+    const std::string name = blanksCutAgree(s.text(8, 20, 24));
+    SCOPED_TRACE(name);
+    // The symbols in reverse video: each a run of three reverse cells on a
+    // row of the table, the name's place aside.
+    std::set<std::string> lit;
+    for (int row = 2; row < ScreenRows; ++row) {
+      for (int column = 0; column + 3 <= ScreenColumns; ++column) {
+        if (row == 8 && column >= 20 && column < 44) continue;
+        if (!s.cell(row, column).reverse) continue;
+        lit.insert(blanksCutAgree(s.text(row, column, 3)));
+        column += 3;
+      }
+    }
+    const ProgramRun run = runProgram(QUILLANE_BINARY, {"--group", name}, "", {{"TERM", "dumb"}});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const std::vector<std::string> lines = linesOf(run.output);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "group: " + name);
+    std::set<std::string> members;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      // "  9  F   Fluorine       18.998403": the symbol after the number
+      const std::size_t start = lines[i].find_first_not_of(' ', lines[i].find_first_of(' ', 3));
+      members.insert(lines[i].substr(start, lines[i].find(' ', start) - start));
+    }
+    EXPECT_EQ(members.size() + 2, lines.size());
+    EXPECT_EQ(members, lit) << s.screenDump();
   }
 }
 

@@ -21,13 +21,15 @@ TEST(JsonString, EscapesWhatJsonAsksAndKeepsUtf8) {
       {std::string("tab\tnew\nnul", 11) + '\0' + "x", "\"tab\\u0009new\\u000anul\\u0000x\""},
       {"\x7f", "\"\x7f\""},
       {"caf\u00e9 \u2082 \U0001F600", "\"caf\u00e9 \u2082 \U0001F600\""},
+      // A byte of no UTF-8 character is U+FFFD each, never a Latin-1
+      // character: B7 would read back as the middle dot of a hydrate.
       {"CuSO4\xb7"
        "5H2O",
-       "\"CuSO4\\u00b75H2O\""},                                  // Latin-1 middle dot
-      {"\xc3", "\"\\u00c3\""},                                   // cut short
-      {"\xc0\xaf", "\"\\u00c0\\u00af\""},                        // overlong
-      {"\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},             // a surrogate
-      {"\xf4\x90\x80\x80", "\"\\u00f4\\u0090\\u0080\\u0080\""},  // past U+10FFFF
+       "\"CuSO4\\ufffd5H2O\""},
+      {"\xc3", "\"\\ufffd\""},                                   // cut short
+      {"\xc0\xaf", "\"\\ufffd\\ufffd\""},                        // overlong
+      {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},             // a surrogate
+      {"\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // past U+10FFFF
   };
   for (const auto& c : cases) EXPECT_EQ(written([&](FILE* out) { writeJsonString(out, c.text); }), c.json);
 }
@@ -54,6 +56,19 @@ TEST(JsonWriter, ObjectsArraysAndSeparators) {
     w.endObject();
   });
   EXPECT_EQ(json, "{\"a\":-2,\"b\":[{\"x\":1.5},{},\"s\"],\"c\":[]}");
+  // Typed values: a double in its shortest form, null for no figure and for
+  // what JSON cannot write, booleans.
+  EXPECT_EQ(written([](FILE* out) {
+              JsonWriter w(out);
+              w.beginArray();
+              w.number(55.847);
+              w.number(1e300 * 1e300);
+              w.null();
+              w.boolean(true);
+              w.boolean(false);
+              w.endArray();
+            }),
+            "[55.847,null,null,true,false]");
 }
 
 TEST(JsonNumber, ShortestThatReadsBack) {

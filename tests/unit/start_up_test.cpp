@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/start_options.h"
@@ -75,6 +77,7 @@ TEST(StartOptions, LettersAnywhereInAnyArgument) {
 // Long options begin with "--"; neither they nor their values are read for
 // letters.
 TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
+  const char* const LeftOver = "left over: no option takes it (a value follows its option, as --element Fe Cu)";
   struct Case {
     std::vector<const char*> args;
     StartAction action;
@@ -97,7 +100,15 @@ TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
     {{"--element", "Fe", "-h"},            StartAction::ShowUsage,   0, "", 1, 1, 1, 1},
     {{"-h", "--bogus"},                    StartAction::ShowUsage,   0, "", 1, 1, 1, 1},
     {{"--bogus", "-h"},                    StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
-    {{"--"},                               StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
+    {{"--"},                               StartAction::Run,         0, "", 1, 1, 1, 1},
+    {{"--", "--element", "Fe"},            StartAction::Run,         0, "", 1, 1, 1, 1},
+    {{"--element", "Fe", "--", "-h"},      StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--element", "Fe", "Cu"},            StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--element", "Fe", "--json", "Cu"},  StartAction::Refuse,      4, LeftOver, 1, 1, 1, 1},
+    {{"--list"},                           StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--list", "Fe"},                     StartAction::Refuse,      2, LeftOver, 1, 1, 1, 1},
+    {{"--json", "wz", "--element", "Fe"},  StartAction::Refuse,      2, LeftOver, 0, 1, 1, 0},
+    {{"--ksp", "AgCl", "-wz"},             StartAction::Answer,      0, "", 0, 1, 1, 0},
     {{"--Element", "Fe"},                  StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
     {{"--elem", "Fe"},                     StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
     {{"-x", "--element"},                  StartAction::Refuse,      2, "needs an element: its symbol, its name or its atomic number", 1, 0, 1, 1},
@@ -106,7 +117,7 @@ TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
     {{"--convert=5 km"},                   StartAction::Refuse,      1, "needs a quantity with its unit, then the unit wanted", 1, 1, 1, 1},
     {{"--json=no", "--element", "Fe"},     StartAction::Refuse,      1, "takes no value", 1, 1, 1, 1},
     {{"--version=2"},                      StartAction::Refuse,      1, "takes no value", 1, 1, 1, 1},
-    {{"-z", "--json"},                     StartAction::Refuse,      2, "goes with --element, --formula or --convert", 1, 1, 1, 0},
+    {{"-z", "--json"},                     StartAction::Refuse,      2, "goes with an answer option, such as --element, --formula or --list", 1, 1, 1, 0},
     {{"--element", "Fe", "--bogus"},       StartAction::Refuse,      3, "unknown option", 1, 1, 1, 1},
     {{"-"},                                StartAction::Run,         0, "", 1, 1, 1, 1},
     {{"--color=never", "-x"},              StartAction::Run,         0, "", 1, 0, 1, 1},
@@ -286,6 +297,29 @@ TEST(StartOptions, TheColourAndMouseFromTheVariableAndTheCommandLine) {
     if (c.action == StartAction::Refuse) continue;
     EXPECT_EQ(line.colour, c.colour) << (c.standing ? c.standing : "(unset)");
     EXPECT_EQ(line.mouse, c.mouse) << (c.standing ? c.standing : "(unset)");
+  }
+}
+
+// Values after an answer's own are answered one by one, each as its own
+// answer; --convert's are more units wanted for the same quantity. After
+// "--", whatever follows is a value, even what looks like an option.
+TEST(StartOptions, MoreValuesAreMoreAnswers) {
+  const char* argv[] = {"quillane", "--element", "Fe", "Cu", "--convert", "5 km", "mi", "ft", "--", "--help", "--list"};
+  const CommandLine line = readCommandLine(static_cast<int>(std::size(argv)), argv);
+  ASSERT_EQ(line.action, StartAction::Answer);
+  ASSERT_EQ(line.answers.size(), 6u);
+  const std::pair<LongOptionKind, std::vector<std::string>> expected[] = {
+      {LongOptionKind::Element, {"Fe"}},
+      {LongOptionKind::Element, {"Cu"}},
+      {LongOptionKind::Convert, {"5 km", "mi"}},
+      {LongOptionKind::Convert, {"5 km", "ft"}},
+      {LongOptionKind::Convert, {"5 km", "--help"}},
+      {LongOptionKind::Convert, {"5 km", "--list"}},
+  };
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(line.answers[i].kind, expected[i].first) << i;
+    for (std::size_t v = 0; v < expected[i].second.size(); ++v)
+      EXPECT_EQ(line.answers[i].values[v], expected[i].second[v]) << i;
   }
 }
 
