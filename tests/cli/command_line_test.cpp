@@ -308,11 +308,19 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
 }
 
 // An abundance too small for six decimals is never shown as 0.000001 (nor as
-// none): the text and the JSON give its own figure.
+// none): the text shows its own figure, the JSON the number itself.
 TEST(CommandLine, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Pa", "1.4e-10 %"}, {"Ru", "1e-07 %"}, {"Os", "1.5e-07 %"}, {"Bi", "0.000001 %"}, {"Se", "0.000005 %"}};
-  for (const auto& [symbol, shown] : cases) {
+  struct AbundanceCase {
+    const char* symbol;
+    const char* shown;
+    double figure;  // the JSON's number: the figure itself, not the text shown
+  };
+  const AbundanceCase cases[] = {{"Pa", "1.4e-10 %", 1.4e-10},
+                                 {"Ru", "1e-07 %", 1e-7},
+                                 {"Os", "1.5e-07 %", 1.5e-7},
+                                 {"Bi", "0.000001 %", 8.5e-7},
+                                 {"Se", "0.000005 %", 5e-6}};
+  for (const auto& [symbol, shown, figure] : cases) {
     SCOPED_TRACE(symbol);
     const ProgramRun text = quillane({"--element", symbol});
     ASSERT_EQ(text.status, 0) << text.errors;
@@ -323,7 +331,9 @@ TEST(CommandLine, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
     ASSERT_EQ(json.status, 0) << json.errors;
     const std::vector<JsonValue> answers = jsonLines(json.output);
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0]["natural_abundance"].text, shown);
+    EXPECT_EQ(answers[0]["natural_abundance"].kind, JsonValue::Kind::Number);
+    EXPECT_DOUBLE_EQ(answers[0]["natural_abundance"].number, figure);
+    EXPECT_EQ(answers[0]["units"]["natural_abundance"].text, "%");
   }
 }
 

@@ -108,7 +108,10 @@ TEST(TableAnswers, EveryGroup) {
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const ElementGroup& group = ElementGroups[i];
     EXPECT_EQ(answers[i]["group"].text, trimmedText(group.name));
-    const std::set<int> lit(group.members.begin(), group.members.end());
+    // The classic table is shown: members past 109 are not on it.
+    std::set<int> lit;
+    for (const int z : group.members)
+      if (z <= ElementCount) lit.insert(z);
     std::vector<int> members;
     for (const JsonValue& member : answers[i]["members"].items)
       members.push_back(static_cast<int>(member["atomic_number"].number));
