@@ -46,6 +46,10 @@ int readCharacter(const char* line, int i, int length, char (&shown)[5]) {
   }
   const int n = sequenceLength(c);
   if (n == 0 || i + n > length) return 1;
+  if (n == 3 && separatorBytesEndingAt(line, i + 2) == 3) {  // a bullet or dot operator, not sure to take one column
+    std::snprintf(shown, sizeof shown, "%s", MiddleDot);
+    return n;
+  }
   for (int k = 1; k < n; ++k)
     if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return 1;
   // Two-byte characters from U+00A0 to U+00FF (C2 A0 ... C3 BF) take one column.
@@ -70,7 +74,7 @@ int digitCount(AtomCount count) {
 }  // namespace
 
 int layOutEcho(const char* line, PlacedText (&cells)[FormulaLineLength]) {
-  const int length = static_cast<int>(strnlen(line, FormulaLineLength));
+  const int length = formulaLineBytes(line);
   int n = 0;
   bool previousWasDigit = false;
   bool runLowered = false;
