@@ -84,7 +84,7 @@ void writeEmpirical(const ParsedFormula& f, char* out, std::size_t size) {
     const FormulaTerm& t = f.terms[i];
     if (t.count == 0) continue;
     char count[24] = "";
-    if (t.count != 1) formatCount(t.count, count, sizeof count);
+    if (t.count != f.countUnit) formatTermCount(f, t.count, count, sizeof count);
     const int written = std::snprintf(out + used, size - used, "%s%s", t.symbol, count);
     if (written < 0 || static_cast<std::size_t>(written) >= size - used) return;
     used += static_cast<std::size_t>(written);

@@ -62,15 +62,6 @@ int readCharacter(const char* line, int i, int length, char (&shown)[5]) {
   return n;
 }
 
-int digitCount(AtomCount count) {
-  int n = 1;
-  while (count >= 10) {
-    count /= 10;
-    ++n;
-  }
-  return n;
-}
-
 }  // namespace
 
 int layOutEcho(const char* line, PlacedText (&cells)[FormulaLineLength]) {
@@ -107,7 +98,9 @@ int layOutCollected(const ParsedFormula& formula, PlacedText (&texts)[MaxCollect
     const FormulaTerm& t = formula.terms[i];
     if (t.count == 0) continue;
     const int symbolEnd = column + static_cast<int>(std::strlen(t.symbol));
-    const int digits = t.count == 1 ? 0 : digitCount(t.count);
+    char count[24] = "";
+    if (t.count != formula.countUnit) formatTermCount(formula, t.count, count, sizeof count);
+    const int digits = static_cast<int>(std::strlen(count));
     const int next = symbolEnd + (digits == 0 ? 1 : digits);
     const bool fits = i == last ? symbolEnd + digits <= 80 : next <= 77;
     if (!fits) {
@@ -116,8 +109,6 @@ int layOutCollected(const ParsedFormula& formula, PlacedText (&texts)[MaxCollect
     }
     place(texts[n++], 5, column, t.symbol);
     if (digits != 0) {
-      char count[24];
-      formatCount(t.count, count, sizeof count);
       place(texts[n++], 6, symbolEnd, count);
     }
     column = next;

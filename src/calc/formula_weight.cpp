@@ -18,10 +18,19 @@ struct PendingNumber {
   bool placeTooLarge = false;
   bool valueTooLarge = false;
   bool digitRead = false;
+  int digits = 0;
+  int decimals = -1;  // digits after a decimal point, -1 for a whole number
+  int pointAt = -1;   // the byte of that point
+
+  void addPoint(int at) {
+    if (decimals < 0) decimals = digits;
+    pointAt = at;  // its first byte, in the end
+  }
 
   void addDigit(int digit) {
     if (digitRead && !placeTooLarge && __builtin_mul_overflow(place, 10, &place)) placeTooLarge = true;
     digitRead = true;
+    ++digits;
     if (digit == 0 || valueTooLarge) return;
     AtomCount term = 0;
     if (placeTooLarge || __builtin_mul_overflow(place, static_cast<AtomCount>(digit), &term) ||
@@ -40,7 +49,11 @@ enum class ByteRole : unsigned char {
   Read,    // read as the characters of a formula are
   Passed,  // written but no part of the formula: an oxidation mark, a set's other members, a range's end
   Mark,    // weighs nothing and ends a number: a state label, an ion's charge
+  Point,   // the decimal point of a count within a bracket (Li1.5)
 };
+
+// Counts with more decimals than this are too fine to be meant.
+constexpr int MaxCountDecimals = 6;
 
 constexpr bool isOpening(char c) { return c == '(' || c == '[' || c == '{'; }
 constexpr bool isClosing(char c) { return c == ')' || c == ']' || c == '}'; }
@@ -180,24 +193,49 @@ class FirstPass {
       }
       int end = dash + 1;
       while (readDigit(end)) ++end;
+      if (read(end) && line_[end] == '.' && readDigit(end + 1))  // Si7-7.6: the end may have decimals
+        for (++end; readDigit(end);) ++end;
       for (int k = dash; k < end; ++k) role[k] = ByteRole::Passed;
       note(ReadingKind::RangeStart, i, dash - i, i, end - i);
       i = end - 1;
     }
   }
 
-  // A point between digits that can only be a decimal point: after a 0
-  // (Fe0.947O, ·0.5H2O), within a bracket, where no part can start
-  // (Li1.5), or before a part that holds no element (O6.5).
+  // A point between digits within a bracket, where no part can start, is a
+  // decimal point, and its count is weighed (Li1.5). Elsewhere a point that
+  // can only be a decimal point refuses the formula: after a 0 (Fe0.947O,
+  // ·0.5H2O), or before a part that holds no element (O6.5).
   void refuseDecimals() {
     for (int i = 1; i < length_; ++i) {
       const int point = pointBytesAt(i);
       if (point == 0 || !readDigit(i - 1) || !readDigit(i + point)) continue;
+      if (depth_[i] > 0) {
+        int decimals = 0;
+        while (readDigit(i + point + decimals)) ++decimals;
+        const int next = pointBytesAt(i + point + decimals);  // 1.5.5
+        if (decimals > MaxCountDecimals || (next > 0 && readDigit(i + point + decimals + next))) {
+          refuse(FormulaRefusal::DecimalCount, i);
+          return;
+        }
+        for (int k = i; k < i + point; ++k) role[k] = ByteRole::Point;
+        if (decimals > f_.countDecimals) f_.countDecimals = decimals;
+        continue;
+      }
       int first = i - 1;
       while (readDigit(first - 1)) --first;
       bool zero = true;
       for (int k = first; k < i; ++k) zero = zero && line_[k] == '0';
-      if (zero || depth_[i] > 0 || !elementFollows(i + point)) {
+      if (zero) {
+        refuse(FormulaRefusal::DecimalCount, i);
+        return;
+      }
+    }
+    // Only then the parts: in CaSO4·0.5H2O the point after the 0 is named,
+    // not the dot before it, whose part holds no element up to that point.
+    for (int i = 1; i < length_; ++i) {
+      const int point = pointBytesAt(i);
+      if (point == 0 || !readDigit(i - 1) || !readDigit(i + point)) continue;
+      if (!elementFollows(i + point)) {
         refuse(FormulaRefusal::DecimalCount, i);
         return;
       }
@@ -235,9 +273,10 @@ class FirstPass {
 };
 
 struct Parser {
-  explicit Parser(ParsedFormula& formula) : f(formula) {}
+  Parser(ParsedFormula& formula, const char* text) : f(formula), line(text) {}
 
   ParsedFormula& f;
+  const char* line;
   PendingNumber number;
   char secondLetter = '\0';
   int secondLetterAt = -1;
@@ -245,8 +284,16 @@ struct Parser {
   int openCount = 0;
 
   // The pending number as a multiplier: its value if a digit was read, else 1.
+  // A decimal that multiplies a group or a part, not a symbol.
+  void refuseDecimal() {
+    if (f.refusal != FormulaRefusal::None) return;
+    f.refusal = FormulaRefusal::DecimalCount;
+    f.refusalAt = characterCount(line, number.pointAt) + 1;
+  }
+
   AtomCount multiplier() {
     if (!number.digitRead) return 1;
+    if (number.decimals >= 0) refuseDecimal();
     if (number.valueTooLarge) f.tooLarge = true;
     return number.value;
   }
@@ -261,7 +308,10 @@ struct Parser {
     t.symbol[2] = '\0';
     t.symbol[3] = '\0';
     if (number.valueTooLarge) f.tooLarge = true;
-    t.count = number.value != 0 ? number.value : 1;
+    // In 1/countUnit atoms: a count of 0 counts as 1, a decimal keeps its 0.
+    t.count = number.decimals < 0 && number.value == 0 ? 1 : number.value;
+    for (int d = number.decimals < 0 ? 0 : number.decimals; d < f.countDecimals; ++d)
+      if (__builtin_mul_overflow(t.count, 10, &t.count)) f.tooLarge = true;
     number.clear();
     secondLetter = '\0';
   }
@@ -427,11 +477,17 @@ ParsedFormula parseFormula(const char* line) {
   ParsedFormula f{};
   f.parts[0] = {1, 0, -1};
   f.partCount = 1;
-  Parser p(f);
+  Parser p(f, line);
   const int length = formulaLineBytes(line);
   const FirstPass first(line, length, f);
+  f.countUnit = 1;
+  for (int d = 0; d < f.countDecimals; ++d) f.countUnit *= 10;
   for (int i = length - 1; i >= 0; --i) {
     if (first.role[i] == ByteRole::Passed) continue;
+    if (first.role[i] == ByteRole::Point) {
+      p.number.addPoint(i);
+      continue;
+    }
     if (first.role[i] == ByteRole::Mark) {
       p.number.clear();
       continue;
@@ -525,12 +581,17 @@ FormulaMass weighTerms(const ParsedFormula& f) {
     const int decimals = weightDecimals(e->weightText);
     if (decimals < mass.precision) mass.precision = decimals;
   }
+  if (f.countUnit > 1) mass.total = roundedTo(mass.total, f.countUnit);  // counts of 1/countUnit atoms
   return mass;
 }
 
 int computePercentages(const ParsedFormula& f, const FormulaMass& mass, PercentLine (&lines)[MaxFormulaTerms]) {
   int n = 0;
   if (mass.total <= 0) return 0;
+  ScaledMass total = 0;  // in the counts' own unit, so every share is exact
+  for (int i = 0; i < f.termCount; ++i)
+    if (const ElementRecord* e = findElementBySymbol(f.terms[i].symbol))
+      total += static_cast<ScaledMass>(f.terms[i].count) * scaledWeight(e->weightText);
   for (int i = f.termCount - 1; i >= 0; --i) {
     const FormulaTerm& t = f.terms[i];
     if (t.count == 0) continue;
@@ -539,7 +600,7 @@ int computePercentages(const ParsedFormula& f, const FormulaMass& mass, PercentL
     const ScaledMass part = static_cast<ScaledMass>(t.count) * scaledWeight(e->weightText);
     PercentLine& line = lines[n++];
     std::memcpy(line.symbol, t.symbol, sizeof line.symbol);
-    line.hundredths = static_cast<int>((part * 20000 / mass.total + 1) / 2);
+    line.hundredths = static_cast<int>((part * 20000 / total + 1) / 2);
   }
   return n;
 }
@@ -656,4 +717,20 @@ void formatPercentLine(const PercentLine& line, char* out, int size) {
 
 void formatCount(AtomCount count, char* out, int size) {
   std::snprintf(out, static_cast<std::size_t>(size), "%lld", static_cast<long long>(count));
+}
+
+void formatTermCount(const ParsedFormula& f, AtomCount count, char* out, int size) {
+  if (f.countUnit <= 1) {
+    formatCount(count, out, size);
+    return;
+  }
+  int decimals = f.countDecimals;
+  for (; decimals > 0 && count % 10 == 0; --decimals) count /= 10;  // 1.50 is written 1.5
+  AtomCount unit = 1;
+  for (int d = 0; d < decimals; ++d) unit *= 10;
+  if (decimals == 0)
+    std::snprintf(out, static_cast<std::size_t>(size), "%lld", static_cast<long long>(count));
+  else
+    std::snprintf(out, static_cast<std::size_t>(size), "%lld.%0*lld", static_cast<long long>(count / unit), decimals,
+                  static_cast<long long>(count % unit));
 }

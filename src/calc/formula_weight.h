@@ -25,10 +25,12 @@
 //   ((Mg,Fe)), weighs as its first member, and a count range (10-12H2O) as
 //   its first number; both are noted (FormulaReading), so no answer hides
 //   the choice;
-// - a number that can only be a decimal (a 0 before a point, Fe0.947O; a
-//   point with no element after it in its part, O6.5; a point within a
-//   bracket, Li1.5) and a bracket left open, closed by the wrong kind or
-//   closing nothing refuse the formula (FormulaRefusal): it has no weight.
+// - a point between digits within a bracket, where no part can start, is a
+//   decimal point: Na(Li1.5Al1.5)Al6... is weighed with 1.5 Li. Elsewhere a
+//   number that can only be a decimal (a 0 before a point, Fe0.947O; a point
+//   with no element after it in its part, O6.5) and a bracket left open,
+//   closed by the wrong kind or closing nothing refuse the formula
+//   (FormulaRefusal): it has no weight.
 //
 // Counts are 64-bit and every product and sum is checked: a formula whose
 // numbers pass 64 bits is refused as a whole (tooLarge) rather than weighed
@@ -72,7 +74,7 @@ inline constexpr int64_t MassScale = 1000000;
 // the last symbol of the formula.
 struct FormulaTerm {
   char symbol[4];
-  AtomCount count;
+  AtomCount count;  // in 1/countUnit atoms of the formula
 };
 
 struct FormulaGroup {
@@ -124,6 +126,11 @@ struct ParsedFormula {
   char openedBracket;   // WrongBracket: the open one
   FormulaReading readings[MaxFormulaReadings];
   int readingCount;
+  // A count within a bracket may have decimals (Na(Li1.5Al1.5)...): every
+  // count is then held in 1/countUnit atoms, countUnit being 10 to the
+  // most decimals written. 1 when all counts are whole.
+  int countDecimals;
+  AtomCount countUnit;
 };
 
 // Bytes of the part separator that ends at line[i], 0 when none: blank, ".",
@@ -181,6 +188,7 @@ int computePercentages(const ParsedFormula& formula, const FormulaMass& mass, Pe
 
 // Parses, multiplies, collects and weighs a line: everything but the
 // percentages. Nothing is weighed when the formula is refused or tooLarge.
+// With decimal counts the weight is rounded half up to millionths.
 FormulaMass weighFormulaLine(const char* line, ParsedFormula& formula);
 
 // Everything the result screen shows, from the typed line.
@@ -229,3 +237,6 @@ void formatFormulaWeight(const FormulaMass& mass, char* out, int size);
 void formatPercentLine(const PercentLine& line, char* out, int size);
 // Decimal digits of a count ("%d" of it).
 void formatCount(AtomCount count, char* out, int size);
+// A term's count as written in the collected formula: whole, or with the
+// decimals it needs (1.5) when the formula's counts have decimals.
+void formatTermCount(const ParsedFormula& formula, AtomCount count, char* out, int size);
