@@ -193,7 +193,9 @@ class FirstPass {
       }
       int end = dash + 1;
       while (readDigit(end)) ++end;
-      if (read(end) && line_[end] == '.' && readDigit(end + 1))  // Si7-7.6: the end may have decimals
+      // Si7-7.6: the end may have decimals where its point cannot part a
+      // hydrate (Si7-8.5H2O is Si7-8 and 5H2O).
+      if (read(end) && line_[end] == '.' && readDigit(end + 1) && (depth_[end] > 0 || !elementFollows(end + 1)))
         for (++end; readDigit(end);) ++end;
       for (int k = dash; k < end; ++k) role[k] = ByteRole::Passed;
       note(ReadingKind::RangeStart, i, dash - i, i, end - i);

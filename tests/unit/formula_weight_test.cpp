@@ -465,6 +465,8 @@ const WrittenCase WrittenCases[] = {
   {"three sets",                 "(Ca,Na)(Mg,Fe,Al,Ti)(Si,Al)2O6", "Ca1 Mg1 Si2 O6", ""},
   {"a set of groups",            "Mg5(SiO4)2(F,OH)2",   "Mg5 Si2 O8 F2",          ""},
   {"count range",                "Ca(UO2)2(PO4)2 10-12H2O", "Ca1 U2 O22 P2 H20",  ""},
+  {"a range's end with decimals", "Si7-7.6",            "Si7",                    ""},
+  {"a range before a hydrate",   "Si7-8.5H2O",          "Si7 H10 O5",             ""},
   {"a charge is no multiplier",  "[Cu(H2O)6]2+",        "Cu1 H12 O6",             ""},
   {"a charge before a label",    "[Fe(CN)6]3-(aq)",     "Fe1 C6 N6",              ""},
   // decimals where nothing else can be read: within a bracket
