@@ -73,6 +73,7 @@ class FirstPass {
     passOxidationMarks();
     markChargesOfIons();
     passRangeEnds();
+    refuseFractions();
     refuseDecimals();
   }
 
@@ -200,6 +201,21 @@ class FirstPass {
       for (int k = dash; k < end; ++k) role[k] = ByteRole::Passed;
       note(ReadingKind::RangeStart, i, dash - i, i, end - i);
       i = end - 1;
+    }
+  }
+
+  // ¼ ½ ¾ (C2 BC to BE) and ⅐ to ⅞ (E2 85 90 to 9E): a count no whole
+  // number can stand for, which the reading would pass over.
+  void refuseFractions() {
+    for (int i = 0; i + 1 < length_; ++i) {
+      const auto lead = static_cast<unsigned char>(line_[i]);
+      const auto second = static_cast<unsigned char>(line_[i + 1]);
+      const auto third = i + 2 < length_ ? static_cast<unsigned char>(line_[i + 2]) : 0;
+      if ((lead == 0xC2 && second >= 0xBC && second <= 0xBE) ||
+          (lead == 0xE2 && second == 0x85 && third >= 0x90 && third <= 0x9E)) {
+        refuse(FormulaRefusal::FractionCount, i);
+        return;
+      }
     }
   }
 
@@ -649,6 +665,9 @@ int describeRefusal(const ParsedFormula& f, char* out, int size) {
     case FormulaRefusal::None: n = std::snprintf(out, room, "%s", ""); break;
     case FormulaRefusal::DecimalCount:
       n = std::snprintf(out, room, "counts are whole numbers: a decimal point at character %d", f.refusalAt);
+      break;
+    case FormulaRefusal::FractionCount:
+      n = std::snprintf(out, room, "counts are whole numbers: a fraction at character %d", f.refusalAt);
       break;
     case FormulaRefusal::UnclosedBracket:
       n = std::snprintf(out, room, "the \"%c\" at character %d is never closed", f.refusalBracket, f.refusalAt);

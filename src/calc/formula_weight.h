@@ -30,7 +30,8 @@
 //   number that can only be a decimal (a 0 before a point, Fe0.947O; a point
 //   with no element after it in its part, O6.5) and a bracket left open,
 //   closed by the wrong kind or closing nothing refuse the formula
-//   (FormulaRefusal): it has no weight.
+//   (FormulaRefusal): it has no weight, as does one holding a vulgar
+//   fraction (CaSO4·½H2O).
 //
 // Counts are 64-bit and every product and sum is checked: a formula whose
 // numbers pass 64 bits is refused as a whole (tooLarge) rather than weighed
@@ -93,6 +94,7 @@ struct FormulaPart {
 enum class FormulaRefusal {
   None,
   DecimalCount,     // a number that can only be a decimal: counts are whole numbers
+  FractionCount,    // a vulgar fraction (½, ⅓): counts are whole numbers
   UnclosedBracket,  // an opening bracket that nothing closes
   WrongBracket,     // a closing bracket of another kind than the open one
   UnopenedBracket,  // a closing bracket with no open one

@@ -148,3 +148,16 @@ TEST(FormulaLayout, PercentagesInTwoColumnsThenACountOfTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// A count with decimals, written within a bracket, is shown with them; the
+// next symbol moves on by the characters of the count.
+TEST(FormulaLayout, CollectedCountsWithDecimals) {
+  const std::vector<Place> expected = {
+      {5, 20, "Na"}, {5, 23, "Li"}, {6, 25, "1.5"}, {5, 28, "Al"}, {6, 30, "7.5"},
+  };
+  EXPECT_EQ(collected("Na(Li1.5Al1.5)Al6"), expected);
+}
+
+}  // namespace

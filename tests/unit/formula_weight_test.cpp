@@ -553,6 +553,8 @@ const RefusedCase RefusedFormulas[] = {
   {"a group's decimal",          "(H2O)1.5",         FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 7"},
   {"two points in a count",      "(Li1.5.5)",        FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 5"},
   {"seven decimals",             "(Li1.0000001)",    FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 5"},
+  {"a half",                     "CaSO4\u00B7\u00BDH2O", FormulaRefusal::FractionCount, "counts are whole numbers: a fraction at character 7"},
+  {"a third",                    "Fe\u2153O",        FormulaRefusal::FractionCount, "counts are whole numbers: a fraction at character 3"},
   {"( never closed",             "Ca(OH2",           FormulaRefusal::UnclosedBracket, "the \"(\" at character 3 is never closed"},
   {"[ never closed",             "Fe4[Fe(CN)6",      FormulaRefusal::UnclosedBracket, "the \"[\" at character 4 is never closed"},
   {"the first left open named",  "{[H",              FormulaRefusal::UnclosedBracket, "the \"{\" at character 1 is never closed"},
