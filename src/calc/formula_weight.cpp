@@ -66,15 +66,31 @@ constexpr bool isLetter(char c) { return isUpper(c) || isLower(c); }
 class FirstPass {
  public:
   FirstPass(const char* line, int length, ParsedFormula& formula) : line_(line), length_(length), f_(formula) {
-    for (int i = 0; i < length; ++i) role[i] = ByteRole::Read;
-    if (!matchBrackets()) return;
-    markStateLabels();
-    passOtherMembers();
-    passOxidationMarks();
-    markChargesOfIons();
-    passRangeEnds();
-    refuseFractions();
-    refuseDecimals();
+    // Most formulas hold none of the characters the passes look for: each
+    // pass runs only when its characters are there.
+    bool brackets = false, signs = false, points = false, wide = false;
+    for (int i = 0; i < length; ++i) {
+      role[i] = ByteRole::Read;
+      const char c = line[i];
+      brackets = brackets || isOpening(c) || isClosing(c);
+      signs = signs || isSign(c);
+      points = points || c == '.' || c == ',';
+      wide = wide || static_cast<unsigned char>(c) >= 0x80;
+    }
+    if (brackets) {
+      if (!matchBrackets()) return;
+      markStateLabels();
+      passOtherMembers();
+    } else {
+      for (int i = 0; i < length; ++i) depth_[i] = 0;
+    }
+    if (signs) {
+      passOxidationMarks();
+      if (brackets) markChargesOfIons();
+      passRangeEnds();
+    }
+    if (wide) refuseFractions();
+    if (points || wide) refuseDecimals();  // the middle dot too
   }
 
   ByteRole role[FormulaLineBytes];
@@ -513,7 +529,7 @@ ParsedFormula parseFormula(const char* line) {
     const auto c = static_cast<unsigned char>(line[i]);
     const int lead = i - (SubscriptDigitBytes - 1);  // of a subscript digit that ends here
     const int subscript = lead >= 0 ? subscriptDigit(line + lead, SubscriptDigitBytes) : -1;
-    const int separator = separatorBytesEndingAt(line, i);
+    int separator = 0;
     if (isDigit(c)) {
       p.number.addDigit(digitValue(c));
     } else if (subscript >= 0) {
@@ -530,7 +546,7 @@ ParsedFormula parseFormula(const char* line) {
       p.openGroup();
     } else if (isOpening(static_cast<char>(c))) {
       p.closeGroup();
-    } else if (separator > 0) {
+    } else if ((separator = separatorBytesEndingAt(line, i)) > 0) {
       p.endPart();
       i -= separator - 1;
     } else {
@@ -606,10 +622,13 @@ FormulaMass weighTerms(const ParsedFormula& f) {
 int computePercentages(const ParsedFormula& f, const FormulaMass& mass, PercentLine (&lines)[MaxFormulaTerms]) {
   int n = 0;
   if (mass.total <= 0) return 0;
-  ScaledMass total = 0;  // in the counts' own unit, so every share is exact
-  for (int i = 0; i < f.termCount; ++i)
-    if (const ElementRecord* e = findElementBySymbol(f.terms[i].symbol))
-      total += static_cast<ScaledMass>(f.terms[i].count) * scaledWeight(e->weightText);
+  ScaledMass total = mass.total;  // in the counts' own unit, so every share is exact
+  if (f.countUnit > 1) {
+    total = 0;
+    for (int i = 0; i < f.termCount; ++i)
+      if (const ElementRecord* e = findElementBySymbol(f.terms[i].symbol))
+        total += static_cast<ScaledMass>(f.terms[i].count) * scaledWeight(e->weightText);
+  }
   for (int i = f.termCount - 1; i >= 0; --i) {
     const FormulaTerm& t = f.terms[i];
     if (t.count == 0) continue;
