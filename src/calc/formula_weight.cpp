@@ -200,7 +200,8 @@ class FirstPass {
   void passRangeEnds() {
     for (int i = 0; i < length_; ++i) {
       if (!readDigit(i) || readDigit(i - 1)) continue;
-      const bool counts = i == 0 || (read(i - 1) && (isLetter(line_[i - 1]) || isClosing(line_[i - 1]))) ||
+      const bool afterMark = i >= 2 && role[i - 1] == ByteRole::Passed && isSign(line_[i - 2]);  // Fe+32-3
+      const bool counts = i == 0 || afterMark || (read(i - 1) && (isLetter(line_[i - 1]) || isClosing(line_[i - 1]))) ||
                           separatorBytesEndingAt(line_, i - 1) > 0;
       int dash = i;
       while (readDigit(dash)) ++dash;

@@ -97,10 +97,9 @@ bool writeUnit(Choices& in, Written& w, FlatCount& counts, int depth) {
   if (depth >= 3 || in.next(3) != 0) {
     const std::string symbol = symbolOf(in);
     w.text += symbol;
-    const bool marked = in.next(6) == 0;
-    if (marked) w.text += std::string(in.next(2) ? "+" : "-") + static_cast<char>('1' + in.next(9));
+    if (in.next(6) == 0) w.text += std::string(in.next(2) ? "+" : "-") + static_cast<char>('1' + in.next(9));
     int tenths = 10;
-    writeCount(in, w, !marked, depth > 0, tenths);
+    writeCount(in, w, true, depth > 0, tenths);
     counts[symbol] += tenths;
     return false;
   }

@@ -592,6 +592,7 @@ TEST(FormulaWeight, SaysWhatASetOrARangeWasWeighedAs) {
       {"(Ca,Na)(Mg,Fe,Al,Ti)(Si,Al)2O6", "end members Ca, Mg, Si"},
       {"Ca(UO2)2(PO4)2 10-12H2O", "count 10 of 10-12"},
       {"(Zn,Cu)5Si7-8O22", "end member Zn; count 7 of 7-8"},
+      {"Fe+32-3O3", "count 2 of 2-3"},
       {"Si7-7.6", "count 7 of 7-7.6"},
       {"(Si7-7.6O22)", "count 7 of 7-7.6"},  // within a bracket no part starts
       {"(Ca,Na2,K2)Al2Si10O24 7H2O", "end member Ca"},
