@@ -4,7 +4,13 @@
 //
 // A formula that the calculator would show with something left out is an
 // error here, never a smaller weight: a symbol that is no element, a small
-// letter that belongs to no symbol, counts too large to hold.
+// letter that belongs to no symbol, counts too large to hold; and so is one
+// the calculator refuses too (a decimal count, a bracket left open). What
+// the weigher chose for a substitution set or a count range is said.
+//
+// Lines of standard input end at LF, CRLF or a lone CR; a line holding a
+// NUL byte is refused, never weighed up to the NUL. Lengths are counted in
+// characters, and a message never cuts a character.
 #include "answers/answer_formula.h"
 
 #include <unistd.h>
@@ -24,8 +30,15 @@ constexpr int FigureCapacity = 64;
 
 // Why the formula has no answer, on the error stream; `where` names the
 // option, and the line of standard input.
-void reportFault(const AnswerContext& context, const char* where, const char* formula, const FormulaCheck& check) {
+void reportFault(const AnswerContext& context, const char* where, const char* formula, const ParsedFormula& parsed,
+                 const FormulaCheck& check) {
   switch (check.fault) {
+    case FormulaFault::Refused: {
+      char why[96];
+      describeRefusal(parsed, why, sizeof why);
+      reportError(context, "%s\"%s\": %s", where, formula, why);
+      break;
+    }
     case FormulaFault::UnknownSymbol:
       reportError(context, "%s\"%s\": no element has the symbol \"%s\"", where, formula, check.text);
       break;
@@ -44,9 +57,22 @@ void reportFault(const AnswerContext& context, const char* where, const char* fo
   }
 }
 
-void reportTooLong(const AnswerContext& context, const char* where, const char* formula) {
-  reportError(context, "%s\"%.*s...\": longer than %d characters", where, FormulaLineLength, formula,
-              FormulaLineLength);
+// Bytes of the first `characters` characters of a text of `length` bytes.
+int leadingBytes(const char* text, std::size_t length, int characters) {
+  std::size_t bytes = 0;
+  for (int n = 0; n < characters && bytes < length; ++n)
+    bytes += static_cast<std::size_t>(characterBytes(text + bytes, static_cast<int>(length - bytes)));
+  return static_cast<int>(bytes);
+}
+
+bool longerThanALine(const char* text, std::size_t length) {
+  return length > static_cast<std::size_t>(FormulaLineBytes) ||
+         characterCount(text, static_cast<int>(length)) > FormulaLineLength;
+}
+
+void reportTooLong(const AnswerContext& context, const char* where, const char* formula, std::size_t length) {
+  reportError(context, "%s\"%.*s...\": longer than %d characters", where,
+              leadingBytes(formula, length, FormulaLineLength), formula, FormulaLineLength);
 }
 
 // The collected formula as one text: each symbol once, in the order of its
@@ -58,7 +84,7 @@ void writeEmpirical(const ParsedFormula& f, char* out, std::size_t size) {
     const FormulaTerm& t = f.terms[i];
     if (t.count == 0) continue;
     char count[24] = "";
-    if (t.count != 1) formatCount(t.count, count, sizeof count);
+    if (t.count != f.countUnit) formatTermCount(f, t.count, count, sizeof count);
     const int written = std::snprintf(out + used, size - used, "%s%s", t.symbol, count);
     if (written < 0 || static_cast<std::size_t>(written) >= size - used) return;
     used += static_cast<std::size_t>(written);
@@ -101,20 +127,22 @@ bool inputFailed = false;
 bool answerFormula(AnswerContext& context, const char* formula) {
   std::size_t length = std::strlen(formula);
   trimBlanks(formula, length);
-  if (length > static_cast<std::size_t>(FormulaLineLength)) {
-    reportTooLong(context, "--formula: ", formula);
+  if (longerThanALine(formula, length)) {
+    reportTooLong(context, "--formula: ", formula, length);
     return false;
   }
-  char line[FormulaLineLength + 1];
+  char line[FormulaLineBytes + 1];
   std::memcpy(line, formula, length);
   line[length] = '\0';
 
   weighFormula(line, result);
   const FormulaCheck check = checkFormula(result.formula, result.mass);
   if (check.fault != FormulaFault::None) {
-    reportFault(context, "--formula: ", line, check);
+    reportFault(context, "--formula: ", line, result.formula, check);
     return false;
   }
+  char readings[FormulaLineBytes * 2];
+  describeReadings(result.formula, line, readings, sizeof readings);
   char figure[FigureCapacity];
   formatWeightFigure(result.mass, figure, sizeof figure);
   char empirical[MaxFormulaTerms * 24];
@@ -124,6 +152,7 @@ bool answerFormula(AnswerContext& context, const char* formula) {
   std::FILE* out = context.out;
   if (!context.json) {
     std::fprintf(out, "formula: %s\nformula weight: %s a.m.u.\nempirical formula: %s\n", line, figure, empirical);
+    if (readings[0] != '\0') std::fprintf(out, "weighed as: %s\n", readings);
     for (int i = 0; i < result.percentCount; ++i) {
       char percent[16];
       formatPercent(result.percents[i], percent, sizeof percent);
@@ -143,6 +172,10 @@ bool answerFormula(AnswerContext& context, const char* formula) {
   json.string("a.m.u.");
   json.key("empirical_formula");
   json.string(empirical);
+  if (readings[0] != '\0') {
+    json.key("weighed_as");
+    json.string(readings);
+  }
   json.key("percent_by_weight");
   json.beginObject();
   for (int i = 0; i < result.percentCount; ++i) {
@@ -169,7 +202,7 @@ class LineOutput {
   LineOutput& operator=(const LineOutput&) = delete;
 
   // Room for one answer line: a formula, a tab, a figure and a newline.
-  static constexpr std::size_t LineRoom = FormulaLineLength + FigureCapacity + 2;
+  static constexpr std::size_t LineRoom = FormulaLineBytes + FigureCapacity + 2;
 
   char* reserve() {
     if (used_ + LineRoom > sizeof buffer_) flush();
@@ -189,16 +222,20 @@ class LineOutput {
 
 // One line of standard input: its answer, or the reason there is none.
 bool answerLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
-  if (length > 0 && text[length - 1] == '\r') --length;  // a line ended the Windows way
   trimBlanks(text, length);
   if (length == 0) return true;  // a blank line asks nothing
   char where[48];
-  if (length > static_cast<std::size_t>(FormulaLineLength)) {
-    std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
-    reportTooLong(context, where, text);
+  std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
+  if (std::memchr(text, '\0', length) != nullptr) {
+    // Weighed up to the NUL it would give a weight of another formula.
+    reportError(context, "%sholds a NUL byte", where);
     return false;
   }
-  char line[FormulaLineLength + 1];
+  if (longerThanALine(text, length)) {
+    reportTooLong(context, where, text, length);
+    return false;
+  }
+  char line[FormulaLineBytes + 1];
   std::memcpy(line, text, length);
   line[length] = '\0';
 
@@ -206,9 +243,14 @@ bool answerLine(AnswerContext& context, LineOutput& output, long number, const c
   const FormulaMass mass = weighFormulaLine(line, formula);
   const FormulaCheck check = checkFormula(formula, mass);
   if (check.fault != FormulaFault::None) {
-    std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
-    reportFault(context, where, line, check);
+    reportFault(context, where, line, formula, check);
     return false;
+  }
+  char readings[FormulaLineBytes * 2];
+  if (describeReadings(formula, line, readings, sizeof readings) > 0) {
+    output.flush();  // the note stands after the lines answered before it
+    std::fflush(context.out);
+    reportError(context, "%s\"%s\": weighed as %s", where, line, readings);
   }
   beginAnswer(context, false);
   if (context.json) {
@@ -252,6 +294,13 @@ std::size_t readSome(std::FILE* in, char* buffer, std::size_t size) {
   }
 }
 
+// The first line end in `size` bytes: LF, or CR, alone or before an LF.
+const char* findLineEnd(const char* from, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    if (from[i] == '\n' || from[i] == '\r') return from + i;
+  return nullptr;
+}
+
 }  // namespace
 
 bool answerFormulaLines(AnswerContext& context) {
@@ -261,15 +310,21 @@ bool answerFormulaLines(AnswerContext& context) {
   bool atEnd = false;
   bool everyLine = true;
   long number = 0;
-  bool inLongLine = false;  // the rest of a line too long for the buffer is passed over
+  bool inLongLine = false;   // the rest of a line too long for the buffer is passed over
+  bool afterReturn = false;  // the last line ended at a CR: an LF next to it ends no other line
   LineOutput output(context.out);
   for (;;) {
-    const void* found = std::memchr(input + start, '\n', end - start);
+    if (afterReturn && start < end) {
+      if (input[start] == '\n') ++start;
+      afterReturn = false;
+    }
+    const char* found = findLineEnd(input + start, end - start);
     if (found) {
-      const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - input);
-      if (!inLongLine) everyLine = answerLine(context, output, ++number, input + start, newline - start) && everyLine;
+      const auto lineEnd = static_cast<std::size_t>(found - input);
+      if (!inLongLine) everyLine = answerLine(context, output, ++number, input + start, lineEnd - start) && everyLine;
       inLongLine = false;
-      start = newline + 1;
+      afterReturn = *found == '\r';
+      start = lineEnd + 1;
       continue;
     }
     if (atEnd) {

@@ -46,6 +46,10 @@ int readCharacter(const char* line, int i, int length, char (&shown)[5]) {
   }
   const int n = sequenceLength(c);
   if (n == 0 || i + n > length) return 1;
+  if (n == 3 && separatorBytesEndingAt(line, i + 2) == 3) {  // a bullet or dot operator, not sure to take one column
+    std::snprintf(shown, sizeof shown, "%s", MiddleDot);
+    return n;
+  }
   for (int k = 1; k < n; ++k)
     if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return 1;
   // Two-byte characters from U+00A0 to U+00FF (C2 A0 ... C3 BF) take one column.
@@ -58,19 +62,10 @@ int readCharacter(const char* line, int i, int length, char (&shown)[5]) {
   return n;
 }
 
-int digitCount(AtomCount count) {
-  int n = 1;
-  while (count >= 10) {
-    count /= 10;
-    ++n;
-  }
-  return n;
-}
-
 }  // namespace
 
 int layOutEcho(const char* line, PlacedText (&cells)[FormulaLineLength]) {
-  const int length = static_cast<int>(strnlen(line, FormulaLineLength));
+  const int length = formulaLineBytes(line);
   int n = 0;
   bool previousWasDigit = false;
   bool runLowered = false;
@@ -103,7 +98,9 @@ int layOutCollected(const ParsedFormula& formula, PlacedText (&texts)[MaxCollect
     const FormulaTerm& t = formula.terms[i];
     if (t.count == 0) continue;
     const int symbolEnd = column + static_cast<int>(std::strlen(t.symbol));
-    const int digits = t.count == 1 ? 0 : digitCount(t.count);
+    char count[24] = "";
+    if (t.count != formula.countUnit) formatTermCount(formula, t.count, count, sizeof count);
+    const int digits = static_cast<int>(std::strlen(count));
     const int next = symbolEnd + (digits == 0 ? 1 : digits);
     const bool fits = i == last ? symbolEnd + digits <= 80 : next <= 77;
     if (!fits) {
@@ -112,8 +109,6 @@ int layOutCollected(const ParsedFormula& formula, PlacedText (&texts)[MaxCollect
     }
     place(texts[n++], 5, column, t.symbol);
     if (digits != 0) {
-      char count[24];
-      formatCount(t.count, count, sizeof count);
       place(texts[n++], 6, symbolEnd, count);
     }
     column = next;

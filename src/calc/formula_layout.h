@@ -13,7 +13,8 @@
 // on row 4, so a full 79-character line is shown whole, clear of "Formula
 // Weight:" at column 45. A UTF-8 character is one character; a subscript
 // digit is shown as its digit and lowered like one (H₂O looks like H2O); the
-// middle dot in either spelling is shown as "·"; other Latin-1 letters as
+// middle dot in either spelling, and every other dot that separates parts,
+// is shown as "·"; other Latin-1 letters as
 // themselves; anything that is not one printable column as "?".
 inline constexpr int EchoColumn = 20;
 inline constexpr int EchoWidth = 80 - EchoColumn;

@@ -67,6 +67,13 @@ const Lines BlueVitriolLines = {
     "S: 12.84 % by weight", "O: 57.67 % by weight",          "H: 4.04 % by weight",
 };
 
+// H\u2082O `n` times: three characters, five bytes each.
+std::string subscriptWaters(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "H\u2082O";
+  return s;
+}
+
 Lines joined(std::initializer_list<Lines> blocks) {
   Lines all;
   for (const Lines& block : blocks) all.insert(all.end(), block.begin(), block.end());
@@ -126,6 +133,42 @@ const CommandLineCase Cases[] = {
   {"a line too long", {"--formula", "-"}, std::string(200000, 'C') + "\nH2O\n",
    {"H2O\t18.0152"}, 1, "--formula -: line 1: "},
   {"no lines", {"--formula", "-"}, "", {}, 0, ""},
+  // what chemists write
+  {"Prussian blue", {"--formula", "Fe4[Fe(CN)6]3"}, "",
+   {"formula: Fe4[Fe(CN)6]3", "formula weight: 859.248 a.m.u.", "empirical formula: Fe7C18N18"}, 0, "", Head},
+  {"a hydrate with a bullet", {"--formula", "CuSO4\u20225H2O"}, "",
+   {"formula: CuSO4\u20225H2O", "formula weight: 249.68 a.m.u.", "empirical formula: CuSO9H10"}, 0, "", Head},
+  {"a hydrate with a dot operator", {"--formula", "CuSO4\u22C55H2O"}, "",
+   {"formula: CuSO4\u22C55H2O", "formula weight: 249.68 a.m.u."}, 0, "", Head},
+  {"a hydrate with a colon", {"--formula", "CaSO4:2H2O"}, "",
+   {"formula: CaSO4:2H2O", "formula weight: 172.17 a.m.u.", "empirical formula: CaSO6H4"}, 0, "", Head},
+  {"a state label", {"--formula", "C(s)"}, "", {"formula: C(s)", "formula weight: 12.011 a.m.u."}, 0, "", Head},
+  {"a substitution set", {"--formula", "(Mg,Fe)7Si8O22(OH)2"}, "",
+   {"formula: (Mg,Fe)7Si8O22(OH)2", "formula weight: 780.820 a.m.u.", "empirical formula: Mg7Si8O24H2",
+    "weighed as: end member Mg"}, 0, "", Head},
+  {"a decimal count", {"--formula", "Fe0.947O"}, "", {}, 2,
+   "--formula: \"Fe0.947O\": counts are whole numbers: a decimal point at character 4"},
+  {"a decimal after the last element", {"--formula", "YBa2Cu3O6.5"}, "", {}, 2, "counts are whole numbers"},
+  {"a bracket left open", {"--formula", "Fe4[Fe(CN)6"}, "", {}, 2,
+   "\"Fe4[Fe(CN)6\": the \"[\" at character 4 is never closed"},
+  {"a letter apart from its capital", {"--formula", "N2a"}, "", {}, 2,
+   "\"N2a\": the small letter \"a\" belongs to no symbol"},
+  // 53 x 1.0079 + 26 x 15.9994 = 469.4031
+  {"79 characters of 131 bytes", {"--formula", subscriptWaters(26) + "H"}, "",
+   {"formula: " + subscriptWaters(26) + "H", "formula weight: 469.4031 a.m.u."}, 0, "", Head},
+  {"80 characters, cut whole", {"--formula", subscriptWaters(27)}, "", {}, 2,
+   "\"" + subscriptWaters(26) + "H...\": longer than 79 characters"},
+  {"a line of 80 characters", {"--formula", "-"}, subscriptWaters(27) + "\nH2O\n", {"H2O\t18.0152"}, 2,
+   "--formula -: line 1: \"" + subscriptWaters(26) + "H...\": longer than 79 characters"},
+  // lines of standard input: any line end, and no NUL taken for an end
+  {"a NUL byte in a line", {"--formula", "-"}, std::string("H2\0O\nNaCl\n", 11),
+   {"NaCl\t58.443"}, 2, "--formula -: line 1: holds a NUL byte"},
+  {"lone carriage returns", {"--formula", "-"}, "H2O\rNaCl\r", {"H2O\t18.0152", "NaCl\t58.443"}, 0, ""},
+  {"every line end", {"--formula", "-"}, "H2O\r\nNaCl\rKCl\n\r\nC(s)", {"H2O\t18.0152", "NaCl\t58.443", "KCl\t74.551", "C(s)\t12.011"}, 0, ""},
+  {"a set noted on standard error", {"--formula", "-"}, "H2O\n(Mg,Fe)2SiO4\n", {"H2O\t18.0152", "(Mg,Fe)2SiO4\t140.693"}, 0,
+   "--formula -: line 2: \"(Mg,Fe)2SiO4\": weighed as end member Mg"},
+  {"a refused line among good ones", {"--formula", "-"}, "H2O\nFe0.947O\nNaCl\n", {"H2O\t18.0152", "NaCl\t58.443"}, 2,
+   "--formula -: line 2: \"Fe0.947O\": counts are whole numbers"},
   // conversions
   {"distance", {"--convert", "5 km", "miles"}, "", {"5 kilometers = 3.1069 miles"}, 0, ""},
   {"more digits typed, more shown", {"--convert", "5.000000 km", "miles"}, "",

@@ -42,10 +42,23 @@ std::map<std::string, __int128> totals(const ParsedFormula& f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The line as the screen reads it, up to its first NUL and at most
-  // FormulaLineLength bytes; the parser given more reads no more of it.
+  // FormulaLineLength characters (a UTF-8 character whole, any other byte
+  // one); the parser given more reads no more of it.
   std::string whole(reinterpret_cast<const char*>(data), size);
   whole = whole.c_str();
-  const std::string line = whole.substr(0, FormulaLineLength);
+  std::size_t cut = 0;
+  for (int n = 0; n < FormulaLineLength && cut < whole.size(); ++n) {
+    const auto lead = static_cast<unsigned char>(whole[cut]);
+    std::size_t bytes = lead >= 0xC2 && lead <= 0xDF   ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 1;
+    if (cut + bytes > whole.size()) bytes = 1;
+    for (std::size_t k = 1; k < bytes; ++k)
+      if ((static_cast<unsigned char>(whole[cut + k]) & 0xC0) != 0x80) bytes = 1;
+    cut += bytes;
+  }
+  const std::string line = whole.substr(0, cut);
 
   FormulaResult result;
   weighFormula(line.c_str(), result);
@@ -63,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzCheck(spread.termCount >= 0 && spread.termCount <= MaxFormulaTerms, "terms within their list");
   fuzzCheck(spread.groupCount >= 0 && spread.groupCount <= MaxFormulaGroups, "groups within their list");
   fuzzCheck(spread.partCount >= 0 && spread.partCount <= MaxFormulaParts, "parts within their list");
+  char message[96];
+  if (result.formula.refusal != FormulaRefusal::None) {
+    fuzzCheck(describeRefusal(result.formula, message, sizeof message) > 0, "a refusal says why");
+    fuzzCheck(result.mass.precision == NoPrecision && result.percentCount == 0, "a refused formula weighs nothing");
+    return 0;
+  }
+  fuzzCheck(describeReadings(result.formula, line.c_str(), message, sizeof message) < static_cast<int>(sizeof message),
+            "the readings fit their buffer");
   if (result.formula.tooLarge) return 0;
   applyMultipliers(spread);
   fuzzCheck(!spread.tooLarge, "a formula weighed whole multiplies without overflow");

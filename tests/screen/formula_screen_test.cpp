@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screens.h"
@@ -21,18 +22,18 @@ TEST(FormulaScreen, ShowsTheRulesAndReadsAtTheInputLine) {
       "",
       " 1. Atomic symbols must be accurate with the second letter being lowercase",
       "    for elements with two letter symbols.  (examples: Cl, Br, N, etc...).",
-      " 2. Number of elements must be integers and 1's are implicit.  The numbers",
+      " 2. Number of elements must be whole numbers and 1's are implicit.  The numbers",
       "    are generally placed after the atomic symbol (examples:  Na2CO3, KCl,",
-      "    CH4, etc...).",
+      "    CH4, etc...).  A decimal count (Fe0.947O, O6.5) is refused.",
       " 3. Parentheses may be used to enclose groups and a number appended to",
       "    indicate the number of occurances of the group (examples:  Fe(CN)6,",
       "    CrCl2(CH3CN)2, C(C(CH3)3)4, etc...).",
       " 4. An integer may proceed a group to indicate multiple occurances of the",
       "    group if the entire string is delimited by blank spaces (examples:",
-      "    5H2O, Fe2O3 3NH3, 4CH3, etc...). ",
-      " 5. No square brackets ([,]) may be used.",
+      "    5H2O, Fe2O3 3NH3, 4CH3, etc...).  A . * : or dot parts as a blank does.",
+      " 5. Square brackets [] and braces {} group as parentheses do: Fe4[Fe(CN)6]3.",
       " 6. Unrecognized characters or element symbols are ignored",
-      "",
+      " 7. (s) and (aq) weigh nothing; (Mg,Fe) weighs as Mg; Fe+32 is Fe2.",
       " The string may be up to 79 characters long.",
       "",
       "",
@@ -150,6 +151,63 @@ TEST(FormulaScreen, RefusesCountsPast64Bits) {
   EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}}));
   EXPECT_EQ(s.text(10), placed({{2, "Not weighed: a count in this formula passes 9223372036854775807."}}));
   EXPECT_EQ(s.text(16, 13, 45), FormulaSession::ResultPrompt);
+}
+
+// Prussian blue: the count after a square bracket multiplies the bracket.
+TEST(FormulaScreen, BracketsGroupAndABulletPartsAHydrate) {
+  {
+    FormulaSession s;
+    s.press("Fe4[Fe(CN)6]3\r");
+    EXPECT_EQ(s.text(1), placed({{1, "Molecular Formula:"}, {20, "Fe [Fe(CN) ]"}})) << s.screenDump();
+    EXPECT_EQ(s.text(2), placed({{22, "4"}, {30, "6"}, {32, "3"}}));
+    // Fe 7 x 55.847 + C 18 x 12.011 + N 18 x 14.0067 = 859.2476
+    EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:  859.248 a.m.u."}}));
+    EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}, {20, "Fe C  N"}}));
+    EXPECT_EQ(s.text(6), placed({{22, "7"}, {24, "18"}, {27, "18"}}));
+  }
+  {
+    FormulaSession s;
+    s.press("CuSO4\u20225H2O\r");
+    EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:   249.68 a.m.u."}})) << s.screenDump();
+    EXPECT_EQ(s.cell(1, 25).text, "\xC2\xB7");  // shown as the middle dot
+    EXPECT_EQ(s.text(2, 20, 10), "    4   2 ");
+  }
+}
+
+// A decimal count or a bracket left open gets a message, never a weight.
+TEST(FormulaScreen, RefusesDecimalCountsAndOpenBrackets) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Fe0.947O", "Not weighed: counts are whole numbers: a decimal point at character 4"},
+      {"YBa2Cu3O6.5", "Not weighed: counts are whole numbers: a decimal point at character 10"},
+      {"Fe4[Fe(CN)6", "Not weighed: the \"[\" at character 4 is never closed"},
+  };
+  for (const auto& [line, message] : cases) {
+    FormulaSession s;
+    s.press(std::string(line) + "\r");
+    EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:"}})) << s.screenDump();
+    EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}}));
+    EXPECT_EQ(s.text(10), placed({{2, message}}));
+    EXPECT_EQ(s.text(16, 13, 45), FormulaSession::ResultPrompt);
+  }
+}
+
+// A state label weighs nothing; a substitution set weighs as its first
+// member, and the screen says so.
+TEST(FormulaScreen, StateLabelsAndTheMineralNotation) {
+  {
+    FormulaSession s;
+    s.press("C(s)\r");
+    EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:   12.011 a.m.u."}})) << s.screenDump();
+    EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}, {20, "C"}}));
+  }
+  {
+    FormulaSession s;
+    s.press("(Mg,Fe)2SiO4\r");
+    // Mg 2 x 24.305 + Si 28.0855 + O 4 x 15.9994 = 140.6931
+    EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:  140.693 a.m.u."}})) << s.screenDump();
+    EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}, {20, "Mg Si O"}}));
+    EXPECT_EQ(s.text(7), placed({{1, "Weighed as end member Mg"}}));
+  }
 }
 
 // A weight too wide for its row is written in exponent form and stays on

@@ -53,12 +53,14 @@ TEST(FormulaLayout, EchoLowersCountsButNotPartMultipliers) {
 }
 
 TEST(FormulaLayout, EchoTreatsEverySeparatorAsABlank) {
-  for (const char* separator : {" ", ".", "*", "\xC2\xB7", "\xB7"}) {
+  // The bullet, bullet operator and dot operator are shown as the middle
+  // dot, which surely takes one column.
+  for (const char* separator : {" ", ".", "*", ":", "\xC2\xB7", "\xB7", "\u2022", "\u2219", "\u22C5"}) {
     const std::vector<Place> cells = echo(std::string("CuSO4") + separator + "5H2O");
     SCOPED_TRACE(separator);
     ASSERT_EQ(cells.size(), 10u);
     EXPECT_EQ(cells[4], (Place{2, 24, "4"}));
-    const std::string shown = separator[0] == '\xB7' ? "\xC2\xB7" : separator;
+    const std::string shown = static_cast<unsigned char>(separator[0]) >= 0x80 ? "\xC2\xB7" : separator;
     EXPECT_EQ(cells[5], (Place{1, 25, shown}));  // one column
     EXPECT_EQ(cells[6], (Place{1, 26, "5"}));    // the multiplier stays on the line
     EXPECT_EQ(cells[8], (Place{2, 28, "2"}));
@@ -143,6 +145,19 @@ TEST(FormulaLayout, PercentagesInTwoColumnsThenACountOfTheRest) {
 
   EXPECT_EQ(layOutPercentages(lines, 24, texts), 24);
   EXPECT_EQ(layOutPercentages(lines, 0, texts), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A count with decimals, written within a bracket, is shown with them; the
+// next symbol moves on by the characters of the count.
+TEST(FormulaLayout, CollectedCountsWithDecimals) {
+  const std::vector<Place> expected = {
+      {5, 20, "Na"}, {5, 23, "Li"}, {6, 25, "1.5"}, {5, 28, "Al"}, {6, 30, "7.5"},
+  };
+  EXPECT_EQ(collected("Na(Li1.5Al1.5)Al6"), expected);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ const FormulaCase FormulaCases[] = {
   {"parts collected",                "NaCl NaCl",           {{"Na", 2}, {"Cl", 2}},                     3},
   {"no capital letter",              "h2o",                 {},                                         NoPrecision},
   {"unknown symbol shown unweighed", "Xx2",                 {{"Xx", 2}},                                NoPrecision},
-  {"brackets ignored",               "[Fe(CN)6]",           {{"Fe", 1}, {"C", 6}, {"N", 6}},            3},
+  {"square brackets group",          "[Fe(CN)6]",           {{"Fe", 1}, {"C", 6}, {"N", 6}},            3},
   {"hydrate with a blank",           "CuSO4 5H2O",          Hydrate,                                    2},
   {"hydrate with a point",           "CuSO4.5H2O",          Hydrate,                                    2},
   {"hydrate with an asterisk",       "CuSO4*5H2O",          Hydrate,                                    2},
@@ -52,8 +52,6 @@ const FormulaCase FormulaCases[] = {
   {"part multiplier 0",              "0H2O NaCl",           {{"Na", 1}, {"Cl", 1}},                     3},
   {"count 0 counts as 1",            "C0O2",                {{"C", 1}, {"O", 2}},                       3},
   {"third letter lost",              "Uue",                 {{"Uu", 1}},                                NoPrecision},
-  {"( without )",                    "Ca(OH2",              {{"Ca", 1}, {"O", 1}, {"H", 2}},            2},
-  {") without ( multiplies nothing", "CaOH)2",              {{"Ca", 1}, {"O", 1}, {"H", 1}},            2},
   {"fluorine alone",                 "F2",                  {{"F", 2}},                                 6},
   {"leading zeros",                  "H0000000000000000000000000002", {{"H", 2}},                       4},
   {"79 one-letter symbols",          std::string(79, 'H'),  {{"H", 79}},                                4},
@@ -66,7 +64,7 @@ const FormulaCase FormulaCases[] = {
   // A character passed over ends a number: digits on its two sides never join.
   {"charge after a count",           "SO4^2-",              {{"S", 1}, {"O", 4}},                       2},
   {"charge of a complex",            "[Cu(H2O)6]2+",        {{"Cu", 1}, {"H", 12}, {"O", 6}},           3},
-  {"digits after a bracket",         "[Fe(CN)6]2",          {{"Fe", 1}, {"C", 6}, {"N", 6}},            3},
+  {"multiplier after a bracket",     "[Fe(CN)6]2",          {{"Fe", 2}, {"C", 12}, {"N", 12}},          3},
   {"mass number before a symbol",    "^13CO2",              {{"C", 1}, {"O", 2}},                       3},
   {"comma before a multiplier",      "CuSO4,5H2O",          {{"Cu", 1}, {"S", 1}, {"O", 5}, {"H", 2}},  2},
   // Subscript digits, as pasted, are digits.
@@ -375,7 +373,11 @@ TEST(FormulaWeight, ChecksWhatTheScreenPassesOver) {
     {"Uue",           FormulaFault::UnknownSymbol,  "Uu"},
     {"(Xx)0H2O",      FormulaFault::UnknownSymbol,  "Xx"},  // even with a count of 0
     {"Nacl",          FormulaFault::StrayLetter,    "c"},
-    {"NaCl(aq)",      FormulaFault::StrayLetter,    "a"},
+    {"NaCl(aq)",      FormulaFault::None,           ""},   // a state label
+    {"N2a",           FormulaFault::StrayLetter,    "a"},  // a letter apart from its capital
+    {"NaC(s)l",       FormulaFault::StrayLetter,    "l"},
+    {"Fe0.947O",      FormulaFault::Refused,        ""},
+    {"Ca(OH2",        FormulaFault::Refused,        ""},
     {"xH2O",          FormulaFault::StrayLetter,    "x"},
     {"h2o",           FormulaFault::NothingToWeigh, ""},
     {"",              FormulaFault::NothingToWeigh, ""},
@@ -402,6 +404,271 @@ TEST(FormulaWeight, WeighingALineIsWhatTheScreenWeighs) {
     EXPECT_TRUE(mass.total == screen.mass.total) << line;
     EXPECT_EQ(mass.precision, screen.mass.precision) << line;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ----- what chemists write: every expected count below is a flat element
+// count written out by hand, and the weight is worked out from it with the
+// table's weights as doubles; the figures are hand sums of the classic
+// weights (Fe 55.847, C 12.011, N 14.0067, ...).
+
+struct HandCount {
+  std::string symbol;
+  double count;
+  bool operator==(const HandCount&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const HandCount& a) { return out << a.symbol << ":" << a.count; }
+
+// "Fe7 C18 N18" as symbols with counts, in the order written.
+std::vector<HandCount> handAtoms(const std::string& flat) {
+  std::vector<HandCount> out;
+  std::size_t i = 0;
+  while (i < flat.size()) {
+    if (flat[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < flat.size() && std::islower(static_cast<unsigned char>(flat[end]))) ++end;
+    std::size_t next = flat.find(' ', end);
+    if (next == std::string::npos) next = flat.size();
+    out.push_back({flat.substr(i, end - i), std::stod(flat.substr(end, next - end))});
+    i = next;
+  }
+  return out;
+}
+
+std::vector<HandCount> weighedAtoms(const ParsedFormula& f) {
+  std::vector<HandCount> out;
+  for (int i = f.termCount - 1; i >= 0; --i)
+    if (f.terms[i].count != 0)
+      out.push_back({f.terms[i].symbol, static_cast<double>(f.terms[i].count) / static_cast<double>(f.countUnit)});
+  return out;
+}
+
+struct WrittenCase {
+  const char* what;
+  const char* line;
+  const char* flat;    // by hand
+  const char* figure;  // the printed weight, a hand sum; "" when not summed
+};
+
+// clang-format off
+const WrittenCase WrittenCases[] = {
+  // brackets and braces group, nested in any order
+  {"Prussian blue",              "Fe4[Fe(CN)6]3",       "Fe7 C18 N18",            "859.248"},
+  {"a bracket's multiplier",     "[Mn(CO)5]2",          "Mn2 C10 O10",            "389.980"},
+  {"a complex salt",             "[Co(NH3)6]Cl3",       "Co1 N6 H18 Cl3",         "267.475"},
+  {"braces around brackets",     "{[Co(NH3)6]}Cl3",     "Co1 N6 H18 Cl3",         "267.475"},
+  {"brackets in braces twice",   "{Fe[(CN)2]3}2",       "Fe2 C12 N12",            ""},
+  {"parentheses around braces",  "K3(Fe{CN}6)",         "K3 Fe1 C6 N6",           ""},
+  {"still Fe, C6, N6",           "[Fe(CN)6]",           "Fe1 C6 N6",              ""},
+  // every hydrate dot, and the colon
+  {"point",                      "CuSO4.5H2O",          "Cu1 S1 O9 H10",          "249.68"},
+  {"asterisk",                   "CuSO4*5H2O",          "Cu1 S1 O9 H10",          "249.68"},
+  {"middle dot",                 "CuSO4\u00B75H2O",     "Cu1 S1 O9 H10",          "249.68"},
+  {"bullet",                     "CuSO4\u20225H2O",     "Cu1 S1 O9 H10",          "249.68"},
+  {"bullet operator",            "CuSO4\u22195H2O",     "Cu1 S1 O9 H10",          "249.68"},
+  {"dot operator",               "CuSO4\u22C55H2O",     "Cu1 S1 O9 H10",          "249.68"},
+  {"colon",                      "CaSO4:2H2O",          "Ca1 S1 O6 H4",           "172.17"},
+  {"two dots",                   "CaCl2\u20222H2O\u22C5NH3", "Ca1 Cl2 H7 O2 N1",  ""},
+  // state labels weigh nothing and lend no letter
+  {"solid carbon",               "C(s)",                "C1",                     "12.011"},
+  {"liquid water",               "H2O(l)",              "H2 O1",                  "18.0152"},
+  {"salt in water",              "NaCl(aq)",            "Na1 Cl1",                "58.443"},
+  {"solid calcite",              "CaCO3(s)",            "Ca1 C1 O3",              "100.09"},
+  {"a gas",                      "CO2(g)",              "C1 O2",                  ""},
+  {"a crystal",                  "Fe(cr)",              "Fe1",                    ""},
+  {"a label then a hydrate",     "CuSO4(s).5H2O",       "Cu1 S1 O9 H10",          "249.68"},
+  // the mineral marks
+  {"oxidation mark",             "NaFe+3Si2O6",         "Na1 Fe1 Si2 O6",         ""},
+  {"oxidation mark and count",   "Ca3Fe+32(SiO4)3",     "Ca3 Fe2 Si3 O12",        "508.18"},
+  {"two marks",                  "CaFe+22Fe+3(Si2O7)O(OH)", "Ca1 Fe3 Si2 O9 H1",  ""},
+  {"substitution set",           "(Mg,Fe)7Si8O22(OH)2", "Mg7 Si8 O24 H2",         ""},
+  {"three sets",                 "(Ca,Na)(Mg,Fe,Al,Ti)(Si,Al)2O6", "Ca1 Mg1 Si2 O6", ""},
+  {"a set of groups",            "Mg5(SiO4)2(F,OH)2",   "Mg5 Si2 O8 F2",          ""},
+  {"count range",                "Ca(UO2)2(PO4)2 10-12H2O", "Ca1 U2 O22 P2 H20",  ""},
+  {"a range's end with decimals", "Si7-7.6",            "Si7",                    ""},
+  {"a range before a hydrate",   "Si7-8.5H2O",          "Si7 H10 O5",             ""},
+  {"a charge is no multiplier",  "[Cu(H2O)6]2+",        "Cu1 H12 O6",             ""},
+  {"a charge before a label",    "[Fe(CN)6]3-(aq)",     "Fe1 C6 N6",              ""},
+  // decimals where nothing else can be read: within a bracket
+  {"decimals in a bracket",      "Na(Li1.5Al1.5)Al6(BO3)3Si6O18(OH)4", "Na1 Li1.5 Al7.5 B3 O31 Si6 H4", "936.72"},
+  {"a decimal multiplied",       "Fe(Li0.25)2",         "Fe1 Li0.5",              ""},
+  // the reading of old kept as it was
+  {"a third letter lost",        "Uue",                 "Uu1",                    ""},
+  {"leading integer of a part",  "Fe2O3 3NH3",          "Fe2 O3 N3 H9",           ""},
+  {"unknown symbol",             "Xx2",                 "Xx2",                    ""},
+  {"count 0 counts as 1",        "H0",                  "H1",                     "1.0079"},
+  {"a comma outside brackets",   "CuSO4,5H2O",          "Cu1 S1 O5 H2",           ""},
+};
+// clang-format on
+
+double handWeight(const std::vector<HandCount>& atoms) {
+  double total = 0.0;
+  for (const HandCount& a : atoms)
+    for (int z = 1; z <= ElementCount; ++z)
+      if (a.symbol == ElementTable[z].symbol) total += a.count * ElementTable[z].weight;
+  return total;
+}
+
+TEST(FormulaWeight, WeighsWhatChemistsWriteAsAHandCount) {
+  for (const WrittenCase& c : WrittenCases) {
+    SCOPED_TRACE(std::string(c.what) + ": " + c.line);
+    FormulaResult r;
+    weighFormula(c.line, r);
+    EXPECT_EQ(r.formula.refusal, FormulaRefusal::None);
+    ASSERT_FALSE(r.formula.tooLarge);
+    const std::vector<HandCount> hand = handAtoms(c.flat);
+    EXPECT_EQ(weighedAtoms(r.formula), hand);
+    const double weight = handWeight(hand);
+    EXPECT_NEAR(asDouble(r.mass.total), weight, 1e-6);
+    if (*c.figure != '\0') {
+      char figure[64];
+      formatWeightFigure(r.mass, figure, sizeof figure);
+      EXPECT_STREQ(figure, c.figure);
+    }
+    int hundredths = 0;
+    for (int i = 0; i < r.percentCount; ++i) hundredths += r.percents[i].hundredths;
+    if (r.percentCount > 0) {
+      EXPECT_NEAR(hundredths, 10000, r.percentCount);
+    }
+  }
+}
+
+TEST(FormulaWeight, DecimalCountsAreWrittenWithTheirDecimals) {
+  FormulaResult r;
+  weighFormula("Na(Li1.5Al1.5)Al6", r);
+  EXPECT_EQ(r.formula.countUnit, 10);
+  char text[24];
+  const char* const expected[] = {"1", "1.5", "7.5"};  // Na, Li, Al in formula order
+  int shown = 0;
+  for (int i = r.formula.termCount - 1; i >= 0; --i) {
+    if (r.formula.terms[i].count == 0) continue;
+    formatTermCount(r.formula, r.formula.terms[i].count, text, sizeof text);
+    ASSERT_LT(shown, 3);
+    EXPECT_STREQ(text, expected[shown++]);
+  }
+  weighFormula("(Li0.25)", r);
+  formatTermCount(r.formula, r.formula.terms[0].count, text, sizeof text);
+  EXPECT_STREQ(text, "0.25");
+  weighFormula("H2O", r);
+  formatTermCount(r.formula, 2, text, sizeof text);
+  EXPECT_STREQ(text, "2");
+}
+
+struct RefusedCase {
+  const char* what;
+  const char* line;
+  FormulaRefusal refusal;
+  const char* message;
+};
+
+// clang-format off
+const RefusedCase RefusedFormulas[] = {
+  {"a 0 before the point",       "Fe0.947O",         FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 4"},
+  {"a part of no element",       "YBa2Cu3O6.5",      FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 10"},
+  {"two decimal counts",         "La1.85Sr0.15CuO4", FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 10"},
+  {"a hydrate of 0.5",           "CaSO4\u00B70.5H2O", FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 8"},
+  {"a 0 before a middle dot",    "Fe0\u00B7947O",    FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 4"},
+  {"a decimal comma",            "Fe0,947O",         FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 4"},
+  {"a part of no element, last", "H2O 5.5",          FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 6"},
+  {"a group's decimal",          "(H2O)1.5",         FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 7"},
+  {"two points in a count",      "(Li1.5.5)",        FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 5"},
+  {"seven decimals",             "(Li1.0000001)",    FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 5"},
+  {"a half",                     "CaSO4\u00B7\u00BDH2O", FormulaRefusal::FractionCount, "counts are whole numbers: a fraction at character 7"},
+  {"a third",                    "Fe\u2153O",        FormulaRefusal::FractionCount, "counts are whole numbers: a fraction at character 3"},
+  {"( never closed",             "Ca(OH2",           FormulaRefusal::UnclosedBracket, "the \"(\" at character 3 is never closed"},
+  {"[ never closed",             "Fe4[Fe(CN)6",      FormulaRefusal::UnclosedBracket, "the \"[\" at character 4 is never closed"},
+  {"the first left open named",  "{[H",              FormulaRefusal::UnclosedBracket, "the \"{\" at character 1 is never closed"},
+  {") with no (",                "CaOH)2",           FormulaRefusal::UnopenedBracket, "the \")\" at character 5 closes no bracket"},
+  {"] with no [",                "H]",               FormulaRefusal::UnopenedBracket, "the \"]\" at character 2 closes no bracket"},
+  {"[ closed by )",              "[Fe(CN)6)",        FormulaRefusal::WrongBracket, "the \")\" at character 9 closes the \"[\" at character 1"},
+  {"{ closed by ]",              "{H2O]",            FormulaRefusal::WrongBracket, "the \"]\" at character 5 closes the \"{\" at character 1"},
+  {"places count characters",    "H\u2082O(",        FormulaRefusal::UnclosedBracket, "the \"(\" at character 4 is never closed"},
+};
+// clang-format on
+
+TEST(FormulaWeight, RefusesDecimalCountsAndBracketsThatDoNotMatch) {
+  for (const RefusedCase& c : RefusedFormulas) {
+    SCOPED_TRACE(std::string(c.what) + ": " + c.line);
+    FormulaResult r;
+    weighFormula(c.line, r);
+    EXPECT_EQ(r.formula.refusal, c.refusal);
+    EXPECT_EQ(r.mass.precision, NoPrecision);
+    EXPECT_EQ(r.percentCount, 0);
+    char message[96];
+    EXPECT_EQ(describeRefusal(r.formula, message, sizeof message), static_cast<int>(std::strlen(c.message)));
+    EXPECT_STREQ(message, c.message);
+    EXPECT_EQ(checkFormula(r.formula, r.mass).fault, FormulaFault::Refused);
+  }
+}
+
+TEST(FormulaWeight, SaysWhatASetOrARangeWasWeighedAs) {
+  struct Case {
+    const char* line;
+    const char* readings;
+  };
+  const Case cases[] = {
+      {"H2O", ""},
+      {"(Mg,Fe)7Si8O22(OH)2", "end member Mg"},
+      {"(Ca,Na)(Mg,Fe,Al,Ti)(Si,Al)2O6", "end members Ca, Mg, Si"},
+      {"Ca(UO2)2(PO4)2 10-12H2O", "count 10 of 10-12"},
+      {"(Zn,Cu)5Si7-8O22", "end member Zn; count 7 of 7-8"},
+      {"Fe+32-3O3", "count 2 of 2-3"},
+      {"Si7-7.6", "count 7 of 7-7.6"},
+      {"(Si7-7.6O22)", "count 7 of 7-7.6"},  // within a bracket no part starts
+      {"(Ca,Na2,K2)Al2Si10O24 7H2O", "end member Ca"},
+  };
+  for (const Case& c : cases) {
+    ParsedFormula f;
+    weighFormulaLine(c.line, f);
+    char text[160];
+    EXPECT_EQ(describeReadings(f, c.line, text, sizeof text), static_cast<int>(std::strlen(c.readings))) << c.line;
+    EXPECT_STREQ(text, c.readings) << c.line;
+  }
+  // Cut short, never within a character.
+  const char* line = "(\u00C5\u00C5,Fe)";
+  ParsedFormula f;
+  weighFormulaLine(line, f);
+  char text[15];  // "end member " and two two-byte letters need 16 with the end
+  EXPECT_EQ(describeReadings(f, line, text, sizeof text), 13);
+  EXPECT_STREQ(text, "end member \u00C5");
+}
+
+// The line is its first 79 characters, not bytes: subscript digits take
+// three bytes each.
+TEST(FormulaWeight, ReadsSeventyNineCharactersWhateverTheirBytes) {
+  std::string line;
+  for (int i = 0; i < 26; ++i) line += "H\u2082O";  // 78 characters, 130 bytes
+  line += "H";
+  line += "O";  // the 80th character
+  EXPECT_EQ(formulaLineBytes(line.c_str()), 131);
+  EXPECT_EQ(characterCount(line.c_str(), static_cast<int>(line.size())), 80);
+  FormulaResult r;
+  weighFormula(line.c_str(), r);
+  EXPECT_EQ(weighedAtoms(r.formula), handAtoms("H53 O26"));
+  EXPECT_EQ(characterBytes("\xE2\x82", 2), 1);  // cut short: a byte alone
+  EXPECT_EQ(characterBytes("\xC3\xA5", 2), 2);
+  EXPECT_EQ(characterBytes("\xFF", 1), 1);
+}
+
+TEST(FormulaWeight, EveryDotThatPartsAFormula) {
+  struct Case {
+    const char* line;
+    int at;
+    int bytes;
+  };
+  const Case cases[] = {
+      {"a b", 1, 1},   {"a.b", 1, 1},     {"a*b", 1, 1},     {"a:b", 1, 1},           {"a\xC2\xB7", 2, 2},
+      {"a\xB7", 1, 1}, {"a\u2022", 3, 3}, {"a\u2219", 3, 3}, {"a\u22C5", 3, 3},       {"a\xC3\xB7", 2, 0},
+      {"a,b", 1, 0},   {"a\u2082", 3, 0}, {"a\u2023", 3, 0}, {"a\xE2\x80\xA2", 2, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(separatorBytesEndingAt(c.line, c.at), c.bytes) << c.line;
 }
 
 }  // namespace

@@ -145,13 +145,16 @@ TEST(Minerals, NamesSystemsAndFormulasAsTheScreenNeedsThem) {
 }
 
 // The formula weigher reads every formula with elements only: no symbol it
-// does not know, no count too large.
+// does not know, no count too large, nothing it refuses or would refuse on
+// the command line.
 TEST(Minerals, EveryFormulaIsReadByTheFormulaWeigher) {
   const auto weighed = std::make_unique<FormulaResult>();
   for (const MineralRecord& m : Minerals) {
     SCOPED_TRACE(std::string(m.name) + " " + m.formula);
     weighFormula(m.formula, *weighed);
     EXPECT_FALSE(weighed->formula.tooLarge);
+    EXPECT_EQ(weighed->formula.refusal, FormulaRefusal::None);
+    EXPECT_EQ(checkFormula(weighed->formula, weighed->mass).fault, FormulaFault::None);
     ASSERT_GT(weighed->formula.termCount, 0);
     for (int t = 0; t < weighed->formula.termCount; ++t)
       EXPECT_NE(findElementBySymbol(weighed->formula.terms[t].symbol), nullptr) << weighed->formula.terms[t].symbol;
@@ -233,6 +236,89 @@ TEST(Minerals, PagesFillTheirRowsAndBreakBeforeACharge) {
     }
   }
   EXPECT_GE(pages, MineralCount / 9);
+}
+
+}  // namespace
+
+namespace {
+
+// A mineral weighs as its first end member: the first member of each
+// substitution set, the first number of each count range, an oxidation
+// mark no count. Each flat count below is written out by hand from the
+// list's formula, in the order the elements first stand in it.
+struct MineralHandCount {
+  const char* name;
+  const char* flat;
+  const char* readings;
+};
+
+// clang-format off
+const MineralHandCount MineralHandCounts[] = {
+  {"Actinolite",   "Ca2 Mg5 Si8 O24 H2",            "end member Mg"},
+  {"Aegirine",     "Na1 Fe1 Si2 O6",                ""},
+  {"Andradite",    "Ca3 Fe2 Si3 O12",               ""},
+  {"Ankerite",     "Ca1 Fe1 C2 O6",                 "end member Fe"},
+  {"Anorthoclase", "Na1 Al1 Si3 O8",                "end member Na"},
+  {"Augite",       "Ca1 Mg1 Si2 O6",                "end members Ca, Mg, Si"},
+  {"Autunite",     "Ca1 U2 O22 P2 H20",             "count 10 of 10-12"},
+  {"Chamosite",    "Fe5 Al2 Si3 O18 H8",            "end member Fe"},
+  {"Chondrodite",  "Mg5 Si2 O8 F2",                 "end member F"},
+  {"Copiapite",    "Fe5 S6 O46 H42",                ""},
+  {"Epidote",      "Ca2 Al2 Fe1 Si3 O13 H1",        ""},
+  {"Ilvaite",      "Ca1 Fe3 Si2 O9 H1",             ""},
+  {"Jarosite",     "K1 Fe3 S2 O14 H6",              ""},
+  {"Ludwigite",    "Mg2 Fe1 O5 B1",                 ""},
+  {"Mordenite",    "Ca1 Al2 Si10 O31 H14",          "end member Ca"},
+  {"Pentlandite",  "Fe9 S8",                        "end member Fe"},
+  {"Riebeckite",   "Na2 Fe5 Si8 O24 H2",            ""},
+  {"Tennantite",   "Cu12 As4 S13",                  "end member Cu"},
+  {"Tyuyamunite",  "Ca1 U2 O17 V2 H10",             "count 5 of 5-8"},
+  {"Vesuvianite",  "Ca10 Mg2 Al4 Si9 O38 H4",       "end member Mg"},
+  {"Voltaite",     "K2 Fe8 Al1 S12 O66 H36",        ""},
+  {"Elbaite",      "Na1 Li1.5 Al7.5 B3 O31 Si6 H4", ""},
+};
+// clang-format on
+
+// "Fe7 C18 N18" as (symbol, count) in the order written.
+std::vector<std::pair<std::string, double>> mineralHandAtoms(const std::string& flat) {
+  std::vector<std::pair<std::string, double>> out;
+  std::size_t i = 0;
+  while (i < flat.size()) {
+    std::size_t end = i + 1;
+    while (end < flat.size() && std::islower(static_cast<unsigned char>(flat[end]))) ++end;
+    std::size_t next = flat.find(' ', end);
+    if (next == std::string::npos) next = flat.size();
+    out.emplace_back(flat.substr(i, end - i), std::stod(flat.substr(end, next - end)));
+    i = next + 1;
+  }
+  return out;
+}
+
+TEST(Minerals, WeighTheirFirstEndMemberAsCountedByHand) {
+  for (const MineralHandCount& c : MineralHandCounts) {
+    SCOPED_TRACE(c.name);
+    const auto found = std::find_if(std::begin(Minerals), std::end(Minerals),
+                                    [&](const MineralRecord& m) { return std::string_view(m.name) == c.name; });
+    ASSERT_NE(found, std::end(Minerals));
+    SCOPED_TRACE(found->formula);
+    const auto weighed = std::make_unique<FormulaResult>();
+    weighFormula(found->formula, *weighed);
+    const ParsedFormula& f = weighed->formula;
+    std::vector<std::pair<std::string, double>> atoms;
+    for (int i = f.termCount - 1; i >= 0; --i)
+      if (f.terms[i].count != 0)
+        atoms.emplace_back(f.terms[i].symbol, static_cast<double>(f.terms[i].count) / static_cast<double>(f.countUnit));
+    const auto hand = mineralHandAtoms(c.flat);
+    EXPECT_EQ(atoms, hand);
+    double weight = 0.0;
+    for (const auto& [symbol, count] : hand)
+      for (int z = 1; z <= ElementCount; ++z)
+        if (symbol == ElementTable[z].symbol) weight += count * ElementTable[z].weight;
+    EXPECT_NEAR(static_cast<double>(weighed->mass.total) / MassScale, weight, 1e-6);
+    char readings[160];
+    describeReadings(f, found->formula, readings, sizeof readings);
+    EXPECT_STREQ(readings, c.readings);
+  }
 }
 
 }  // namespace
