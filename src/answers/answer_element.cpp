@@ -62,6 +62,19 @@ void figure(JsonWriter& json, const char* text) {
 // where the record gives no figure. A figure the record writes in a form
 // that reads as no number is null too: a script reading a number must not
 // meet a text.
+// A list's note: a last item in parentheses, such as the "(predicted)" of a
+// superheavy element's configuration, is no member of the list but a note
+// on it ("predicted"); empty when there is none.
+std::string_view listNote(const PropertyValue& value) {
+  if (value.kind != ValueKind::List) return {};
+  std::string_view items[64];
+  const int count = splitListItems(value.text, items);
+  if (count == 0) return {};
+  const std::string_view last = items[count - 1];
+  if (last.size() < 2 || last.front() != '(' || last.back() != ')') return {};
+  return std::string_view(last.data() + 1, last.size() - 2);
+}
+
 void typedValue(JsonWriter& json, ElementProperty key, const PropertyValue& value) {
   switch (value.kind) {
     case ValueKind::Integer: json.integer(value.integer); return;
@@ -74,7 +87,7 @@ void typedValue(JsonWriter& json, ElementProperty key, const PropertyValue& valu
       return;
     case ValueKind::List: {
       std::string_view items[64];
-      const int count = splitListItems(value.text, items);
+      const int count = splitListItems(value.text, items) - (listNote(value).empty() ? 0 : 1);
       json.beginArray();
       for (int i = 0; i < count && i < static_cast<int>(std::size(items)); ++i) json.string(items[i]);
       json.endArray();
@@ -93,7 +106,7 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
     const PropertyValue value = elementPropertyValue(e, key);
     json.key(propertyInfo(key).jsonName);
     typedValue(json, key, value);
-    noted = noted || (value.kind == ValueKind::Number && !value.note.empty());
+    noted = noted || (value.kind == ValueKind::Number && !value.note.empty()) || !listNote(value).empty();
   }
   // Each number's unit, by the name of its member.
   json.key("units");
@@ -119,9 +132,10 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
     for (int i = 0; i < ElementPropertyCount; ++i) {
       const auto key = static_cast<ElementProperty>(i);
       const PropertyValue value = elementPropertyValue(e, key);
-      if (value.kind != ValueKind::Number || value.note.empty()) continue;
+      const std::string_view note = value.kind == ValueKind::Number ? value.note : listNote(value);
+      if (note.empty()) continue;
       json.key(propertyInfo(key).jsonName);
-      json.string(value.note);
+      json.string(note);
     }
     json.endObject();
   }

@@ -183,13 +183,17 @@ void writeMineral(AnswerContext& context, int entry) {
   const bool weighs = checkFormula(weighed.formula, weighed.mass).fault == FormulaFault::None;
   char figure[64] = "";
   if (weighs) formatWeightFigure(weighed.mass, figure, sizeof figure);
+  // A substitution set weighs as its first member: the answer says so.
+  char readings[PlacedTextCapacity] = "";
+  if (weighs) describeReadings(weighed.formula, mineral.formula, readings, sizeof readings);
   std::FILE* out = context.out;
   beginAnswer(context, !context.json);
   if (!context.json) {
     std::fprintf(out, "mineral: %s\ncrystal system: %s\nformula: %s\n", mineral.name, mineral.form, mineral.formula);
-    if (weighs)
+    if (weighs) {
       std::fprintf(out, "formula weight: %s a.m.u.\n", figure);
-    else
+      if (readings[0] != '\0') std::fprintf(out, "weighed as: %s\n", readings);
+    } else
       std::fputs("formula weight: none (the formula weigher does not read this formula)\n", out);
     return;
   }
@@ -208,6 +212,10 @@ void writeMineral(AnswerContext& context, int entry) {
     json.null();
   json.key("unit");
   json.string("a.m.u.");
+  if (readings[0] != '\0') {
+    json.key("weighed_as");
+    json.string(readings);
+  }
   json.endObject();
   std::fputc('\n', out);
 }

@@ -576,6 +576,15 @@ TEST(CommandLineModern, TheAnswersFollowTheTable) {
   ASSERT_EQ(answers.size(), 118u);
   EXPECT_EQ(answers[117]["name"].text, "Oganesson");
   EXPECT_EQ(answers[103]["name"].text, "Rutherfordium");
+  // A predicted configuration: the orbitals as the array, "predicted" as its
+  // note, never an orbital named "(predicted)".
+  const JsonValue& configuration = answers[117]["electron_configuration"];
+  ASSERT_EQ(configuration.items.size(), 5u);
+  EXPECT_EQ(configuration.items[0].text, "[Rn]");
+  EXPECT_EQ(configuration.items[4].text, "7p6");
+  EXPECT_EQ(answers[117]["notes"]["electron_configuration"].text, "predicted");
+  EXPECT_EQ(answers[117]["melting_point"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(answers[25]["notes"]["electron_configuration"].kind, JsonValue::Kind::Null);  // iron: measured
 }
 
 // QUILLANE_OPTIONS is read before the command line, which wins; a word in

@@ -1,6 +1,7 @@
 // The screens' tables on the command line: every entry of every table is
 // answered, as JSON that parses, with what the screens draw from the same
 // data; and an answer whose output cannot be written says so and fails.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,6 +146,19 @@ TEST(TableAnswers, EveryMineral) {
     ++weighed;
   }
   EXPECT_GT(weighed, 300);  // nearly all weigh
+}
+
+// A mineral written with a substitution set weighs as its first member, and
+// its answer says so, as the calculator does; one without says nothing.
+TEST(TableAnswers, AMineralsEndMemberIsNamed) {
+  // Ca2Mg5Si8O22(OH)2: 2 x 40.08 + 5 x 24.305 + 8 x 28.0855 + 24 x 15.9994
+  // + 2 x 1.0079 = 812.37
+  const std::vector<JsonValue> answers = tableAnswers({"--mineral", "Actinolite", "Quartz"});
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0]["formula_weight"].numberText.substr(0, 6), "812.37");
+  EXPECT_EQ(answers[0]["weighed_as"].text, "end member Mg");
+  const std::vector<std::string>& names = answers[1].names;
+  EXPECT_EQ(std::count(names.begin(), names.end(), "weighed_as"), 0);
 }
 
 // Every constant by its name: its symbol and values as the page's columns
