@@ -408,7 +408,8 @@ void writeConstant(AnswerContext& context, const PhysicalConstantBlock& block) {
 bool answerElementList(AnswerContext& context) {
   beginAnswer(context, !context.json);
   if (!context.json) {
-    for (int z = 1; z <= elementsOnTable(); ++z) elementListLine(context.out, ElementTable[static_cast<std::size_t>(z)]);
+    for (int z = 1; z <= elementsOnTable(); ++z)
+      elementListLine(context.out, ElementTable[static_cast<std::size_t>(z)]);
     return true;
   }
   JsonWriter json(context.out);

@@ -87,7 +87,8 @@ bool readStandingOptions(const char* standing, CommandLine& line) {
     if (!isLongOption(word)) return refuse(word, "is not a start option (such as --modern, --color=never or --mouse)");
     const LongOption option = readLongOption(count, StandingWords, i);
     if (const char* reason = longOptionRefusal(option)) return refuse(word, reason);
-    if (!isStartOption(option.kind)) return refuse(word, "is not a start option (such as --modern, --color=never or --mouse)");
+    if (!isStartOption(option.kind))
+      return refuse(word, "is not a start option (such as --modern, --color=never or --mouse)");
     if (const char* reason = applyStartOption(option, line)) return refuse(word, reason);
     i += option.argumentsUsed - 1;
   }
@@ -105,7 +106,8 @@ void readLetters(const char* arg, DisplayToggles& toggles) {
 }  // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv, const char* standing) {
-  CommandLine line = {StartAction::Run, DisplayToggles{}, {}, false, {0, "", nullptr}, TableEdition::Classic, ColourChoice::Auto, false};
+  CommandLine line = {StartAction::Run,      DisplayToggles{},   {},   false, {0, "", nullptr},
+                      TableEdition::Classic, ColourChoice::Auto, false};
   if (standing && !readStandingOptions(standing, line)) return line;
   const auto refuse = [&line](int index, const char* reason) {
     line.action = StartAction::Refuse;

@@ -1,8 +1,8 @@
 // The screens' tables on the command line: every entry of every table is
 // answered, as JSON that parses, with what the screens draw from the same
 // data; and an answer whose output cannot be written says so and fails.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>

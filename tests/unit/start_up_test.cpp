@@ -262,9 +262,10 @@ TEST(StartOptions, TheTableEditionFromTheVariableAndTheCommandLine) {
   // A refused word is named with the variable, so a user knows where to look.
   const char* argv[] = {"quillane"};
   const CommandLine line = readCommandLine(1, argv, "--modern --element Fe");
-  EXPECT_EQ(written([&line, &argv](FILE* out) { printCommandLineError(out, argv, line.error); }),
-            "quillane: QUILLANE_OPTIONS: --element: is not a start option (such as --modern, --color=never or --mouse)\n"
-            "Try quillane --help.\n");
+  EXPECT_EQ(
+      written([&line, &argv](FILE* out) { printCommandLineError(out, argv, line.error); }),
+      "quillane: QUILLANE_OPTIONS: --element: is not a start option (such as --modern, --color=never or --mouse)\n"
+      "Try quillane --help.\n");
 }
 
 // The colour and mouse choices stand in the variable as the table edition
