@@ -628,7 +628,7 @@ int computePercentages(const ParsedFormula& f, const FormulaMass& mass, PercentL
     total = 0;
     for (int i = 0; i < f.termCount; ++i)
       if (const ElementRecord* e = findElementBySymbol(f.terms[i].symbol))
-        total += static_cast<ScaledMass>(f.terms[i].count) * scaledWeight(e->weightText);
+        total += static_cast<ScaledMass>(f.terms[i].count) * scaledWeight(shownWeightText(*e));
   }
   for (int i = f.termCount - 1; i >= 0; --i) {
     const FormulaTerm& t = f.terms[i];

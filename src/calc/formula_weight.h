@@ -168,7 +168,7 @@ void collectTerms(ParsedFormula& formula);
 inline constexpr int NoPrecision = 100;  // no symbol of the formula is an element
 
 struct FormulaMass {
-  ScaledMass total;  // millionths of an a.m.u.
+  ScaledMass total;  // billionths of an a.m.u. (MassScale)
   int precision;     // decimals the least precise atomic weight allows, or NoPrecision
 };
 
@@ -192,7 +192,7 @@ int computePercentages(const ParsedFormula& formula, const FormulaMass& mass, Pe
 
 // Parses, multiplies, collects and weighs a line: everything but the
 // percentages. Nothing is weighed when the formula is refused or tooLarge.
-// With decimal counts the weight is rounded half up to millionths.
+// With decimal counts the weight is rounded half up to billionths.
 FormulaMass weighFormulaLine(const char* line, ParsedFormula& formula);
 
 // Everything the result screen shows, from the typed line.

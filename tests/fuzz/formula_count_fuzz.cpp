@@ -155,8 +155,8 @@ int characters(const std::string& text) {
   return n;
 }
 
-// An atomic weight text in millionths, read here: "15.9994" is 15999400.
-__int128 millionths(const char* text) {
+// An atomic weight text in billionths, read here: "15.9994" is 15999400000.
+__int128 billionths(const char* text) {
   __int128 value = 0;
   int decimals = -1;
   for (const char* p = text; *p; ++p) {
@@ -167,13 +167,13 @@ __int128 millionths(const char* text) {
     value = value * 10 + (*p - '0');
     if (decimals >= 0) ++decimals;
   }
-  for (int d = decimals < 0 ? 0 : decimals; d < 6; ++d) value *= 10;
+  for (int d = decimals < 0 ? 0 : decimals; d < 9; ++d) value *= 10;
   return value;
 }
 
 __int128 weightOf(const std::string& symbol) {
   for (int z = 1; z <= ElementCount; ++z)
-    if (symbol == ElementTable[z].symbol) return millionths(ElementTable[z].weightText);
+    if (symbol == ElementTable[z].symbol) return billionths(ElementTable[z].weightText);
   fuzzCheck(false, "every symbol written is an element");
   return 0;
 }
@@ -198,11 +198,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < f.termCount; ++i)
     if (f.terms[i].count != 0) weighed[f.terms[i].symbol] += f.terms[i].count * (10 / f.countUnit);
   FlatCount expected;
-  __int128 tenthMillionths = 0;
+  __int128 tenthBillionths = 0;
   for (const auto& [symbol, tenths] : flat) {
     if (tenths == 0) continue;
     expected[symbol] = tenths;
-    tenthMillionths += tenths * weightOf(symbol);
+    tenthBillionths += tenths * weightOf(symbol);
   }
   fuzzCheck(weighed == expected, "the collected counts are the flat count");
   const FormulaCheck check = checkFormula(f, result.mass);
@@ -211,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   fuzzCheck(check.fault == FormulaFault::None, "an answer on the command line too");
-  fuzzCheck(result.mass.total == (tenthMillionths + 5) / 10, "the weight is the flat count's");
+  fuzzCheck(result.mass.total == (tenthBillionths + 5) / 10, "the weight is the flat count's");
   fuzzCheck(f.readingCount == w.readings, "every set and range chosen from is noted");
   return 0;
 }

@@ -25,6 +25,10 @@ bool characterLengths(const std::string& text, std::string* lengths) {
     wchar_t character = 0;
     const std::size_t read = std::mbrtowc(&character, text.data() + at, text.size() - at, &state);
     if (read == 0 || read > 4) return false;  // a NUL, an invalid or an incomplete sequence
+    // glibc decodes F4 90 and above to numbers past U+10FFFF, which no
+    // character has (nor the surrogates): UTF-8 keeps them out.
+    const auto code = static_cast<std::uint32_t>(character);
+    if (code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
     if (lengths) lengths->push_back(static_cast<char>(read));
     at += read;
   }

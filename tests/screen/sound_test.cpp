@@ -214,6 +214,21 @@ int slowReader(const fs::path& path) {
   return reader;
 }
 
+// What reaches the reading end of a FIFO, up to `size` bytes or ten seconds.
+Bytes readFromFifo(int reader, std::size_t size) {
+  Bytes heard;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (heard.size() < size && std::chrono::steady_clock::now() < until) {
+    unsigned char buffer[4096];
+    const ssize_t n = read(reader, buffer, sizeof buffer);
+    if (n > 0)
+      heard.insert(heard.end(), buffer, buffer + n);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return heard;
+}
+
 TEST(Sound, AKeyPressedDuringPlaybackIsNotLost) {
   SoundRoot root;
   // A reader that takes nothing until told: the playback waits, as on a
@@ -343,16 +358,7 @@ TEST(Sound, AResizeDuringAGlossaryClipKeepsTheClipWhole) {
   t.changeSize(30, 100);
   EXPECT_TRUE(t.waitWrites()) << "the screen is drawn again during the clip";
 
-  Bytes heard;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (heard.size() < blocks.size() && std::chrono::steady_clock::now() < until) {
-    unsigned char buffer[4096];
-    const ssize_t n = read(reader, buffer, sizeof buffer);
-    if (n > 0)
-      heard.insert(heard.end(), buffer, buffer + n);
-    else
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  const Bytes heard = readFromFifo(reader, blocks.size());
   ASSERT_TRUE(t.waitIdle());
   EXPECT_EQ(heard.size(), blocks.size());
   EXPECT_TRUE(heard == blocks);
@@ -384,16 +390,7 @@ TEST(Sound, ASuspendDuringAGlossaryClipKeepsTheClipWhole) {
   t.foreground();
   EXPECT_TRUE(t.waitWrites());
 
-  Bytes heard;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (heard.size() < blocks.size() && std::chrono::steady_clock::now() < until) {
-    unsigned char buffer[4096];
-    const ssize_t n = read(reader, buffer, sizeof buffer);
-    if (n > 0)
-      heard.insert(heard.end(), buffer, buffer + n);
-    else
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  const Bytes heard = readFromFifo(reader, blocks.size());
   ASSERT_TRUE(t.waitIdle());
   EXPECT_TRUE(heard == blocks) << heard.size() << " of " << blocks.size() << " bytes";
   EXPECT_EQ(t.text(4, 0, 19), "Absolute Entropy :=") << t.screenDump();

@@ -235,7 +235,7 @@ TEST(FormulaWeight, PrecisionComesFromTheWeightTexts) {
   EXPECT_EQ(weightDecimals("266"), 0);
   EXPECT_EQ(scaledWeight("1.0079"), 1007900000);
   EXPECT_EQ(scaledWeight("266"), 266000000000);
-  // Every weight is held exactly in millionths.
+  // Every weight is held exactly in billionths.
   for (int z = 1; z <= ElementCount; ++z) {
     EXPECT_LE(weightDecimals(ElementTable[z].weightText), MassDecimals) << ElementTable[z].symbol;
     EXPECT_DOUBLE_EQ(asDouble(scaledWeight(ElementTable[z].weightText)), ElementTable[z].weight)
