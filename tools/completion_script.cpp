@@ -33,10 +33,12 @@ std::string assignment(const char* name, const std::vector<std::string>& words) 
   return line + "\n)\n";
 }
 
+// Every element of either table: 110 to 118 answer with --modern, which may
+// stand in QUILLANE_OPTIONS where the completion cannot see it.
 std::vector<std::string> elementWords() {
   std::vector<std::string> words;
-  for (int number = 1; number <= ElementCount; ++number) words.emplace_back(ElementTable[number].symbol);
-  for (int number = 1; number <= ElementCount; ++number) words.emplace_back(ElementTable[number].name);
+  for (int number = 1; number <= ModernElementCount; ++number) words.emplace_back(ElementTable[number].symbol);
+  for (int number = 1; number <= ModernElementCount; ++number) words.emplace_back(ElementTable[number].name);
   return words;
 }
 

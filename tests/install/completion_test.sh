@@ -90,7 +90,7 @@ $1"
 
 # bash matches what is typed, in any case.
 expect bash =Fe =Fermium '!F' '#2' -- --element fe
-expect bash =Fe =Fermium =F =Fr =Fluorine '#7' -- --element F
+expect bash =Fe =Fermium =F =Fr =Fluorine =Fl =Flerovium '#9' -- --element F
 expect bash "=Amonton's Law" '#1' -- --glossary amonton
 expect bash "=Amonton's Law" '#1' -- --glossary "'Amon"
 expect bash '=Molarity (M)' '!Fe' -- --glossary MOL
@@ -105,7 +105,7 @@ expect bash '#0' -- --formula ''
 expect bash '#0' -- --convert ''
 expect bash '#0' -- fe
 # zsh offers the context's candidates.
-expect zsh =Fe =Uranium '#218' -- --element ''
+expect zsh =Fe =Uranium =Oganesson '#236' -- --element ''
 expect zsh "=Amonton's Law" '=Molarity (M)' '#192' -- --glossary ''
 expect zsh =miles '=atomic mass units' =km '!Fe' -- --convert '5 km' ''
 expect zsh =auto =always =never '#3' -- --color=
@@ -114,12 +114,12 @@ expect zsh =--element =--mouse '#20' -- --
 expect zsh '#0' -- --formula ''
 expect zsh '#0' -- --element Fe ''
 
-# The element words: 109 symbols and 109 names, every one answered by the
-# program.
+# The element words: 118 symbols and 118 names, every one answered by the
+# program's 118-element table.
 offered_by_bash --element '' > "$work/elements"
-[ "$(grep -c '' "$work/elements")" = 218 ] || fail "$(grep -c '' "$work/elements") element words, not 218"
+[ "$(grep -c '' "$work/elements")" = 236 ] || fail "$(grep -c '' "$work/elements") element words, not 236"
 while IFS= read -r word; do
-  TERM=dumb "$program" --element "$word" > /dev/null 2>&1 || fail "the program does not answer --element $word"
+  TERM=dumb "$program" --modern --element "$word" > /dev/null 2>&1 || fail "the program does not answer --modern --element $word"
 done < "$work/elements"
 # Every glossary term once.
 offered_by_bash --glossary '' > "$work/terms"

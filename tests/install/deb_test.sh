@@ -25,7 +25,8 @@ done
 grep -q '^License: GPL-2+$' "$root/usr/share/doc/quillane/copyright" || fail "the copyright names no GPL-2+"
 names=$(find "$root/usr/share/quillane/sounds/names" -name '*.au' | wc -l)
 terms=$(find "$root/usr/share/quillane/sounds/definitions" -name '*.au' | wc -l)
-[ "$names" = 109 ] && [ "$terms" = 192 ] || fail "$names name clips and $terms glossary clips, not 109 and 192"
+# A name clip for every element of either table.
+[ "$names" = 118 ] && [ "$terms" = 192 ] || fail "$names name clips and $terms glossary clips, not 118 and 192"
 
 version=$(TERM=dumb "$root/usr/bin/quillane" --version < /dev/null) || fail "quillane --version"
 [ "$version" = "quillane $(dpkg-deb -f "$deb" Version)" ] || fail "--version printed \"$version\""
