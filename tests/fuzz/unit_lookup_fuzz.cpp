@@ -12,6 +12,7 @@
 
 #include "calc/unit_lookup.h"
 #include "fuzz_check.h"
+#include "support/plain_spelling_distance.h"
 
 namespace {
 
@@ -23,24 +24,6 @@ bool inDomain(const ConversionDomain& domain, const UnitRecord* unit) {
   for (const UnitRecord& u : domain.units)
     if (&u == unit) return true;
   return false;
-}
-
-// Letters to change, add or take away, by the whole table.
-int tableDistance(std::string_view a, std::string_view b) {
-  a = a.substr(0, std::min(a.size(), SpellingCompared));
-  b = b.substr(0, std::min(b.size(), SpellingCompared));
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  int previous[SpellingCompared + 1];
-  int current[SpellingCompared + 1];
-  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = static_cast<int>(j);
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    current[0] = static_cast<int>(i);
-    for (std::size_t j = 1; j <= b.size(); ++j)
-      current[j] = std::min(
-          {previous[j - 1] + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1), previous[j] + 1, current[j - 1] + 1});
-    std::copy(current, current + b.size() + 1, previous);
-  }
-  return previous[b.size()];
 }
 
 }  // namespace
@@ -81,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The table only for short texts, as units are: a long one would cost as
   // much as all the rest (the unit tests hold long texts to it).
   if (split.unit.size() <= 24 && wanted.size() <= 24)
-    fuzzCheck(distance == tableDistance(split.unit, wanted), "the spelling distance is the whole table's");
+    fuzzCheck(distance == plainSpellingDistance(split.unit, wanted), "the spelling distance is the whole table's");
   fuzzCheck(distance == spellingDistance(wanted, split.unit), "the spelling distance is the same both ways");
 
   const ConversionDomain& nearest = nearestDomain(split.unit);

@@ -245,20 +245,22 @@ TEST(NoColour, NoColourNoLegendAndNothingWrittenForThem) {
   }
 }
 
+// Every byte the program writes over the visit of ColourlessVisitKeys, to q.
+std::string colourVisitBytes(const SessionOptions& options) {
+  TableSession s(options);
+  for (const std::string_view key : ColourlessVisitKeys) s.press(key);
+  s.press("q");
+  s.waitExit();
+  return s.received();
+}
+
 // The same keys write the same bytes, whichever way colour was turned off.
 TEST(NoColour, NoColorAndNeverWriteTheSameBytes) {
-  const auto bytesOf = [](const SessionOptions& options) {
-    TableSession s(options);
-    for (const std::string_view key : ColourlessVisitKeys) s.press(key);
-    s.press("q");
-    s.waitExit();
-    return s.received();
-  };
-  const std::string never = bytesOf(colourSessionOptions({"--color=never"}));
-  EXPECT_EQ(bytesOf(colourSessionOptions({}, {{"NO_COLOR", "1"}})), never);
-  EXPECT_EQ(bytesOf(colourSessionOptions({"--color", "never"}, {{"NO_COLOR", ""}})), never);
+  const std::string never = colourVisitBytes(colourSessionOptions({"--color=never"}));
+  EXPECT_EQ(colourVisitBytes(colourSessionOptions({}, {{"NO_COLOR", "1"}})), never);
+  EXPECT_EQ(colourVisitBytes(colourSessionOptions({"--color", "never"}, {{"NO_COLOR", ""}})), never);
   // And colour does change them, so the comparison means something.
-  EXPECT_NE(bytesOf(SessionOptions{}), never);
+  EXPECT_NE(colourVisitBytes(SessionOptions{}), never);
 }
 
 // Against a build from before colour and the mouse, named by
@@ -266,18 +268,11 @@ TEST(NoColour, NoColorAndNeverWriteTheSameBytes) {
 TEST(NoColour, TheSameBytesAsABuildWithoutColour) {
   const char* baseline = std::getenv("QUILLANE_BASELINE_BINARY");
   if (baseline == nullptr || baseline[0] == '\0') GTEST_SKIP() << "QUILLANE_BASELINE_BINARY names no earlier build";
-  const auto bytesOf = [](const SessionOptions& options) {
-    TableSession s(options);
-    for (const std::string_view key : ColourlessVisitKeys) s.press(key);
-    s.press("q");
-    s.waitExit();
-    return s.received();
-  };
-  const std::string before = bytesOf(colourSessionOptions({}, {}, baseline));
-  EXPECT_EQ(bytesOf(colourSessionOptions({"--color=never"})), before);
-  EXPECT_EQ(bytesOf(colourSessionOptions({}, {{"NO_COLOR", "1"}})), before);
-  EXPECT_EQ(bytesOf(colourSessionOptions({}, {{"TERM", "vt220"}})),
-            bytesOf(colourSessionOptions({}, {{"TERM", "vt220"}}, baseline)));
+  const std::string before = colourVisitBytes(colourSessionOptions({}, {}, baseline));
+  EXPECT_EQ(colourVisitBytes(colourSessionOptions({"--color=never"})), before);
+  EXPECT_EQ(colourVisitBytes(colourSessionOptions({}, {{"NO_COLOR", "1"}})), before);
+  EXPECT_EQ(colourVisitBytes(colourSessionOptions({}, {{"TERM", "vt220"}})),
+            colourVisitBytes(colourSessionOptions({}, {{"TERM", "vt220"}}, baseline)));
 }
 
 // always is asked for over NO_COLOR; auto is the default.

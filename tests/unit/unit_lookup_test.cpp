@@ -15,6 +15,7 @@
 #include "calc/unit_conversion.h"
 #include "calc/unit_lookup.h"
 #include "calc/unit_tables.h"
+#include "support/plain_spelling_distance.h"
 #include "text/characters.h"
 
 #include "support/conversion_domains.h"
@@ -132,25 +133,6 @@ TEST(UnitLookup, NearestDomainOfAnUnknownUnit) {
 }
 
 // ----- the spelling distance and the nearest domain
-
-// Letters to change, add or take away, by the whole table of distances: the
-// plain way, to hold the bit-parallel one to.
-int plainSpellingDistance(std::string_view a, std::string_view b) {
-  a = a.substr(0, std::min(a.size(), SpellingCompared));
-  b = b.substr(0, std::min(b.size(), SpellingCompared));
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  std::array<int, SpellingCompared + 1> previous{};
-  std::array<int, SpellingCompared + 1> current{};
-  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = static_cast<int>(j);
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    current[0] = static_cast<int>(i);
-    for (std::size_t j = 1; j <= b.size(); ++j)
-      current[j] = std::min(
-          {previous[j - 1] + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1), previous[j] + 1, current[j - 1] + 1});
-    previous = current;
-  }
-  return previous[b.size()];
-}
 
 // The nearest domain the plain way: every unit name of each domain, then
 // the abbreviations of its units, the first of the nearest winning.
