@@ -52,6 +52,21 @@ void reportMatches(const AnswerContext& context, const char* option, const char*
 // Entries of one name: every whole match, or a start that is one name's only.
 bool oneOrWhole(const NameMatches& found) { return found.count > 0 && (found.whole || found.count == 1); }
 
+// Answers the entries of a table that `asked` names (`names` of them,
+// `nameOf` each one's name) with `write`, or says why there is none to
+// answer.
+template <typename NameOf, typename Write>
+bool answerNamed(const AnswerContext& context, const char* option, const char* what, const char* asked, int names,
+                 NameOf nameOf, Write write) {
+  const NameMatches found = findNamed(names, asked, nameOf);
+  if (!oneOrWhole(found)) {
+    reportMatches(context, option, what, asked, found, nameOf);
+    return false;
+  }
+  for (int i = 0; i < found.count && i < MatchCapacity; ++i) write(found.entries[i]);
+  return true;
+}
+
 // ----- the elements
 
 void elementListLine(std::FILE* out, const ElementRecord& e) {
@@ -79,17 +94,9 @@ void elementListObject(JsonWriter& json, const ElementRecord& e) {
 
 // ----- the glossary
 
-std::string_view termOf(int entry) {
-  const std::string_view text = DefinitionList[static_cast<std::size_t>(entry)];
-  const std::size_t mark = text.find(" := ");
-  return mark == std::string_view::npos ? text : std::string_view(text.data(), mark);
-}
+std::string_view termOf(int entry) { return entryTerm(DefinitionList[static_cast<std::size_t>(entry)]); }
 
-std::string_view definitionOf(int entry) {
-  const std::string_view text = DefinitionList[static_cast<std::size_t>(entry)];
-  const std::size_t start = termOf(entry).size() + 4;
-  return start > text.size() ? std::string_view() : std::string_view(text.data() + start, text.size() - start);
-}
+std::string_view definitionOf(int entry) { return entryDefinition(DefinitionList[static_cast<std::size_t>(entry)]); }
 
 // Calls `each` with every line of the definition, as its line feeds break
 // it, without the blanks that end the line.
@@ -424,34 +431,19 @@ bool answerElementList(AnswerContext& context) {
 }
 
 bool answerGlossary(AnswerContext& context, const char* term) {
-  const NameMatches found = findNamed(static_cast<int>(DefinitionList.size()), term, termOf);
-  if (!oneOrWhole(found)) {
-    reportMatches(context, "glossary", "term", term, found, termOf);
-    return false;
-  }
-  for (int i = 0; i < found.count && i < MatchCapacity; ++i) writeDefinition(context, found.entries[i]);
-  return true;
+  return answerNamed(context, "glossary", "term", term, static_cast<int>(DefinitionList.size()), termOf,
+                     [&context](int entry) { writeDefinition(context, entry); });
 }
 
 bool answerGroup(AnswerContext& context, const char* name) {
-  const NameMatches found = findNamed(ElementGroupCount, name, groupNameOf);
-  if (!oneOrWhole(found)) {
-    reportMatches(context, "group", "group", name, found, groupNameOf);
-    return false;
-  }
-  for (int i = 0; i < found.count && i < MatchCapacity; ++i) writeGroup(context, found.entries[i]);
-  return true;
+  return answerNamed(context, "group", "group", name, ElementGroupCount, groupNameOf,
+                     [&context](int group) { writeGroup(context, group); });
 }
 
 bool answerMineral(AnswerContext& context, const char* name) {
   const auto nameOf = [](int entry) { return std::string_view(Minerals[entry].name); };
-  const NameMatches found = findNamed(sizeOf(Minerals), name, nameOf);
-  if (!oneOrWhole(found)) {
-    reportMatches(context, "mineral", "mineral", name, found, nameOf);
-    return false;
-  }
-  for (int i = 0; i < found.count && i < MatchCapacity; ++i) writeMineral(context, found.entries[i]);
-  return true;
+  return answerNamed(context, "mineral", "mineral", name, sizeOf(Minerals), nameOf,
+                     [&context](int entry) { writeMineral(context, entry); });
 }
 
 bool answerIon(AnswerContext& context, const char* name) {
@@ -532,12 +524,7 @@ bool answerConstant(AnswerContext& context, const char* name) {
     if (any) return true;
   }
   const auto nameOf = [&blocks](int entry) { return std::string_view(blocks[static_cast<std::size_t>(entry)].name); };
-  const NameMatches found = findNamed(static_cast<int>(blocks.size()), name, nameOf);
-  if (!oneOrWhole(found)) {
-    reportMatches(context, "constant", "constant's name or symbol", name, found, nameOf);
-    return false;
-  }
-  for (int i = 0; i < found.count && i < MatchCapacity; ++i)
-    writeConstant(context, blocks[static_cast<std::size_t>(found.entries[i])]);
-  return true;
+  return answerNamed(
+      context, "constant", "constant's name or symbol", name, static_cast<int>(blocks.size()), nameOf,
+      [&context, &blocks](int entry) { writeConstant(context, blocks[static_cast<std::size_t>(entry)]); });
 }

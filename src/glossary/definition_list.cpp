@@ -784,3 +784,15 @@ static_assert(everyEntryHasATerm(), "every entry is \"term := definition\"");
 }  // namespace
 
 const std::span<const char* const> DefinitionList = Entries;
+
+std::string_view entryTerm(std::string_view entry) {
+  const std::size_t mark = entry.find(" := ");
+  return mark == std::string_view::npos ? entry : std::string_view(entry.data(), mark);
+}
+
+std::string_view entryDefinition(std::string_view entry) {
+  const std::size_t mark = entry.find(" := ");
+  if (mark == std::string_view::npos) return {};
+  const std::size_t start = mark + 4;
+  return std::string_view(entry.data() + start, entry.size() - start);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 // What one entry may hold; the menu's columns and the entry screen are laid
 // out for these.
@@ -13,3 +14,8 @@ inline constexpr int EntryLineLength = 93;  // characters of one line; longer th
 // Each entry is "term := definition"; the definition's line feeds break it
 // into lines.
 extern const std::span<const char* const> DefinitionList;
+
+// An entry's term, before " := ", and its definition, after it (the whole
+// entry and nothing where there is no " := ").
+std::string_view entryTerm(std::string_view entry);
+std::string_view entryDefinition(std::string_view entry);
