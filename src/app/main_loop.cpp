@@ -3,11 +3,11 @@
 // Shows: the highlighted cell, the element panel (rows 4-6 from column 25)
 // and the electron configuration (rows 17-18). Keys: h j k l, 9 and the
 // arrows move; every other key is looked up in the registry of screens (w x
-// y z switch parts of the screen, q quits, the rest open screens); with the
-// mouse on, a click on an element moves there, on the selected one opens
-// its page. Reads the
-// element identities and the grid; leaves CursorCell and displayToggles
-// where the user put them.
+// y z switch parts of the screen, q quits, ":" opens a screen by its name,
+// the rest open screens); with the mouse on, a click on an element moves
+// there, on the selected one opens its page. Reads the element identities
+// and the grid; leaves CursorCell and displayToggles where the user put
+// them.
 #include "app/main_loop.h"
 
 #include <curses.h>

@@ -1,13 +1,29 @@
-// The help screen: every key of the table screen. Also the welcome screen.
+// The help screen: every key of the table screen, and the names that the
+// ":" line takes. Also the welcome screen. Its pages are composed from the
+// registry of screens (app/help_pages); this draws them and turns them.
 #pragma once
 
 #include <span>
 
-// The screen's 21 lines: lines 1 to 20 on rows 1 to 20, line 21 (the welcome
-// line) on row 22 in reverse video.
-extern const char* const HelpLines[];
-std::span<const char* const> helpLines();
+inline constexpr int HelpPageRows = 24;
+inline constexpr int HelpRowWidth = 80;
+// The row of the welcome line, in reverse video on every page.
+inline constexpr int WelcomeRow = 22;
 
-// Shows the help screen and waits for one key; upper-case C opens the
-// licence first. The key is used up either way.
-void showHelp();
+// The head of the first page, lines 1 to 5 on rows 1 to 5: the title, the
+// notice, the way to the licence, the heading of the key list and the help
+// key's own line.
+extern const char* const HelpHead[5];
+// The welcome line, row 22 of every page.
+extern const char* const WelcomeLine;
+
+// One page: every row's text, blanks as shown.
+struct HelpPage {
+  char rows[HelpPageRows][HelpRowWidth + 1];
+};
+
+// Shows the first page and waits for keys: J (or the wheel towards the
+// user) turns to the next page, K (or the wheel away) back; upper-case C
+// opens the licence, then leaves; any other key leaves, used up. J on the
+// last page leaves too.
+void showHelpPages(std::span<const HelpPage> pages);

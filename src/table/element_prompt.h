@@ -3,6 +3,8 @@
 // put on the element found.
 #pragma once
 
+#include <string_view>
+
 #include "ui/keys.h"
 
 inline constexpr int ElementPromptRow = 23;
@@ -18,6 +20,10 @@ int promptForElement();
 
 // The table's "/": the cursor goes to the element asked for.
 void findElementOnTable();
+
+// The same for an element already typed (":find Fe"): the cursor goes to
+// it, or the bottom row says that none matches, with the bell.
+void findElementNamed(std::string_view typed);
 
 // A key of a screen that follows the cursor, "/" included: the element to
 // show next (a move, or the element "/" found), StayOnElement when "/" found

@@ -3,6 +3,10 @@
 
 #include <curses.h>
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+
 #include "ui/keys.h"
 #include "ui/terminal.h"
 
@@ -41,12 +45,77 @@ class CoveredRow {
   short pair_ = 0;
 };
 
+// The rows a listing covers above the prompt being asked, given back
+// together when the prompt ends. Each row is covered once, however often
+// the listing is drawn again.
+struct ListedRows {
+  int promptRow = -1;  // -1: no prompt being asked
+  int covered = 0;
+  alignas(CoveredRow) unsigned char rows[ListedRowsCapacity][sizeof(CoveredRow)];
+
+  CoveredRow& row(int i) { return *reinterpret_cast<CoveredRow*>(rows[i]); }
+};
+ListedRows listed;
+
+// Gives back the listed rows, the nearest to the prompt first, so each
+// gets what it showed before the listing.
+void giveBackListedRows() {
+  while (listed.covered > 0) listed.row(--listed.covered).~CoveredRow();
+  listed.promptRow = -1;
+}
+
 }  // namespace
 
 bool promptOnRow(int row, const char* prompt, char* buffer, int length) {
   const CoveredRow covered(row);
   drawText(row, 0, prompt);
   return readLineUnlessEscaped(buffer, length);
+}
+
+bool promptOnRowWithKeys(int row, const char* prompt, char* buffer, int length, LineKeyHandler handler) {
+  bool ended = false;
+  {
+    const CoveredRow covered(row);
+    listed.promptRow = row;
+    drawText(row, 0, prompt);
+    ended = readLineWithKeys(buffer, length, handler);
+    giveBackListedRows();  // before the prompt's row, which was covered first
+  }
+  return ended;
+}
+
+void takeListingAway() {
+  int cursorRow = 0;
+  int cursorColumn = 0;
+  getyx(stdscr, cursorRow, cursorColumn);
+  const int promptRow = listed.promptRow;
+  giveBackListedRows();
+  listed.promptRow = promptRow;
+  wmove(stdscr, cursorRow, cursorColumn);
+}
+
+void listAbovePrompt(const char* const* words, int count) {
+  if (listed.promptRow < 0) return;
+  int cursorRow = 0;
+  int cursorColumn = 0;
+  getyx(stdscr, cursorRow, cursorColumn);
+  int width = 0;
+  for (int i = 0; i < count; ++i) width = std::max(width, static_cast<int>(std::strlen(words[i])));
+  width += 2;
+  const int columns = std::max(1, RowWidth / width);
+  const int rows = std::min({(count + columns - 1) / columns, ListedRowsCapacity, listed.promptRow});
+  // Rows covered before by a longer listing are blank now; a new row is
+  // covered, nearest to the prompt first.
+  for (int i = 0; i < listed.covered; ++i) {
+    wmove(stdscr, listed.promptRow - 1 - i, 0);
+    wclrtoeol(stdscr);
+  }
+  for (; listed.covered < rows; ++listed.covered)
+    new (listed.rows[listed.covered]) CoveredRow(listed.promptRow - 1 - listed.covered);
+  // Down each column, the first row farthest from the prompt.
+  const int firstRow = listed.promptRow - rows;
+  for (int i = 0; i < count && i / rows < columns; ++i) drawText(firstRow + i % rows, (i / rows) * width, words[i]);
+  wmove(stdscr, cursorRow, cursorColumn);
 }
 
 void noticeOnRow(int row, const char* notice) {

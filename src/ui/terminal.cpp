@@ -15,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -363,9 +364,41 @@ RawKey readRawKey() {
 
 namespace {
 
+// Types one byte into the line and echoes the character it completes.
+void typeIntoLine(LineEditor& line, unsigned char byte) {
+  const TypedByte typed = typeByte(line, byte);
+  if (typed.refused) beep();
+  if (typed.length == 0) return;
+  // A character that takes no column (a combining mark typed on its own)
+  // types nothing: the terminal would show it in another cell than the
+  // program's screen holds, and a resize would move it.
+  if (characterWidth(line.buffer + line.used - typed.length, typed.length) < 1) {
+    eraseCharacter(line);
+    return;
+  }
+  // A character is echoed once it is whole, all its bytes together.
+  waddnstr(stdscr, line.buffer + line.used - typed.length, typed.length);
+}
+
+// Hands a key to the line's owner; a new text replaces the line, shown as
+// if it were typed.
+void passLineKey(LineEditor& line, LineKeyHandler handler, LineKey key) {
+  if (handler == nullptr) return;
+  char text[256];
+  const int room = std::min(line.capacity, static_cast<int>(sizeof text) - 1);
+  if (line.used > room) return;
+  std::memcpy(text, line.buffer, static_cast<std::size_t>(line.used));
+  text[line.used] = '\0';
+  if (!handler(key, text, room)) return;
+  do eraseLastCharacter(line);
+  while (line.used > 0);
+  for (const char* c = text; *c != '\0'; ++c) typeIntoLine(line, static_cast<unsigned char>(*c));
+}
+
 // Enter ends the line (true); a lone Escape gives it up (false) when
-// `escapeGivesUp`, and otherwise types nothing, like every sequence.
-bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
+// `escapeGivesUp`, and otherwise types nothing, like every sequence but
+// the Up and Down arrows, which go to `handler` with Tab.
+bool readTypedLine(char* buffer, int length, bool escapeGivesUp, LineKeyHandler handler = nullptr) {
   LineEditor line = startLine(buffer, length);
   for (;;) {
     wrefresh(stdscr);
@@ -378,6 +411,13 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
         buffer[0] = '\0';
         return false;
       }
+      // As the key decoder reads them: the second byte after the Escape.
+      if (sequence.sequenceLength == 2 && sequence.sequence[1] == 'A') passLineKey(line, handler, LineKey::Earlier);
+      if (sequence.sequenceLength == 2 && sequence.sequence[1] == 'B') passLineKey(line, handler, LineKey::Later);
+      continue;
+    }
+    if (key == '\t') {
+      passLineKey(line, handler, LineKey::Complete);
       continue;
     }
     if (key == 127 || key == '\b' || key == erasechar()) {
@@ -390,18 +430,7 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
       continue;
     }
     if (key < ' ') continue;
-    const TypedByte typed = typeByte(line, static_cast<unsigned char>(key));
-    if (typed.refused) beep();
-    if (typed.length == 0) continue;
-    // A character that takes no column (a combining mark typed on its own)
-    // types nothing: the terminal would show it in another cell than the
-    // program's screen holds, and a resize would move it.
-    if (characterWidth(line.buffer + line.used - typed.length, typed.length) < 1) {
-      eraseCharacter(line);
-      continue;
-    }
-    // A character is echoed once it is whole, all its bytes together.
-    waddnstr(stdscr, line.buffer + line.used - typed.length, typed.length);
+    typeIntoLine(line, static_cast<unsigned char>(key));
   }
 }
 
@@ -410,6 +439,10 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp) {
 void readLine(char* buffer, int length) { readTypedLine(buffer, length, false); }
 
 bool readLineUnlessEscaped(char* buffer, int length) { return readTypedLine(buffer, length, true); }
+
+bool readLineWithKeys(char* buffer, int length, LineKeyHandler handler) {
+  return readTypedLine(buffer, length, true, handler);
+}
 
 void discardPendingInput() { flushinp(); }
 

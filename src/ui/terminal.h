@@ -60,6 +60,15 @@ void readLine(char* buffer, int length);
 // Returns true when Enter ended the line.
 bool readLineUnlessEscaped(char* buffer, int length);
 
+// Keys that a typing line leaves to its owner: Tab, and the Up and Down
+// arrows. The owner may give the line a new text: it writes it into `text`
+// (room for `length` bytes and the terminator) and returns true; the line
+// shows it at once, as if typed.
+enum class LineKey { Complete, Earlier, Later };
+using LineKeyHandler = bool (*)(LineKey key, char* text, int length);
+// readLineUnlessEscaped, with Tab, Up and Down handed to `handler`.
+bool readLineWithKeys(char* buffer, int length, LineKeyHandler handler);
+
 // Throws away typed-ahead input.
 void discardPendingInput();
 

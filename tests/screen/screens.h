@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/screen_registry.h"
 #include "harness.h"
+#include "help/help_screen.h"
 
 // For the screens opened from the table: an open key that leaves the session
 // on the table, for a check there before the test opens the screen itself.
@@ -78,82 +81,84 @@ struct HelpSession : TableSession {
   // Every step of the start went idle.
   bool ready() const { return ready_; }
 
-  // clang-format off
-  static constexpr const char* HelpRows[ScreenRows] = {
-    "",
-    "             The Quillane Periodic Table of the Elements v2.0",
-    "          Copyright (C) 2026 The Quillane developers",
-    "                          To see copyright press \"C\"",
-    "                         Commands:  {key} - {action}",
-    "                      ? or Help Key Gives This Help Screen",
-    "",
-    "a - Attributes of the Various Metals    n - Nobel Prize Awards for Chemistry",
-    "b - Bond Energies of Inorg. Compounds   o - Oxidation Potentials of Elements",
-    "c - Conversion between Unit Quantities  p - Physical Constants of Chemistry",
-    "d - Definitions of Chemistry            q - Quit the Program",
-    "e - Electronegativity of the Elements   r - Radii, Ionic with Charge States",
-    "f - Formula Weight Calculator           s - Solubility Products of Compounds",
-    "g - Groups of Elements by Common Name   t - Time Line of Chemical Events",
-    "h - Move LEFT or Use Left Arrow         u - Units and Prefixes of Metric System",
-    "i - Ions of the Elements with Names     v - Various Forms of Periodic Tables",
-    "j - Move DOWN or Use Down Arrow         w - Orbital Filling on Table  (toggle)",
-    "k - Move UP or Use Up Arrow             x - Number the Periodic Table (toggle)",
-    "l - Move RIGHT or Use Right Arrow       y - Element Weight on table   (toggle)",
-    "m - Minerals of the Earth with Formulas z - Group Labels on Table     (toggle)",
-    "/ - Find an Element by its Symbol, Name or Atomic Number",
-    "",
-    "           Welcome to the Quillane Periodic Table of the Elements",
-    "",
-  };
+  // The help screen's first page as the registry of screens says it must
+  // be: the head, then every key with its line, the letters a row each in
+  // two columns in the order of the alphabet (the first half on the left,
+  // from column 0, the rest from column 40), the other keys below them, and
+  // the welcome line on row 22.
+  static std::vector<std::string> helpRows() {
+    std::vector<std::string> rows(ScreenRows);
+    for (int line = 0; line < 5; ++line) rows[static_cast<std::size_t>(1 + line)] = trimmed(HelpHead[line]);
+    std::map<char, std::string> letters;
+    std::vector<std::string> others;
+    for (const ScreenEntry& entry : registeredScreens()) {
+      if (entry.help == nullptr || entry.through[0] != '\0') continue;
+      const std::string line = std::string(1, entry.keys[0]) + " - " + entry.help;
+      if (entry.keys[0] >= 'a' && entry.keys[0] <= 'z')
+        letters[entry.keys[0]] = line;
+      else
+        others.push_back(line);
+    }
+    const std::size_t half = (letters.size() + 1) / 2;
+    std::size_t i = 0;
+    for (const auto& [key, line] : letters) {
+      std::string& row = rows[7 + (i < half ? i : i - half)];
+      row = i < half ? line : padded(row, 40) + line;
+      ++i;
+    }
+    for (std::size_t j = 0; j < others.size(); ++j) rows[7 + half + j] = others[j];
+    rows[WelcomeRow] = trimmed(WelcomeLine);
+    return rows;
+  }
 
   // Lines 0 to 21 of the licence list.
   static constexpr const char* LicenceHead[] = {
-    "GNU GENERAL PUBLIC LICENSE",
-    "**************************",
-    "",
-    "",
-    "Copyright (C) 2026 The Quillane developers",
-    "Report problems to the Quillane developers.",
-    "",
-    "Everyone is permitted to copy and distribute verbatim copies of this",
-    "license document, but changing it is not allowed.",
-    "",
-    "Preamble",
-    "========",
-    "",
-    "The licenses for most software are designed to take away your freedom to",
-    "share and change it.",
-    "",
-    "When we speak of free software, we are referring to freedom, not price.",
-    "Our General Public Licenses are designed to make sure that you have the",
-    "freedom to distribute copies of free software (and charge for this",
-    "service if you wish), that you receive source code or can get it if you",
-    "want it, that you can change the software or use pieces of it in new",
-    "free programs; and that you know you can do these things.",
+      "GNU GENERAL PUBLIC LICENSE",
+      "**************************",
+      "",
+      "",
+      "Copyright (C) 2026 The Quillane developers",
+      "Report problems to the Quillane developers.",
+      "",
+      "Everyone is permitted to copy and distribute verbatim copies of this",
+      "license document, but changing it is not allowed.",
+      "",
+      "Preamble",
+      "========",
+      "",
+      "The licenses for most software are designed to take away your freedom to",
+      "share and change it.",
+      "",
+      "When we speak of free software, we are referring to freedom, not price.",
+      "Our General Public Licenses are designed to make sure that you have the",
+      "freedom to distribute copies of free software (and charge for this",
+      "service if you wish), that you receive source code or can get it if you",
+      "want it, that you can change the software or use pieces of it in new",
+      "free programs; and that you know you can do these things.",
   };
 
   // The last 20 lines of the licence list.
   static constexpr const char* LicenceTail[] = {
-    "11. BECAUSE THE PROGRAM IS LICENSED FREE OF CHARGE, THERE IS NO WARRANTY",
-    "   FOR THE PROGRAM, TO THE EXTENT PERMITTED BY APPLICABLE LAW.  EXCEPT",
-    "   WHEN OTHERWISE STATED IN WRITING THE COPYRIGHT HOLDERS AND/OR OTHER",
-    "   PARTIES PROVIDE THE PROGRAM \"AS IS\" WITHOUT WARRANTY OF ANY KIND,",
-    "   EITHER EXPRESSED OR IMPLIED, INCLUDING, BUT NOT LIMITED TO, THE",
-    "   IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR",
-    "   PURPOSE.  THE ENTIRE RISK AS TO THE QUALITY AND PERFORMANCE OF THE",
-    "   PROGRAM IS WITH YOU.  SHOULD THE PROGRAM PROVE DEFECTIVE, YOU ASSUME",
-    "   THE COST OF ALL NECESSARY SERVICING, REPAIR OR CORRECTION.",
-    "",
-    "12. IN NO EVENT UNLESS REQUIRED BY APPLICABLE LAW OR AGREED TO IN",
-    "   WRITING WILL ANY COPYRIGHT HOLDER, OR ANY OTHER PARTY WHO MAY MODIFY",
-    "   AND/OR REDISTRIBUTE THE PROGRAM AS PERMITTED ABOVE, BE LIABLE TO YOU",
-    "   FOR DAMAGES, INCLUDING ANY GENERAL, SPECIAL, INCIDENTAL OR",
-    "   CONSEQUENTIAL DAMAGES ARISING OUT OF THE USE OR INABILITY TO USE THE",
-    "   PROGRAM (INCLUDING BUT NOT LIMITED TO LOSS OF DATA OR DATA BEING",
-    "   RENDERED INACCURATE OR LOSSES SUSTAINED BY YOU OR THIRD PARTIES OR A",
-    "   FAILURE OF THE PROGRAM TO OPERATE WITH ANY OTHER PROGRAMS), EVEN IF",
-    "   SUCH HOLDER OR OTHER PARTY HAS BEEN ADVISED OF THE POSSIBILITY OF",
-    "   SUCH DAMAGES.",
+      "11. BECAUSE THE PROGRAM IS LICENSED FREE OF CHARGE, THERE IS NO WARRANTY",
+      "   FOR THE PROGRAM, TO THE EXTENT PERMITTED BY APPLICABLE LAW.  EXCEPT",
+      "   WHEN OTHERWISE STATED IN WRITING THE COPYRIGHT HOLDERS AND/OR OTHER",
+      "   PARTIES PROVIDE THE PROGRAM \"AS IS\" WITHOUT WARRANTY OF ANY KIND,",
+      "   EITHER EXPRESSED OR IMPLIED, INCLUDING, BUT NOT LIMITED TO, THE",
+      "   IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR",
+      "   PURPOSE.  THE ENTIRE RISK AS TO THE QUALITY AND PERFORMANCE OF THE",
+      "   PROGRAM IS WITH YOU.  SHOULD THE PROGRAM PROVE DEFECTIVE, YOU ASSUME",
+      "   THE COST OF ALL NECESSARY SERVICING, REPAIR OR CORRECTION.",
+      "",
+      "12. IN NO EVENT UNLESS REQUIRED BY APPLICABLE LAW OR AGREED TO IN",
+      "   WRITING WILL ANY COPYRIGHT HOLDER, OR ANY OTHER PARTY WHO MAY MODIFY",
+      "   AND/OR REDISTRIBUTE THE PROGRAM AS PERMITTED ABOVE, BE LIABLE TO YOU",
+      "   FOR DAMAGES, INCLUDING ANY GENERAL, SPECIAL, INCIDENTAL OR",
+      "   CONSEQUENTIAL DAMAGES ARISING OUT OF THE USE OR INABILITY TO USE THE",
+      "   PROGRAM (INCLUDING BUT NOT LIMITED TO LOSS OF DATA OR DATA BEING",
+      "   RENDERED INACCURATE OR LOSSES SUSTAINED BY YOU OR THIRD PARTIES OR A",
+      "   FAILURE OF THE PROGRAM TO OPERATE WITH ANY OTHER PROGRAMS), EVEN IF",
+      "   SUCH HOLDER OR OTHER PARTY HAS BEEN ADVISED OF THE POSSIBILITY OF",
+      "   SUCH DAMAGES.",
   };
   // clang-format on
 
@@ -166,7 +171,7 @@ struct HelpSession : TableSession {
   // reverse video; nothing else.
   testing::AssertionResult showsHelpScreen() const {
     std::vector<std::string> rows;
-    for (const char* row : HelpRows) rows.push_back(padded(row));
+    for (const std::string& row : helpRows()) rows.push_back(padded(trimmed(row)));
     if (testing::AssertionResult result = rowsMatch(*this, rows); !result) return result;
     for (int column = 0; column < ScreenColumns; ++column) {
       if (cell(22, column).reverse != (column < 76))

@@ -64,19 +64,21 @@ struct Screen {
 std::vector<Screen> soakScreens() {
   std::vector<Screen> screens = {{"table", {}}};
   for (const ScreenEntry& entry : registeredScreens()) {
-    if (entry.kind == ScreenKind::Toggle || entry.kind == ScreenKind::Quit) continue;
+    // The moves are the random keys' own; the ":" line is soaked by its key.
+    if (entry.kind == ScreenKind::Toggle || entry.kind == ScreenKind::Quit || entry.kind == ScreenKind::Move) continue;
+    const std::string name = entry.name ? entry.name : std::string("the line of ") + entry.keys;
     std::vector<std::string> through;
     for (const char* k = entry.through; *k != '\0'; ++k) through.emplace_back(1, *k);
     for (const char* k = entry.keys; *k != '\0'; ++k) {
       std::vector<std::string> open = through;
       open.emplace_back(1, *k);
-      screens.push_back({std::string(entry.name) + " by " + (*k == ' ' ? "space" : open.back()), open});
+      screens.push_back({name + " by " + (*k == ' ' ? "space" : open.back()), open});
     }
     const char* named = entry.namedKey == KeyKind::Enter  ? keys::Enter
                         : entry.namedKey == KeyKind::Help ? keys::HelpKey
                         : entry.namedKey == KeyKind::Do   ? keys::DoKey
                                                           : nullptr;
-    if (named) screens.push_back({std::string(entry.name) + " by its named key", {named}});
+    if (named) screens.push_back({name + " by its named key", {named}});
   }
   return screens;
 }

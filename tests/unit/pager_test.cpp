@@ -129,7 +129,7 @@ TEST(ReadingPosition, OnBackAndOutAtTheEnd) {
 // The registered screen of that name, or nullptr.
 const ScreenEntry* registeredScreen(std::string_view name) {
   for (const ScreenEntry& entry : registeredScreens())
-    if (name == entry.name) return &entry;
+    if (entry.name != nullptr && name == entry.name) return &entry;
   return nullptr;
 }
 

@@ -1,16 +1,18 @@
 // The registry of screens against what a person reads about the keys: the
-// help screen's key list, the manual page's keys of the table and the
-// README's. A key
-// bound without a word there, or a word about a key bound to nothing, fails.
+// help screen's pages, laid out from it, the manual page's keys of the table
+// and the README's. A key bound without a word there, or a word about a key
+// bound to nothing, fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "app/help_pages.h"
 #include "app/screen_registry.h"
 #include "help/help_screen.h"
 #include "platform/version.h"
@@ -33,11 +35,13 @@ std::set<char> boundTableKeys() {
 
 bool isMoveKey(char key) { return directionOf({KeyKind::Char, key}) != Direction::None; }
 
-// "k - action" at column 0 of the key list and, beside it, at column 40, "/ - ..." and
-// "? or Help Key ...".
+// "k - action" at column 0 of the key list and, beside it, at column 40,
+// "/ - ..." and "? or Help Key ...".
 std::set<char> helpScreenKeys() {
   std::set<char> keys;
-  for (const std::string_view line : helpLines()) {
+  const HelpPages& pages = composeHelpPages(registeredScreens());
+  for (const char* row : pages.pages[0].rows) {
+    const std::string_view line = row;
     const auto entryAt = [&line](std::size_t column) {
       return line.size() > column + 3 && line.substr(column + 1, 3) == " - ";
     };
@@ -137,7 +141,7 @@ TEST(ScreenRegistry, EachTableKeyOpensOneEntry) {
     if (entry.through[0] != '\0') continue;
     for (const char* k = entry.keys; *k != '\0'; ++k) {
       EXPECT_TRUE(seen.insert(*k).second) << *k << " is bound twice";
-      EXPECT_FALSE(isMoveKey(*k)) << *k << " moves the cursor";
+      EXPECT_EQ(isMoveKey(*k), entry.kind == ScreenKind::Move) << *k;
       const ScreenEntry* opened = screenForTableKey({*k == ' ' ? KeyKind::Space : KeyKind::Char, *k});
       EXPECT_EQ(opened, &entry) << *k;
       if (*k >= 'a' && *k <= 'z') {
@@ -153,24 +157,105 @@ TEST(ScreenRegistry, EachTableKeyOpensOneEntry) {
   EXPECT_EQ(screenForTableKey({KeyKind::Char, '1'}), nullptr);
 }
 
-// Each kind of screen has what the main loop calls for it.
-TEST(ScreenRegistry, EveryEntryHasWhatItsKindRuns) {
+// The check that stops the build where an entry's kind and what it runs
+// disagree: it refuses each mismatch.
+void showNothing() {}
+void showNoElement(int) {}
+Pager noPager() { return {}; }
+TEST(ScreenRegistry, AKindThatDisagreesWithWhatRunsIsRefused) {
+  const ScreenEntry refused[] = {
+      {.name = "a", .keys = "a", .kind = ScreenKind::Pager, .show = showNothing},
+      {.name = "a", .keys = "a", .kind = ScreenKind::Pager, .show = showNothing, .pager = noPager},
+      {.name = "a", .keys = "a", .kind = ScreenKind::Menu},
+      {.name = "a", .keys = "a", .kind = ScreenKind::Toggle, .pager = noPager},
+      {.name = "a", .keys = "a", .kind = ScreenKind::CursorPage},
+      {.name = "a", .keys = "a", .kind = ScreenKind::CursorPage, .show = showNothing, .showElement = showNoElement},
+      {.name = "a", .keys = "h", .kind = ScreenKind::Move, .direction = Direction::Left},  // a move has no name
+      {.name = nullptr, .keys = "h", .kind = ScreenKind::Move},
+      {.name = "a", .keys = "q", .kind = ScreenKind::Quit, .show = showNothing},
+  };
+  for (const ScreenEntry& entry : refused) EXPECT_FALSE(holdsWhatItsKindRuns(entry)) << &entry - refused;
+  for (const ScreenEntry& entry : registeredScreens()) EXPECT_TRUE(holdsWhatItsKindRuns(entry)) << entry.keys;
+}
+
+// Every screen has a name for the ":" line, and no two share one; only the
+// moves and the ":" line itself have none.
+TEST(ScreenRegistry, EveryScreenHasANameOfItsOwn) {
+  std::set<std::string, std::less<>> names;
   for (const ScreenEntry& entry : registeredScreens()) {
-    SCOPED_TRACE(entry.name);
-    switch (entry.kind) {
-      case ScreenKind::Pager: EXPECT_NE(entry.pager, nullptr); break;
-      case ScreenKind::CursorPage: EXPECT_NE(entry.showElement == nullptr, entry.show == nullptr); break;
-      case ScreenKind::Menu:
-      case ScreenKind::OneShot:
-      case ScreenKind::Toggle: EXPECT_NE(entry.show, nullptr); break;
-      case ScreenKind::Quit: EXPECT_TRUE(entry.show == nullptr && entry.pager == nullptr); break;
+    if (entry.name == nullptr) {
+      EXPECT_TRUE(entry.kind == ScreenKind::Move || std::string_view(entry.keys) == ":") << entry.keys;
+      continue;
     }
+    std::string squeezed;
+    for (const char c : std::string_view(entry.name))
+      if (c != ' ') squeezed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(names.insert(squeezed).second) << entry.name << " is named twice (case and blanks aside)";
   }
+}
+
+// The first page of help, laid out from the registry, is the classic help
+// screen: these lines are the program's own, word for word.
+TEST(HelpPages, TheFirstPageIsTheClassicKeyList) {
+  // clang-format off
+  const char* const classic[] = {
+    "",
+    "             The Quillane Periodic Table of the Elements v2.0",
+    "          Copyright (C) 2026 The Quillane developers",
+    "                          To see copyright press \"C\"",
+    "                         Commands:  {key} - {action}",
+    "                      ? or Help Key Gives This Help Screen       ",
+    "",
+    "a - Attributes of the Various Metals    n - Nobel Prize Awards for Chemistry",
+    "b - Bond Energies of Inorg. Compounds   o - Oxidation Potentials of Elements ",
+    "c - Conversion between Unit Quantities  p - Physical Constants of Chemistry",
+    "d - Definitions of Chemistry            q - Quit the Program",
+    "e - Electronegativity of the Elements   r - Radii, Ionic with Charge States",
+    "f - Formula Weight Calculator           s - Solubility Products of Compounds",
+    "g - Groups of Elements by Common Name   t - Time Line of Chemical Events",
+    "h - Move LEFT or Use Left Arrow         u - Units and Prefixes of Metric System ",
+    "i - Ions of the Elements with Names     v - Various Forms of Periodic Tables",
+    "j - Move DOWN or Use Down Arrow         w - Orbital Filling on Table  (toggle)",
+    "k - Move UP or Use Up Arrow             x - Number the Periodic Table (toggle)",
+    "l - Move RIGHT or Use Right Arrow       y - Element Weight on table   (toggle)",
+    "m - Minerals of the Earth with Formulas z - Group Labels on Table     (toggle)",
+    "/ - Find an Element by its Symbol, Name or Atomic Number",
+  };
+  // clang-format on
+  const HelpPages& pages = composeHelpPages(registeredScreens());
+  for (std::size_t row = 0; row < std::size(classic); ++row)
+    EXPECT_STREQ(pages.pages[0].rows[row], classic[row]) << "row " << row;
+  EXPECT_TRUE(std::string_view(pages.pages[0].rows[21]).starts_with(": - ")) << pages.pages[0].rows[21];
+  EXPECT_STREQ(WelcomeLine, "           Welcome to the Quillane Periodic Table of the Elements           ");
+}
+
+// The pages after the first list every name once, with its keys, within the
+// rows the page gives them; every row of every page fits the screen.
+TEST(HelpPages, TheNamesPagesListEveryNameWithItsKeys) {
+  const HelpPages& pages = composeHelpPages(registeredScreens());
+  ASSERT_GE(pages.count, 2);
+  for (const ScreenEntry& entry : registeredScreens()) {
+    if (entry.name == nullptr) continue;
+    char keys[24];
+    describeKeys(entry, keys, sizeof keys);
+    int found = 0;
+    for (int page = 1; page < pages.count; ++page)
+      for (int row = 8; row < 8 + HelpNameRows; ++row)
+        for (const std::size_t column : {0u, 40u}) {
+          const std::string_view line = pages.pages[page].rows[row];
+          if (line.size() > column && line.substr(column).starts_with(std::string(entry.name) + " ") &&
+              line.substr(column, 40).find(keys) != std::string_view::npos)
+            ++found;
+        }
+    EXPECT_EQ(found, 1) << entry.name << " (" << keys << ")";
+  }
+  for (int page = 0; page < pages.count; ++page)
+    for (const char* row : pages.pages[page].rows) EXPECT_LE(std::string_view(row).size(), 80u) << row;
 }
 
 // The help screen's title shows the version that --version prints.
 TEST(ScreenRegistry, HelpTitleShowsTheVersion) {
-  const std::string_view title = helpLines()[0];
+  const std::string_view title = HelpHead[0];
   EXPECT_TRUE(title.ends_with(std::string(" v") + ProgramVersion)) << title;
 }
 
