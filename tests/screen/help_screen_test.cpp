@@ -17,7 +17,7 @@ TEST(HelpScreen, WelcomesTheUserAtStart) {
   EXPECT_TRUE(s.showsHelpScreen());
 }
 
-TEST(HelpScreen, AnyKeyButUpperCaseCGoesToTheTable) {
+TEST(HelpScreen, AnyKeyButUpperCaseCAndThePageKeysGoesToTheTable) {
   for (const char* key : {"c", Space, "q", Enter}) {
     SCOPED_TRACE(key);
     HelpSession s;
@@ -26,6 +26,26 @@ TEST(HelpScreen, AnyKeyButUpperCaseCGoesToTheTable) {
     // The key is used up: q does not quit, Enter opens nothing.
     EXPECT_TRUE(s.onTableAtHydrogen());
   }
+}
+
+// J turns to the names the ":" line takes, K back; J after the last page
+// leaves, as any other key does.
+TEST(HelpScreen, JTurnsToTheNamesOfTheScreensAndKBack) {
+  HelpSession s;
+  ASSERT_TRUE(s.ready());
+  ASSERT_TRUE(s.press("J"));
+  EXPECT_TRUE(s.cell(22, 11).reverse) << s.screenDump();  // the welcome line stays
+  std::string page;
+  for (int row = 0; row < ScreenRows; ++row) page += s.text(row) + "\n";
+  for (const ScreenEntry& entry : registeredScreens())
+    if (entry.name != nullptr) {
+      EXPECT_NE(page.find(std::string(entry.name) + " "), std::string::npos) << entry.name << "\n" << page;
+    }
+  ASSERT_TRUE(s.press("k"));
+  EXPECT_TRUE(s.showsHelpScreen());
+  ASSERT_TRUE(s.press("j"));
+  ASSERT_TRUE(s.press("j"));
+  EXPECT_TRUE(s.onTableAtHydrogen());
 }
 
 TEST(HelpScreen, QuestionMarkAndHelpKeyShowItAgain) {

@@ -3,6 +3,8 @@
 // pager's, tested once for every member in the unit tests.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 #include <vector>
 
@@ -346,13 +348,20 @@ TEST(TimeLineScreen, FromTheBronzeAge) {
   EXPECT_EQ(pagesShown(again), 12);  // 228 lines, 19 a page
 }
 
-// Every member returns to the table, with the cursor where it was.
+// Every pager of the registry opened from the table returns to it, with the
+// cursor where it was: opened by its key (in upper case, which opens as
+// lower case does), or by its name on the ":" line where it has no key.
 TEST(ReferenceScreens, LeavingRedrawsTheTable) {
-  for (const char* key : {"a", "P", "E", "I", "u", "V", "b", "O", "n", "S", "t"}) {
-    SCOPED_TRACE(key);
+  for (const ScreenEntry& entry : registeredScreens()) {
+    if (entry.kind != ScreenKind::Pager || entry.through[0] != '\0') continue;
+    SCOPED_TRACE(entry.name);
     TableSession s;
     ASSERT_TRUE(s.press("l"));  // helium
-    ASSERT_TRUE(s.press(key));
+    if (entry.keys[0] != '\0') {
+      ASSERT_TRUE(s.press(std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(entry.keys[0]))))));
+    } else {
+      ASSERT_TRUE(s.press(":") && s.type(entry.name) && s.press(keys::Enter));
+    }
     EXPECT_FALSE(s.onTable()) << s.screenDump();
     ASSERT_TRUE(s.press("q"));
     EXPECT_TRUE(s.onTable()) << s.screenDump();
