@@ -79,6 +79,9 @@ std::vector<Screen> soakScreens() {
                         : entry.namedKey == KeyKind::Do   ? keys::DoKey
                                                           : nullptr;
     if (named) screens.push_back({name + " by its named key", {named}});
+    // A screen without a key is reached by its name alone.
+    if (entry.name && entry.keys[0] == '\0' && !named)
+      screens.push_back({name + " by its name", {":", entry.name, keys::Enter}});
   }
   return screens;
 }
