@@ -69,7 +69,11 @@ constexpr bool everyEntryHoldsWhatItsKindRuns() {
     if (!holdsWhatItsKindRuns(entry)) entryDoesNotHoldWhatItsKindRuns();
   return true;
 }
+// Where the build checks null pointers, ScreenRegistry.* checks this at run
+// time instead.
+#ifndef QUILLANE_CHECKS_NULL_AT_RUN_TIME
 static_assert(everyEntryHoldsWhatItsKindRuns());
+#endif
 
 bool opens(const ScreenEntry& entry, const KeyEvent& key) {
   if (entry.through[0] != '\0') return false;
