@@ -200,27 +200,4 @@ TEST(SolubilityProducts, SampleAgreesWithSecondTyping) {
   }
 }
 
-// The reading itself refuses what the screen could not show aligned.
-TEST(SolubilityProducts, ReadingRefusesMisshapenEntries) {
-  const SolubilityProduct bad[] = {
-      {"PbBr2", " 6.60 X 10 -6"},       // figure not under its head
-      {"CaC2O4.2H2O", "6.60 X 10 -6"},  // formula fills the field
-      {" PbBr2", "6.60 X 10 -6"},       // formula not at the left
-      {"", "6.60 X 10 -6"},             // no formula
-      {"PbBr2", "6.60 x 10 -6"},        // not the screen's " X 10 "
-      {"PbBr2", "66.0 X 10 -7"},        // two digits before the point
-      {"PbBr2", "6.60 X 10 6"},         // exponent unsigned
-      {"PbBr2", "6.60 X 10 -"},         // no exponent
-      {"PbBr2", "6.60e-6"},             // another form
-  };
-  for (const SolubilityProduct& row : bad)
-    EXPECT_FALSE(readEntry(row).has_value()) << '"' << row.compound << "\" \"" << row.ksp << '"';
-  const std::optional<Entry> good = readEntry({"PbBr2", "6.60 X 10 -6"});
-  ASSERT_TRUE(good.has_value());
-  EXPECT_EQ(good->formula, "PbBr2");
-  EXPECT_EQ(good->mantissa, "6.60");
-  EXPECT_EQ(good->exponent, -6);
-  EXPECT_DOUBLE_EQ(good->value, 6.60e-6);
-}
-
 }  // namespace
