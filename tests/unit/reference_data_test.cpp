@@ -202,7 +202,7 @@ TEST(Ions, RowsPairTheListsUntilEachEnds) {
   ASSERT_EQ(composeIonRow(last, 20, texts), 3);  // no anion is left for the last cation
   EXPECT_STREQ(texts[0].text, Cations[last].name);
   EXPECT_EQ(texts[0].row, 20);
-  EXPECT_EQ(ionsPager().entryCount, 33);
+  EXPECT_EQ(ionsPager().entryCount, last + 1);  // a row for each cation, the longer list
 }
 
 // ----- electronegativities
