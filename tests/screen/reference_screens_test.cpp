@@ -5,9 +5,11 @@
 
 #include <cctype>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "reference/metric_units.h"
 #include "reference/reference_screens.h"
 #include "screens.h"
 #include "ui/pager.h"
@@ -140,40 +142,15 @@ TEST(IonsScreen, TheDoKeyOpensThemToo) {
   EXPECT_EQ(s.trimmedText(1), std::string(28, ' ') + "Common Ions of Chemistry") << s.screenDump();
 }
 
+// The page's lines are the program's own (MetricUnits, whose text the unit
+// tests check): the units from column 16, the prefixes below from column 6.
 TEST(UnitsAndPrefixesScreen, OnePageAndAnyKeyReturns) {
-  // clang-format off
-  const char* lines[] = {
-      "      Standard Metric Units and Prefixes      ",
-      "                                              ",
-      " +------------------------------------------+ ",
-      " |Quantity           Name           Symbol  | ",
-      " >------------------------------------------< ",
-      " |Length             meter          m       | ",
-      " |Mass               kilogram       kg      | ",
-      " |Time               second         s       | ",
-      " |Temperature        kelvin         K       | ",
-      " |Amount of subs.    mole           mol     | ",
-      " |Electric current   ampere         A       | ",
-      " +------------------------------------------+ ",
-      "+------------------------------------------------------------------+",
-      "|                        Metric Prefixes                           |",
-      "|atto(a)         10 E -18               deka(da)            10 E 1 |",
-      "|fempto(f)       10 E -15               hecto(h)            10 E 2 |",
-      "|pico(p)         10 E -12               kilo(k)             10 E 3 |",
-      "|nano(n)         10 E -9                mega(M)             10 E 6 |",
-      "|micro(u)        10 E -6                giga(G)             10 E 9 |",
-      "|milli(m)        10 E -3                tera(T)             10 E 12|",
-      "|centi(c)        10 E -2                peta(P)             10 E 15|",
-      "|deci(d)         10 E -1                exa(E)              10 E 18|",
-      "+------------------------------------------------------------------+",
-      "            Press Any Key To Return To The Periodic Table           ",
-  };
-  // clang-format on
+  ASSERT_EQ(std::size(MetricUnits), static_cast<std::size_t>(ScreenRows));
   for (const char* key : {"k", Space, "r"}) {
     SCOPED_TRACE(key);
     ReferenceSession s("U");
     std::vector<std::string> rows;
-    for (int row = 0; row < ScreenRows; ++row) rows.push_back(placed({{row < 12 ? 16 : 6, lines[row]}}));
+    for (int row = 0; row < ScreenRows; ++row) rows.push_back(placed({{row < 12 ? 16 : 6, MetricUnits[row]}}));
     EXPECT_TRUE(rowsMatch(s, rows));
     EXPECT_TRUE(s.plainScreen());
     ASSERT_TRUE(s.press(key));
