@@ -166,9 +166,8 @@ TEST(TableAnswers, AMineralsEndMemberIsNamed) {
 TEST(TableAnswers, EveryPhysicalConstant) {
   std::vector<std::string> args = {"--constant"};
   for (const PhysicalConstantBlock& block : physicalConstantBlocks()) args.push_back(block.name);
-  ASSERT_EQ(args.size(), 30u);
   const std::vector<JsonValue> answers = tableAnswers(args);
-  ASSERT_EQ(answers.size(), 29u);
+  ASSERT_EQ(answers.size(), physicalConstantBlocks().size());
   for (const JsonValue& constant : answers) {
     SCOPED_TRACE(constant["name"].text);
     EXPECT_FALSE(constant["symbol"].text.empty());

@@ -1,14 +1,13 @@
 // Colour by category and the mouse, as a person sees and uses them: the
 // colours read back through the terminal emulator, the legend, the screen
-// without colour (NO_COLOR, --color=never, a terminal without colours) as
-// it always was, and clicks and the wheel sent as the terminal's SGR 1006
+// without colour (NO_COLOR, --color=never) byte for byte as on a terminal
+// without colours, and clicks and the wheel sent as the terminal's SGR 1006
 // reports.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -24,15 +23,12 @@ using namespace keys;
 // Where the legend stands: on the element panel's first row, right of it.
 constexpr int LegendRowShown = 4, LegendColumnShown = 48;
 
-// A session's options by its arguments, the environment added, and the
-// program run (the one under test when empty).
+// A session's options by its arguments and the environment added.
 SessionOptions colourSessionOptions(std::vector<std::string> args,
-                                    std::vector<std::pair<std::string, std::string>> environment = {},
-                                    std::string binary = "") {
+                                    std::vector<std::pair<std::string, std::string>> environment = {}) {
   SessionOptions options;
   options.args = std::move(args);
   options.environment = std::move(environment);
-  options.binary = std::move(binary);
   return options;
 }
 
@@ -188,7 +184,7 @@ TEST(Colour, TheGroupsScreenLightsInColourAndNamesACategoryInItsColour) {
   EXPECT_EQ(seenColour(name), seenColour(s.cell(8, 70)));  // as chlorine
 }
 
-// ----- without colour: the screen as it always was
+// ----- without colour: the screen of a terminal without colours
 
 // The keys of a short visit: moves, the switches, the groups, the detail
 // and radii pages, a pager, the glossary, the converter, help and "/".
@@ -254,25 +250,39 @@ std::string colourVisitBytes(const SessionOptions& options) {
   return s.received();
 }
 
-// The same keys write the same bytes, whichever way colour was turned off.
-TEST(NoColour, NoColorAndNeverWriteTheSameBytes) {
-  const std::string never = colourVisitBytes(colourSessionOptions({"--color=never"}));
-  EXPECT_EQ(colourVisitBytes(colourSessionOptions({}, {{"NO_COLOR", "1"}})), never);
-  EXPECT_EQ(colourVisitBytes(colourSessionOptions({"--color", "never"}, {{"NO_COLOR", ""}})), never);
-  // And colour does change them, so the comparison means something.
-  EXPECT_NE(colourVisitBytes(SessionOptions{}), never);
+// The same bytes; or where they part, with a few bytes of each either side,
+// escaped, rather than both whole (tens of kilobytes).
+testing::AssertionResult sameBytes(const std::string& written, const std::string& expected) {
+  const auto parted = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first;
+  if (parted == written.end() && written.size() == expected.size()) return testing::AssertionSuccess();
+  const std::size_t at = static_cast<std::size_t>(parted - written.begin()), from = at < 60 ? 0 : at - 60;
+  return testing::AssertionFailure() << "the bytes part at byte " << at << " of " << written.size() << " (expected "
+                                     << expected.size()
+                                     << ")\n  written: " << testing::PrintToString(written.substr(from, at - from + 60))
+                                     << "\n expected: "
+                                     << testing::PrintToString(expected.substr(from, at - from + 60));
 }
 
-// Against a build from before colour and the mouse, named by
-// QUILLANE_BASELINE_BINARY: the bytes of the same visit, one for one.
-TEST(NoColour, TheSameBytesAsABuildWithoutColour) {
-  const char* baseline = std::getenv("QUILLANE_BASELINE_BINARY");
-  if (baseline == nullptr || baseline[0] == '\0') GTEST_SKIP() << "QUILLANE_BASELINE_BINARY names no earlier build";
-  const std::string before = colourVisitBytes(colourSessionOptions({}, {}, baseline));
-  EXPECT_EQ(colourVisitBytes(colourSessionOptions({"--color=never"})), before);
-  EXPECT_EQ(colourVisitBytes(colourSessionOptions({}, {{"NO_COLOR", "1"}})), before);
-  EXPECT_EQ(colourVisitBytes(colourSessionOptions({}, {{"TERM", "vt220"}})),
-            colourVisitBytes(colourSessionOptions({}, {{"TERM", "vt220"}}, baseline)));
+// The terminal of the sessions, tmux-256color, as a terminal without colour
+// support: its description with the colour capabilities taken out, made by
+// the test build (terminal_without_colour.sh).
+SessionOptions withoutColourSupport(std::vector<std::string> args) {
+  return colourSessionOptions(std::move(args),
+                              {{"TERM", "tmux-256color"}, {"TERMINFO", QUILLANE_TERMINFO_WITHOUT_COLOUR}});
+}
+
+// With colour off, whichever way, the same keys write the bytes they write on
+// a terminal that has no colours to give, where asking for colour changes
+// nothing: no colour is started or reset, and nothing is drawn for one.
+TEST(NoColour, TheSameBytesAsOnATerminalWithoutColours) {
+  const std::string without = colourVisitBytes(withoutColourSupport({}));
+  EXPECT_FALSE(writesColourOrMouse(without));
+  EXPECT_TRUE(sameBytes(colourVisitBytes(withoutColourSupport({"--color=always"})), without));
+  EXPECT_TRUE(sameBytes(colourVisitBytes(colourSessionOptions({"--color=never"})), without));
+  EXPECT_TRUE(sameBytes(colourVisitBytes(colourSessionOptions({}, {{"NO_COLOR", "1"}})), without));
+  EXPECT_TRUE(sameBytes(colourVisitBytes(colourSessionOptions({"--color", "never"}, {{"NO_COLOR", ""}})), without));
+  // And colour does change them, so the comparison means something.
+  EXPECT_FALSE(sameBytes(colourVisitBytes(SessionOptions{}), without));
 }
 
 // always is asked for over NO_COLOR; auto is the default.

@@ -2,6 +2,7 @@
 // viewer, as a person sees them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "screens.h"
@@ -87,17 +88,19 @@ TEST(LicenceViewer, PagesToTheShortLastPageAndBackToTheTable) {
   HelpSession s;
   ASSERT_TRUE(s.ready());
   ASSERT_TRUE(s.press("C"));
-  for (int page = 1; page <= HelpSession::LicenceFullPages; ++page) {
+  // Every page, each 21 lines on from the last, on rows 2 to 22 only.
+  for (int page = 1; page <= HelpSession::licenceFullPages(); ++page) {
     ASSERT_TRUE(s.press(Space));
-    // Rows 2 to 22 only; the exact last page below shows the pages went by 21.
-    EXPECT_EQ(s.text(0) + s.text(1) + s.text(23), BlankRow + BlankRow + BlankRow) << "page " << page;
+    const int first = page * HelpSession::LicencePageLines;
+    EXPECT_TRUE(s.showsLicencePage(first, std::min(HelpSession::LicencePageLines, LicenceLineCount - first)))
+        << "page " << page;
   }
-  const int lastFirst = HelpSession::LicenceFullPages * HelpSession::LicencePageLines;
-  EXPECT_TRUE(s.showsLicencePage(lastFirst, HelpSession::LicenceLines - lastFirst));
+  const int lastFirst = HelpSession::licenceFullPages() * HelpSession::LicencePageLines;
+  EXPECT_TRUE(s.showsLicencePage(lastFirst, LicenceLineCount - lastFirst));
   // Enter there shows the last 20 lines, as often as it is pressed.
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(s.press(Enter));
-    EXPECT_TRUE(s.showsLicencePage(HelpSession::LicenceTailFirst, 20));
+    EXPECT_TRUE(s.showsLicencePage(LicenceLineCount - 20, 20));
   }
   // That page reached the end: space leaves.
   ASSERT_TRUE(s.press(Space));
@@ -106,8 +109,8 @@ TEST(LicenceViewer, PagesToTheShortLastPageAndBackToTheTable) {
   // Straight from the short last page, space leaves as well.
   ASSERT_TRUE(s.press("?"));
   ASSERT_TRUE(s.press("C"));
-  for (int page = 1; page <= HelpSession::LicenceFullPages; ++page) ASSERT_TRUE(s.press(Space));
-  EXPECT_TRUE(s.showsLicencePage(lastFirst, HelpSession::LicenceLines - lastFirst));
+  for (int page = 1; page <= HelpSession::licenceFullPages(); ++page) ASSERT_TRUE(s.press(Space));
+  EXPECT_TRUE(s.showsLicencePage(lastFirst, LicenceLineCount - lastFirst));
   ASSERT_TRUE(s.press(Space));
   EXPECT_TRUE(s.onTableAtHydrogen());
 }

@@ -7,9 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/start_options.h"
 #include "screens.h"
+#include "support/written.h"
 
 namespace {
 
@@ -292,17 +296,19 @@ TEST(StartUp, LargerTerminalDrawsInTheTopLeftCorner) {
   EXPECT_EQ(s.waitExit(), 0);
 }
 
+// The usage is printUsage's text (which the unit tests check), a line a
+// row from the top, with the program's own folder as its root.
 TEST(StartUp, UsageForAnArgumentWithAnH) {
   SessionOptions options;
   options.args = {"-x", "-h"};
   ScreenSession s(options);
   EXPECT_EQ(s.waitExit(), 1);
-  EXPECT_EQ(s.text(0, 0, 43), "The Quillane Periodic Table of the Elements");
-  EXPECT_EQ(s.text(1, 0, 20), "Start Options: -wxyz");
-  EXPECT_EQ(s.text(5, 0, 45), " z: Turn off Expanded View of Current Element");
-  EXPECT_EQ(s.text(6), BlankRow);
   const std::string root = std::filesystem::path(QUILLANE_BINARY).parent_path().string() + "/";
-  EXPECT_EQ(s.text(7, 0, static_cast<int>(16 + root.size())), " program root = " + root);
+  std::istringstream usage(written([&](FILE* out) { printUsage(out, root.c_str()); }));
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(usage, line);) rows.push_back(padded(line));
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_TRUE(rowsMatch(s, rows));
 }
 
 // Started by its bare name, the program finds itself on PATH without a

@@ -5,10 +5,14 @@
 
 #include <cctype>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "reference/metric_units.h"
+#include "reference/reference_screens.h"
 #include "screens.h"
+#include "ui/pager.h"
 
 namespace {
 
@@ -138,40 +142,15 @@ TEST(IonsScreen, TheDoKeyOpensThemToo) {
   EXPECT_EQ(s.trimmedText(1), std::string(28, ' ') + "Common Ions of Chemistry") << s.screenDump();
 }
 
+// The page's lines are the program's own (MetricUnits, whose text the unit
+// tests check): the units from column 16, the prefixes below from column 6.
 TEST(UnitsAndPrefixesScreen, OnePageAndAnyKeyReturns) {
-  // clang-format off
-  const char* lines[] = {
-      "      Standard Metric Units and Prefixes      ",
-      "                                              ",
-      " +------------------------------------------+ ",
-      " |Quantity           Name           Symbol  | ",
-      " >------------------------------------------< ",
-      " |Length             meter          m       | ",
-      " |Mass               kilogram       kg      | ",
-      " |Time               second         s       | ",
-      " |Temperature        kelvin         K       | ",
-      " |Amount of subs.    mole           mol     | ",
-      " |Electric current   ampere         A       | ",
-      " +------------------------------------------+ ",
-      "+------------------------------------------------------------------+",
-      "|                        Metric Prefixes                           |",
-      "|atto(a)         10 E -18               deka(da)            10 E 1 |",
-      "|fempto(f)       10 E -15               hecto(h)            10 E 2 |",
-      "|pico(p)         10 E -12               kilo(k)             10 E 3 |",
-      "|nano(n)         10 E -9                mega(M)             10 E 6 |",
-      "|micro(u)        10 E -6                giga(G)             10 E 9 |",
-      "|milli(m)        10 E -3                tera(T)             10 E 12|",
-      "|centi(c)        10 E -2                peta(P)             10 E 15|",
-      "|deci(d)         10 E -1                exa(E)              10 E 18|",
-      "+------------------------------------------------------------------+",
-      "            Press Any Key To Return To The Periodic Table           ",
-  };
-  // clang-format on
+  ASSERT_EQ(std::size(MetricUnits), static_cast<std::size_t>(ScreenRows));
   for (const char* key : {"k", Space, "r"}) {
     SCOPED_TRACE(key);
     ReferenceSession s("U");
     std::vector<std::string> rows;
-    for (int row = 0; row < ScreenRows; ++row) rows.push_back(placed({{row < 12 ? 16 : 6, lines[row]}}));
+    for (int row = 0; row < ScreenRows; ++row) rows.push_back(placed({{row < 12 ? 16 : 6, MetricUnits[row]}}));
     EXPECT_TRUE(rowsMatch(s, rows));
     EXPECT_TRUE(s.plainScreen());
     ASSERT_TRUE(s.press(key));
@@ -207,6 +186,13 @@ int pagesShown(ReferenceSession& s) {
   return pages;
 }
 
+// The pages the member's pager makes of its list, however long the list.
+int pagesOf(const Pager& pager) {
+  int pages = 0;
+  for (int first = 0; first < pager.entryCount; first = pageEnd(pager, first)) ++pages;
+  return pages;
+}
+
 TEST(BondEnergiesScreen, FourColumnsFilledAcrossEachRow) {
   ReferenceSession s("b");
   EXPECT_EQ(s.text(0), placed({{27, "Approximate Bond Energies"}}));
@@ -231,7 +217,7 @@ TEST(BondEnergiesScreen, FourColumnsFilledAcrossEachRow) {
   EXPECT_TRUE(s.onTable()) << s.screenDump();
 
   ReferenceSession again("B");
-  EXPECT_EQ(pagesShown(again), 2);
+  EXPECT_EQ(pagesShown(again), pagesOf(bondEnergiesPager()));
 }
 
 TEST(ElectrochemicalSeriesScreen, MostPositiveFirstEighteenAPage) {
@@ -256,7 +242,7 @@ TEST(ElectrochemicalSeriesScreen, MostPositiveFirstEighteenAPage) {
       << s.screenDump();
 
   ReferenceSession again("O");
-  EXPECT_EQ(pagesShown(again), 8);
+  EXPECT_EQ(pagesShown(again), pagesOf(electrochemicalSeriesPager()));
 }
 
 TEST(NobelPrizesScreen, AYearABlockFrom1901) {
@@ -326,7 +312,7 @@ TEST(SolubilityProductsScreen, ThreeColumnsFilledDownEachColumn) {
   ASSERT_TRUE(s.press(Space));
 
   ReferenceSession again("S");
-  EXPECT_EQ(pagesShown(again), 2);
+  EXPECT_EQ(pagesShown(again), pagesOf(solubilityProductsPager()));
 }
 
 TEST(TimeLineScreen, FromTheBronzeAge) {
@@ -345,7 +331,7 @@ TEST(TimeLineScreen, FromTheBronzeAge) {
   ASSERT_TRUE(s.press("x"));
 
   ReferenceSession again("T");
-  EXPECT_EQ(pagesShown(again), 12);  // 228 lines, 19 a page
+  EXPECT_EQ(pagesShown(again), pagesOf(timeLinePager()));
 }
 
 // Every pager of the registry opened from the table returns to it, with the

@@ -15,6 +15,7 @@
 #include "app/screen_registry.h"
 #include "harness.h"
 #include "help/help_screen.h"
+#include "help/licence_text.h"
 
 // For the screens opened from the table: an open key that leaves the session
 // on the table, for a check there before the test opens the screen itself.
@@ -111,61 +112,10 @@ struct HelpSession : TableSession {
     return rows;
   }
 
-  // Lines 0 to 21 of the licence list.
-  static constexpr const char* LicenceHead[] = {
-      "GNU GENERAL PUBLIC LICENSE",
-      "**************************",
-      "",
-      "",
-      "Copyright (C) 2026 The Quillane developers",
-      "Report problems to the Quillane developers.",
-      "",
-      "Everyone is permitted to copy and distribute verbatim copies of this",
-      "license document, but changing it is not allowed.",
-      "",
-      "Preamble",
-      "========",
-      "",
-      "The licenses for most software are designed to take away your freedom to",
-      "share and change it.",
-      "",
-      "When we speak of free software, we are referring to freedom, not price.",
-      "Our General Public Licenses are designed to make sure that you have the",
-      "freedom to distribute copies of free software (and charge for this",
-      "service if you wish), that you receive source code or can get it if you",
-      "want it, that you can change the software or use pieces of it in new",
-      "free programs; and that you know you can do these things.",
-  };
-
-  // The last 20 lines of the licence list.
-  static constexpr const char* LicenceTail[] = {
-      "11. BECAUSE THE PROGRAM IS LICENSED FREE OF CHARGE, THERE IS NO WARRANTY",
-      "   FOR THE PROGRAM, TO THE EXTENT PERMITTED BY APPLICABLE LAW.  EXCEPT",
-      "   WHEN OTHERWISE STATED IN WRITING THE COPYRIGHT HOLDERS AND/OR OTHER",
-      "   PARTIES PROVIDE THE PROGRAM \"AS IS\" WITHOUT WARRANTY OF ANY KIND,",
-      "   EITHER EXPRESSED OR IMPLIED, INCLUDING, BUT NOT LIMITED TO, THE",
-      "   IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR",
-      "   PURPOSE.  THE ENTIRE RISK AS TO THE QUALITY AND PERFORMANCE OF THE",
-      "   PROGRAM IS WITH YOU.  SHOULD THE PROGRAM PROVE DEFECTIVE, YOU ASSUME",
-      "   THE COST OF ALL NECESSARY SERVICING, REPAIR OR CORRECTION.",
-      "",
-      "12. IN NO EVENT UNLESS REQUIRED BY APPLICABLE LAW OR AGREED TO IN",
-      "   WRITING WILL ANY COPYRIGHT HOLDER, OR ANY OTHER PARTY WHO MAY MODIFY",
-      "   AND/OR REDISTRIBUTE THE PROGRAM AS PERMITTED ABOVE, BE LIABLE TO YOU",
-      "   FOR DAMAGES, INCLUDING ANY GENERAL, SPECIAL, INCIDENTAL OR",
-      "   CONSEQUENTIAL DAMAGES ARISING OUT OF THE USE OR INABILITY TO USE THE",
-      "   PROGRAM (INCLUDING BUT NOT LIMITED TO LOSS OF DATA OR DATA BEING",
-      "   RENDERED INACCURATE OR LOSSES SUSTAINED BY YOU OR THIRD PARTIES OR A",
-      "   FAILURE OF THE PROGRAM TO OPERATE WITH ANY OTHER PROGRAMS), EVEN IF",
-      "   SUCH HOLDER OR OTHER PARTY HAS BEEN ADVISED OF THE POSSIBILITY OF",
-      "   SUCH DAMAGES.",
-  };
-  // clang-format on
-
-  static constexpr int LicenceLines = 278;
+  // The licence viewer pages the program's own licence lines (LicenceText),
+  // 21 a page on rows 2 to 22; the pages before the last are full.
   static constexpr int LicencePageLines = 21;
-  static constexpr int LicenceFullPages = 13;  // then a last page of 5 lines
-  static constexpr int LicenceTailFirst = LicenceLines - static_cast<int>(std::size(LicenceTail));
+  static int licenceFullPages() { return (LicenceLineCount - 1) / LicencePageLines; }
 
   // Every row of the help screen, and its welcome line, blanks included, in
   // reverse video; nothing else.
@@ -183,21 +133,14 @@ struct HelpSession : TableSession {
   }
 
   // Rows 2 on hold `count` licence lines from line `first`; every other row
-  // is blank. Knows the lines of LicenceHead and LicenceTail.
+  // is blank.
   testing::AssertionResult showsLicencePage(int first, int count) const {
+    if (first < 0 || first + count > LicenceLineCount)
+      return testing::AssertionFailure() << "lines " << first << " to " << first + count << " of " << LicenceLineCount;
     std::vector<std::string> rows;
     for (int row = 0; row < ScreenRows; ++row) {
-      const int line = first + row - 2;
-      std::string expected;
-      if (row >= 2 && row < 2 + count) {
-        if (line < static_cast<int>(std::size(LicenceHead)))
-          expected = LicenceHead[line];
-        else if (line >= LicenceTailFirst && line < LicenceLines)
-          expected = LicenceTail[line - LicenceTailFirst];
-        else
-          return testing::AssertionFailure() << "line " << line << " is not in the excerpt the harness knows";
-      }
-      rows.push_back(padded(expected));
+      const bool shown = row >= 2 && row < 2 + count;
+      rows.push_back(padded(shown ? LicenceText[first + row - 2] : ""));
     }
     return rowsMatch(*this, rows);
   }

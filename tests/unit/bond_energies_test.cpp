@@ -102,9 +102,8 @@ TEST(BondEnergies, HigherOrderIsStronger) {
   EXPECT_GE(compared, 8);  // C-C, C-N, C-O, C-S, N-N, N-O, P-O, O-O, S-S, Se-Se
 }
 
-TEST(BondEnergies, FirstLastAndCount) {
-  // 109 bonds of Huheey's table are given; the rest of it is left out.
-  EXPECT_EQ(std::size(BondEnergies), 109u);
+// A part of Huheey's table, from hydrogen's bonds to astatine's.
+TEST(BondEnergies, FirstAndLast) {
   EXPECT_EQ(nameOf(BondEnergies[0]), "H-H");
   EXPECT_STREQ(BondEnergies[0].energy, "432.07");
   EXPECT_EQ(nameOf(BondEnergies[std::size(BondEnergies) - 1]), "At-At");

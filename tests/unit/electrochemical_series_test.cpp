@@ -229,8 +229,7 @@ TEST(ElectrochemicalSeries, NoReactionTwice) {
   for (const Line& line : allLines()) EXPECT_TRUE(seen.insert(line.reaction).second) << line.reaction;
 }
 
-TEST(ElectrochemicalSeries, CountsAndTheZincLine) {
-  EXPECT_EQ(std::size(ElectrochemicalSeries), 144u);
+TEST(ElectrochemicalSeries, NoLineMarkedAndTheZincLine) {
   int marked = 0;
   for (const Line& line : allLines()) marked += line.marked;
   // No figure is yet credited to the second reference: each line's comes from

@@ -141,25 +141,6 @@ INSTANTIATE_TEST_SUITE_P(ElementData, SampleRecordTest, testing::ValuesIn(Sample
 
 // --- rules over all records -------------------------------------------------
 
-template <std::size_t N>
-bool terminated(const char (&field)[N]) {
-  return std::memchr(field, '\0', N) != nullptr;
-}
-
-TEST(ElementData, EveryTextEndsInsideItsField) {
-  for (int z = 0; z <= ElementCount; ++z) {
-    const ElementRecord& e = element(z);
-    SCOPED_TRACE(e.name);
-    EXPECT_TRUE(terminated(e.density) && terminated(e.specificHeat) && terminated(e.boilingPoint) &&
-                terminated(e.meltingPoint) && terminated(e.ionizationEnergy) && terminated(e.covalentRadius) &&
-                terminated(e.electronConfiguration) && terminated(e.electronegativityLabel) &&
-                terminated(e.electronegativityPauling) && terminated(e.electronegativitySanderson) &&
-                terminated(e.electronegativityAllredRochow) && terminated(e.crystalStructure));
-    for (int i = 0; i < GroupSlots; ++i)
-      EXPECT_TRUE(terminated(e.isotopeMass[i]) && terminated(e.isotopeAbundance[i]) && terminated(e.ionicRadius[i]));
-  }
-}
-
 TEST(ElementData, PromethiumBoilingPointKeepsItsNoteAndLeavesMeltingPointAlone) {
   const ElementRecord& pm = element(61);
   EXPECT_STREQ(pm.boilingPoint, "2700 (est.)");

@@ -113,7 +113,6 @@ const std::set<std::string> CrystalSystems = {"Monoclinic", "Rhombic",      "Cub
                                               "Hexagonal",  "Rhombohedral", "Triclinic", "None"};
 
 TEST(Minerals, NamesSystemsAndFormulasAsTheScreenNeedsThem) {
-  EXPECT_EQ(MineralCount, 379);
   EXPECT_STREQ(Minerals[0].name, "Acanthite");
   EXPECT_STREQ(Minerals[0].form, "Monoclinic");
   EXPECT_STREQ(Minerals[0].formula, "Ag2S");

@@ -26,6 +26,7 @@
 #include "reference/electronegativity_rows.h"
 #include "reference/ion_rows.h"
 #include "reference/metal_attributes.h"
+#include "reference/metric_units.h"
 #include "reference/periodic_table_forms.h"
 #include "reference/physical_constants.h"
 #include "reference/reference_screens.h"
@@ -202,7 +203,7 @@ TEST(Ions, RowsPairTheListsUntilEachEnds) {
   ASSERT_EQ(composeIonRow(last, 20, texts), 3);  // no anion is left for the last cation
   EXPECT_STREQ(texts[0].text, Cations[last].name);
   EXPECT_EQ(texts[0].row, 20);
-  EXPECT_EQ(ionsPager().entryCount, 33);
+  EXPECT_EQ(ionsPager().entryCount, last + 1);  // a row for each cation, the longer list
 }
 
 // ----- electronegativities
@@ -443,6 +444,33 @@ TEST(TableForms, HistoricalTablesAreComplete) {
     }
   }
   EXPECT_EQ(weights, 70);
+}
+
+// ----- units and prefixes
+
+// The prefixes of the SI brochure from atto to exa, each with its symbol
+// and power of ten as the page writes them: "micro(u)" for the micro sign
+// the terminal may not have, and femto as the page has always spelt it,
+// "fempto".
+TEST(MetricUnits, ThePrefixesFromAttoToExaWithTheirPowers) {
+  const std::map<std::string, int> expected = {
+      {"atto(a)", -18}, {"fempto(f)", -15}, {"pico(p)", -12}, {"nano(n)", -9}, {"micro(u)", -6}, {"milli(m)", -3},
+      {"centi(c)", -2}, {"deci(d)", -1},    {"deka(da)", 1},  {"hecto(h)", 2}, {"kilo(k)", 3},   {"mega(M)", 6},
+      {"giga(G)", 9},   {"tera(T)", 12},    {"peta(P)", 15},  {"exa(E)", 18},
+  };
+  // Each line of the prefixes' box holds two of them: a name, then "10 E"
+  // and the power.
+  std::map<std::string, int> shown;
+  for (const char* line : MetricUnits) {
+    std::string text = line;
+    std::replace(text.begin(), text.end(), '|', ' ');
+    std::istringstream in(text);
+    std::string name, ten, e;
+    int power = 0;
+    while (in >> name >> ten >> e >> power)
+      if (ten == "10" && e == "E") shown[name] = power;
+  }
+  EXPECT_EQ(shown, expected);
 }
 
 // ----- what every screen places

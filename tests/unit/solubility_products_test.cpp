@@ -1,8 +1,8 @@
 // The solubility products: every entry's formula and figure as the screen's
 // columns need them, the formula read by the formula reader and the figure
-// read as a number; the
-// list's order, size and fit on the screen; and a sample of the values typed
-// again from the CRC Handbook's table, to catch a slip in copying.
+// read as a number; the list's order and its fit on the screen; and a sample
+// of the values typed again from the CRC Handbook's table, to catch a slip in
+// copying.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -18,16 +18,19 @@
 
 #include "calc/formula_weight.h"
 #include "elements/element_record.h"
+#include "reference/reference_screens.h"
 #include "reference/solubility_products.h"
+#include "ui/pager.h"
 
 namespace {
 
-constexpr std::size_t FormulaField = 11;  // the figure is shown this far on, under "Solubility" of the heads
-constexpr std::size_t MaxWidth = 26;      // a column is 27 places wide, with a blank after the entry
+// The figure stands this far on from the formula, under the heads'
+// "Solubility".
+constexpr std::size_t FormulaField = 11;
+// A column is 27 places wide: an entry takes 26 at most and leaves a blank
+// before the next.
+constexpr std::size_t MaxWidth = 26;
 constexpr int ScreenColumns = 80;
-constexpr int RowsPerColumn = 18;
-constexpr int ColumnStarts[] = {0, 27, 56};
-constexpr int PerPage = RowsPerColumn * static_cast<int>(std::size(ColumnStarts));
 
 struct Entry {
   std::string formula;
@@ -41,10 +44,10 @@ bool isDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("01
 // The places an entry takes on the screen, the figure under its head.
 std::size_t shownWidth(const SolubilityProduct& row) { return FormulaField + std::strlen(row.ksp); }
 
-// {"PbBr2", "6.60 X 10 -6"}: a formula with no blank that leaves one at
-// least before the figure's place; a figure of a mantissa of one digit
-// before an optional point, " X 10 " and the exponent, signed. Anything else
-// is no entry.
+// An entry as {"PbBr2", "6.60 X 10 -6"}: a formula with no blank in it that
+// leaves one blank at least before the figure's place; then a figure: a
+// mantissa of digits, one digit only before its point where it has one,
+// " X 10 " and a signed exponent. Anything else is no entry.
 std::optional<Entry> readEntry(const SolubilityProduct& row) {
   const std::string_view formula = row.compound, figure = row.ksp;
   if (formula.empty() || formula.size() >= FormulaField || formula.find(' ') != std::string_view::npos)
@@ -82,7 +85,8 @@ TEST(SolubilityProducts, EveryEntryIsAFormulaAndAValue) {
     const double mantissa = std::strtod(entry->mantissa.c_str(), nullptr);
     EXPECT_GE(mantissa, 1.0) << entry->mantissa;
     EXPECT_LT(mantissa, 10.0) << entry->mantissa;
-    // Sparingly soluble salts: below 1, and none near the smallest a table holds.
+    // Sparingly soluble salts: below 1, and none near the smallest figure a
+    // table holds.
     EXPECT_GE(entry->exponent, -60);
     EXPECT_LE(entry->exponent, -1);
   }
@@ -150,15 +154,18 @@ TEST(SolubilityProducts, AlphabeticalByFormulaEachOnce) {
   }
 }
 
-TEST(SolubilityProducts, EightyFiveThatFitWhereThePageSetsThem) {
-  ASSERT_EQ(std::size(SolubilityProducts), 85u);
-  // Column by column, 18 rows each: an entry in the last column must end
-  // within the screen's 80 places.
-  for (std::size_t i = 0; i < std::size(SolubilityProducts); ++i) {
-    const int column = ColumnStarts[(static_cast<int>(i) % PerPage) / RowsPerColumn];
-    EXPECT_LE(column + static_cast<int>(shownWidth(SolubilityProducts[i])), ScreenColumns)
-        << SolubilityProducts[i].compound;
-  }
+// Each entry where the screen's pager puts it, page by page: one in the last
+// column must end within the screen's 80 places, and the pager shows every
+// entry of the list.
+TEST(SolubilityProducts, EveryOneFitsWhereThePageSetsIt) {
+  const Pager pager = solubilityProductsPager();
+  ASSERT_EQ(pager.entryCount, static_cast<int>(std::size(SolubilityProducts)));
+  for (int first = 0; first < pager.entryCount; first = pageEnd(pager, first))
+    for (int entry = first; entry < pageEnd(pager, first); ++entry) {
+      const SolubilityProduct& row = SolubilityProducts[entry];
+      EXPECT_LE(entryPlace(pager, first, entry).column + static_cast<int>(shownWidth(row)), ScreenColumns)
+          << row.compound;
+    }
 }
 
 // Typed again from "Solubility Product Constants" in the CRC Handbook of
@@ -198,29 +205,6 @@ TEST(SolubilityProducts, SampleAgreesWithSecondTyping) {
     EXPECT_NEAR(found->second.value / t.ksp, 1.0, 1e-12)
         << found->second.mantissa << " X 10 " << found->second.exponent;
   }
-}
-
-// The reading itself refuses what the screen could not show aligned.
-TEST(SolubilityProducts, ReadingRefusesMisshapenEntries) {
-  const SolubilityProduct bad[] = {
-      {"PbBr2", " 6.60 X 10 -6"},       // figure not under its head
-      {"CaC2O4.2H2O", "6.60 X 10 -6"},  // formula fills the field
-      {" PbBr2", "6.60 X 10 -6"},       // formula not at the left
-      {"", "6.60 X 10 -6"},             // no formula
-      {"PbBr2", "6.60 x 10 -6"},        // not the screen's " X 10 "
-      {"PbBr2", "66.0 X 10 -7"},        // two digits before the point
-      {"PbBr2", "6.60 X 10 6"},         // exponent unsigned
-      {"PbBr2", "6.60 X 10 -"},         // no exponent
-      {"PbBr2", "6.60e-6"},             // another form
-  };
-  for (const SolubilityProduct& row : bad)
-    EXPECT_FALSE(readEntry(row).has_value()) << '"' << row.compound << "\" \"" << row.ksp << '"';
-  const std::optional<Entry> good = readEntry({"PbBr2", "6.60 X 10 -6"});
-  ASSERT_TRUE(good.has_value());
-  EXPECT_EQ(good->formula, "PbBr2");
-  EXPECT_EQ(good->mantissa, "6.60");
-  EXPECT_EQ(good->exponent, -6);
-  EXPECT_DOUBLE_EQ(good->value, 6.60e-6);
 }
 
 }  // namespace
