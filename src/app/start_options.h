@@ -62,7 +62,8 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
 
 // The usage of the letters, for h.
 void printUsage(std::FILE* out, const char* programRoot);
-// The usage of both ways of running, for --help.
+// The usage of both ways of running, for --help; the long options and their
+// lines come from their table.
 void printHelp(std::FILE* out);
 // "quillane 2.0".
 void printVersion(std::FILE* out);
