@@ -26,16 +26,12 @@ void takeClassic(CommandLine& line) { line.edition = TableEdition::Classic; }
 
 // --color WHEN: the colour choice, or false for a WHEN that names none.
 bool readColourOption(const LongOption& option, CommandLine& line) {
-  const char* when = option.values[0];
-  if (std::strcmp(when, "auto") == 0)
-    line.colour = ColourChoice::Auto;
-  else if (std::strcmp(when, "always") == 0)
-    line.colour = ColourChoice::Always;
-  else if (std::strcmp(when, "never") == 0)
-    line.colour = ColourChoice::Never;
-  else
-    return false;
-  return true;
+  for (const ColourChoiceName& known : ColourChoiceNames)
+    if (std::strcmp(option.values[0], known.name) == 0) {
+      line.colour = known.choice;
+      return true;
+    }
+  return false;
 }
 
 // --mouse and --no-mouse.

@@ -49,6 +49,14 @@ struct CommandLine {
   bool mouse;                              // --mouse, until a --no-mouse after it
 };
 
+// The words --color takes, which the completions offer too.
+struct ColourChoiceName {
+  const char* name;
+  ColourChoice choice;
+};
+inline constexpr ColourChoiceName ColourChoiceNames[] = {
+    {"auto", ColourChoice::Auto}, {"always", ColourChoice::Always}, {"never", ColourChoice::Never}};
+
 // The most answers one command line may ask for; more are refused.
 inline constexpr int MaxAnswerRequests = 65536;
 
