@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/version.h"
 #include "text/characters.h"
@@ -132,6 +133,16 @@ struct UsageWriter {
   }
 };
 
+// The part of `rest` before `cut` (all of it for npos), taking it and the
+// `apart` characters at the cut off `rest`. Without substr, which may throw
+// and so would bring in the C++ library.
+std::string_view firstPart(std::string_view& rest, std::size_t cut, std::size_t apart) {
+  if (cut == std::string_view::npos) return std::exchange(rest, std::string_view());
+  const std::string_view part(rest.data(), cut);
+  rest.remove_prefix(cut + apart);
+  return part;
+}
+
 // Calls `each` with every alternative of the usage words of the options of
 // `role` (parted by " | "), and whether it is the last.
 void forEachAlternative(OptionRole role, auto each) {
@@ -143,9 +154,8 @@ void forEachAlternative(OptionRole role, auto each) {
     for (std::string_view rest = row.usage; !rest.empty();) {
       const std::size_t cut = rest.find(Between);
       if (any) each(pending, false);
-      pending = rest.substr(0, cut);
+      pending = firstPart(rest, cut, Between.size());
       any = true;
-      rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + Between.size());
     }
   }
   if (any) each(pending, true);
@@ -179,8 +189,7 @@ void printHelpList(std::FILE* out, HelpList list, int column) {
     if (row.helpList != list || !row.help) continue;
     for (std::string_view rest = row.help; !rest.empty();) {
       const std::size_t end = rest.find('\n');
-      const std::string_view line = rest.substr(0, end);
-      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+      const std::string_view line = firstPart(rest, end, 1);
       const std::size_t tab = line.find('\t');
       if (tab == std::string_view::npos) {
         std::fprintf(out, "%*s%.*s\n", column, "", static_cast<int>(line.size()), line.data());
