@@ -9,7 +9,7 @@ int giveAnswers(std::span<const AnswerRequest> requests, bool json, std::FILE* i
   for (const AnswerRequest& request : requests) {
     // Every answer option's row has its function: the table does not
     // compile without it.
-    everyAnswer = request.option->answer(context, request) && everyAnswer;
+    everyAnswer = request.option->answer.function(context, request) && everyAnswer;
     // Nothing is written after a failed write: the rest would be lost too,
     // and a script must not take half its answers for all.
     if (outputFailed(context, false)) return WriteFailed;

@@ -62,6 +62,17 @@ enum class HelpList {
 // reports why there is none; true when answered.
 using AnswerFunction = bool(AnswerContext& context, const AnswerRequest& request);
 
+// An answer option's function, made only by AnswerWith<function>, which
+// takes no null: so the table checks at compile time that every answer has
+// one without comparing a function's address with null, which is no
+// constant where the compiler keeps null checks (under the sanitizers).
+struct AnswerBy {
+  AnswerFunction* function = nullptr;
+  bool given = false;
+};
+template <AnswerFunction& Function>
+inline constexpr AnswerBy AnswerWith = {&Function, true};
+
 inline constexpr int MaxOptionValues = 2;
 
 struct LongOptionRow {
@@ -77,8 +88,8 @@ struct LongOptionRow {
   // written, a tab, and the start of what it does; the lines after an entry's
   // first carry on what it does. nullptr where another row's lines name it.
   const char* help;
-  const char* missing;     // what to say when its values are missing; nullptr for none taken
-  AnswerFunction* answer;  // for an answer, the function that gives it; otherwise nullptr
+  const char* missing;  // what to say when its values are missing; nullptr for none taken
+  AnswerBy answer;      // for an answer, the function that gives it; otherwise none
 };
 
 // How many values an option takes.

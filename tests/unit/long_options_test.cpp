@@ -110,7 +110,7 @@ Given giveOne(const LongOptionRow& row, std::vector<const char*> values, bool js
   FILE* out = open_memstream(&outText, &outSize);
   FILE* err = open_memstream(&errText, &errSize);
   AnswerContext context = {in, out, err, json};
-  const bool answered = row.answer(context, request);
+  const bool answered = row.answer.function(context, request);
   std::fclose(in);
   std::fclose(out);
   std::fclose(err);
