@@ -1,22 +1,44 @@
-// Writes a shell completion script from its template, with the words that
-// come from the program's own data put in: the element symbols and names,
-// the converter's units and their other spellings, and the glossary's
-// terms. Generated at build time, so the lists never drift from the data.
+// Writes a shell completion script from its template, with what comes from
+// the program itself put in: the long options of the option table, the
+// words each kind of value takes where the data has a list of them (the
+// element symbols and names, the converter's units and their other
+// spellings, the glossary's terms, the named groups, the minerals, the
+// constants, the ions, the bonds, the species of the half reactions, the
+// compounds of the solubility products, the colour modes), and which words
+// to offer after which option. Generated at build time, so neither the
+// options nor the lists ever drift from the program.
 //
 //   completion_script TEMPLATE OUTPUT
+//   completion_script --options      the long options, one a line
 //
-// The template's line "# @WORDS@" becomes three array assignments that bash
-// and zsh read alike; every other line is copied as it is.
+// In the template, the line "# @WORDS@" becomes array assignments that bash
+// and zsh read alike; "# @FIRST_VALUES@" and "# @SECOND_VALUES@" become the
+// arms of a `case` over the option before the word being completed, or the
+// one before that: each calls the template's own _quillane_offer with the
+// array of words to offer (and "quoted" where a word holds a blank or a
+// character the shell reads), or _quillane_offer_nothing for free text.
+// Every other line is copied as it is.
 #include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "answers/long_options.h"
+#include "app/start_options.h"
 #include "calc/unit_abbreviations.h"
 #include "calc/unit_tables.h"
 #include "elements/element_record.h"
 #include "glossary/definition_list.h"
+#include "reference/anions.h"
+#include "reference/bond_energies.h"
+#include "reference/cations.h"
+#include "reference/electrochemical_series.h"
+#include "reference/element_groups.h"
+#include "reference/minerals.h"
+#include "reference/physical_constant_blocks.h"
+#include "reference/solubility_products.h"
+#include "text/characters.h"
 
 namespace {
 
@@ -27,50 +49,235 @@ std::string quoted(const std::string& word) {
   return out + "'";
 }
 
-std::string assignment(const char* name, const std::vector<std::string>& words) {
-  std::string line = std::string(name) + "=(";
+std::string assignment(const std::string& name, const std::vector<std::string>& words) {
+  std::string line = name + "=(";
   for (const std::string& word : words) line += "\n  " + quoted(word);
   return line + "\n)\n";
 }
 
+// Words in order, each once.
+struct WordList {
+  std::vector<std::string> words;
+  std::set<std::string> seen;
+  void add(const std::string& word) {
+    if (!word.empty() && seen.insert(word).second) words.push_back(word);
+  }
+};
+
 // Every element of either table: 110 to 118 answer with --modern, which may
 // stand in QUILLANE_OPTIONS where the completion cannot see it.
 std::vector<std::string> elementWords() {
-  std::vector<std::string> words;
-  for (int number = 1; number <= ModernElementCount; ++number) words.emplace_back(ElementTable[number].symbol);
-  for (int number = 1; number <= ModernElementCount; ++number) words.emplace_back(ElementTable[number].name);
-  return words;
+  WordList list;
+  for (int number = 1; number <= ModernElementCount; ++number) list.add(ElementTable[number].symbol);
+  for (int number = 1; number <= ModernElementCount; ++number) list.add(ElementTable[number].name);
+  return list.words;
 }
 
 // Each unit once, though several domains share some ("C" is a temperature
 // and a charge); in the converter's order, the other spellings after.
 std::vector<std::string> unitWords() {
-  std::vector<std::string> words;
-  std::set<std::string> seen;
-  auto add = [&](const std::string& word) {
-    if (seen.insert(word).second) words.push_back(word);
-  };
+  WordList list;
   for (const ConversionDomain& domain : ConversionDomains)
-    for (const UnitRecord& unit : domain.units) add(unit.name);
-  for (const UnitAbbreviation& abbreviation : UnitAbbreviations) add(abbreviation.written);
-  return words;
+    for (const UnitRecord& unit : domain.units) list.add(unit.name);
+  for (const UnitAbbreviation& abbreviation : UnitAbbreviations) list.add(abbreviation.written);
+  return list.words;
 }
 
 // A glossary entry is "term := definition".
 std::vector<std::string> termWords() {
-  std::vector<std::string> words;
+  WordList list;
   for (const char* entry : DefinitionList) {
     const std::string text = entry;
-    words.push_back(text.substr(0, text.find(" :=")));
+    list.add(text.substr(0, text.find(" :=")));
   }
-  return words;
+  return list.words;
+}
+
+std::string trimmedName(std::string_view name) { return std::string(trimmed(name, isSpace)); }
+
+std::vector<std::string> groupWords() {
+  WordList list;
+  for (const ElementGroup& group : ElementGroups) list.add(trimmedName(group.name));
+  return list.words;
+}
+
+std::vector<std::string> mineralWords() {
+  WordList list;
+  for (const MineralRecord& mineral : Minerals) list.add(trimmedName(mineral.name));
+  return list.words;
+}
+
+// The names, then the symbols as written ("N_A").
+std::vector<std::string> constantWords() {
+  WordList list;
+  for (const PhysicalConstantBlock& block : physicalConstantBlocks()) list.add(trimmedName(block.name));
+  for (const PhysicalConstantBlock& block : physicalConstantBlocks()) list.add(block.symbol);
+  return list.words;
+}
+
+// The names, then the formulas.
+std::vector<std::string> ionWords() {
+  WordList list;
+  for (const IonRecord& ion : Cations) list.add(ion.name);
+  for (const IonRecord& ion : Anions) list.add(ion.name);
+  for (const IonRecord& ion : Cations) list.add(ion.formula);
+  for (const IonRecord& ion : Anions) list.add(ion.formula);
+  return list.words;
+}
+
+std::vector<std::string> bondWords() {
+  WordList list;
+  for (const BondEnergy& bond : BondEnergies) list.add(std::string(bond.first) + bond.order + bond.second);
+  return list.words;
+}
+
+// The terms of the half reactions as written, their counts aside: not the
+// signs, nor the electrons.
+std::vector<std::string> speciesWords() {
+  WordList list;
+  for (const HalfReaction& half : ElectrochemicalSeries) {
+    const std::string reaction = half.reaction;
+    for (std::size_t start = 0; start < reaction.size();) {
+      std::size_t end = reaction.find(' ', start);
+      if (end == std::string::npos) end = reaction.size();
+      std::string term = reaction.substr(start, end - start);
+      start = end + 1;
+      term.erase(0, term.find_first_not_of("0123456789"));
+      bool letter = false;
+      for (const char c : term) letter = letter || isLower(c) || isUpper(c);
+      if (letter && term != "e") list.add(term);
+    }
+  }
+  return list.words;
+}
+
+std::vector<std::string> compoundWords() {
+  WordList list;
+  for (const SolubilityProduct& product : SolubilityProducts) list.add(product.compound);
+  return list.words;
+}
+
+std::vector<std::string> colourModeWords() {
+  WordList list;
+  for (const ColourChoiceName& mode : ColourChoiceNames) list.add(mode.name);
+  return list.words;
+}
+
+// The array that holds the words of a kind of value, or "" where there is
+// no list to offer (free text, a number, a formula). Every kind is named, so
+// a kind added without its words does not compile quietly.
+const char* arrayOf(OptionValue kind) {
+  switch (kind) {
+    case OptionValue::Element: return "_quillane_elements";
+    case OptionValue::Unit: return "_quillane_units";
+    case OptionValue::GlossaryTerm: return "_quillane_terms";
+    case OptionValue::Group: return "_quillane_groups";
+    case OptionValue::Mineral: return "_quillane_minerals";
+    case OptionValue::Constant: return "_quillane_constants";
+    case OptionValue::Ion: return "_quillane_ions";
+    case OptionValue::Bond: return "_quillane_bonds";
+    case OptionValue::Species: return "_quillane_species";
+    case OptionValue::Compound: return "_quillane_compounds";
+    case OptionValue::ColourMode: return "_quillane_color_modes";
+    case OptionValue::None:
+    case OptionValue::Number:
+    case OptionValue::FreeText:
+    case OptionValue::Formula: return "";
+  }
+  return "";
+}
+
+std::vector<std::string> wordsOf(OptionValue kind) {
+  switch (kind) {
+    case OptionValue::Element: return elementWords();
+    case OptionValue::Unit: return unitWords();
+    case OptionValue::GlossaryTerm: return termWords();
+    case OptionValue::Group: return groupWords();
+    case OptionValue::Mineral: return mineralWords();
+    case OptionValue::Constant: return constantWords();
+    case OptionValue::Ion: return ionWords();
+    case OptionValue::Bond: return bondWords();
+    case OptionValue::Species: return speciesWords();
+    case OptionValue::Compound: return compoundWords();
+    case OptionValue::ColourMode: return colourModeWords();
+    case OptionValue::None:
+    case OptionValue::Number:
+    case OptionValue::FreeText:
+    case OptionValue::Formula: return {};
+  }
+  return {};
+}
+
+// Whether bash must quote a word it inserts: a blank, a quote, a bracket or
+// another character the shell reads.
+bool needsQuoting(const std::vector<std::string>& words) {
+  for (const std::string& word : words)
+    for (const char c : word)
+      if (!isLower(c) && !isUpper(c) && !isDigit(c) && std::string_view("-_.+/,:@%").find(c) == std::string_view::npos)
+        return true;
+  return false;
+}
+
+// The kinds of value some option takes, in the order of their kinds.
+std::set<OptionValue> kindsTaken() {
+  std::set<OptionValue> kinds;
+  for (const LongOptionRow& row : longOptionTable())
+    for (int i = 0; i < valuesTaken(row); ++i) kinds.insert(row.values[i]);
+  return kinds;
+}
+
+std::string wordsPart() {
+  std::string part;
+  for (const OptionValue kind : kindsTaken())
+    if (arrayOf(kind)[0] != '\0') part += assignment(arrayOf(kind), wordsOf(kind));
+  std::vector<std::string> options;
+  for (const LongOptionRow& row : longOptionTable()) options.push_back(std::string("--") + row.name);
+  return part + assignment("_quillane_options", options);
+}
+
+// The case arms for the options' values at `place` (0 the first, 1 the
+// second), each line after `indent`: an arm for each list of words, with
+// the options that take it, and one for the options whose value there is
+// free text.
+std::string valueArms(int place, const std::string& indent) {
+  struct Arm {
+    OptionValue kind;
+    std::string pattern;  // the options, parted by " | "
+  };
+  std::vector<Arm> arms;  // in the table's order; free text last
+  Arm freeText = {OptionValue::FreeText, ""};
+  for (const LongOptionRow& row : longOptionTable()) {
+    if (valuesTaken(row) <= place) continue;
+    const OptionValue kind = row.values[place];
+    Arm* arm = &freeText;
+    if (arrayOf(kind)[0] != '\0') {
+      arm = nullptr;
+      for (Arm& known : arms)
+        if (known.kind == kind) arm = &known;
+      if (!arm) arm = &arms.emplace_back(Arm{kind, ""});
+    }
+    arm->pattern += (arm->pattern.empty() ? "--" : " | --") + std::string(row.name);
+  }
+  std::string text;
+  for (const Arm& arm : arms)
+    text += indent + arm.pattern + ") _quillane_offer " + arrayOf(arm.kind) +
+            (needsQuoting(wordsOf(arm.kind)) ? " quoted" : "") + " ;;\n";
+  if (!freeText.pattern.empty()) {
+    text += indent + "# Free text: a formula, a quantity, a name to look up.\n";
+    text += indent + freeText.pattern + ") _quillane_offer_nothing ;;\n";
+  }
+  return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--options") {
+    for (const LongOptionRow& row : longOptionTable()) std::printf("--%s\n", row.name);
+    return 0;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: completion_script TEMPLATE OUTPUT\n");
+    std::fprintf(stderr, "usage: completion_script TEMPLATE OUTPUT\n       completion_script --options\n");
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -79,21 +286,25 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string script;
-  bool placed = false;
+  std::set<std::string> placed;
   for (std::string line; std::getline(in, line);) {
-    if (line == "# @WORDS@") {
-      script += assignment("_quillane_elements", elementWords());
-      script += assignment("_quillane_units", unitWords());
-      script += assignment("_quillane_terms", termWords());
-      placed = true;
-    } else {
+    const std::string indent = line.substr(0, line.find_first_not_of(' '));
+    const std::string mark = line.substr(indent.size());
+    if (mark == "# @WORDS@")
+      script += wordsPart();
+    else if (mark == "# @FIRST_VALUES@")
+      script += valueArms(0, indent);
+    else if (mark == "# @SECOND_VALUES@")
+      script += valueArms(1, indent);
+    else
       script += line + "\n";
+    if (mark.starts_with("# @")) placed.insert(mark);
+  }
+  for (const char* mark : {"# @WORDS@", "# @FIRST_VALUES@", "# @SECOND_VALUES@"})
+    if (!placed.contains(mark)) {
+      std::fprintf(stderr, "completion_script: no line \"%s\" in %s\n", mark, argv[1]);
+      return 1;
     }
-  }
-  if (!placed) {
-    std::fprintf(stderr, "completion_script: no line \"# @WORDS@\" in %s\n", argv[1]);
-    return 1;
-  }
   // Written whole under another name, then renamed: a shell never reads half.
   const std::string partial = std::string(argv[2]) + ".new";
   std::ofstream out(partial);

@@ -1,106 +1,190 @@
-// The long options' names, their values and why one is refused.
+// The table of the long options, reading one with its values, and why one
+// is refused.
 #include "answers/long_options.h"
 
 #include <cstddef>
 #include <cstring>
+#include <iterator>
+
+#include "answers/answer_conversion.h"
+#include "answers/answer_element.h"
+#include "answers/answer_formula.h"
+#include "answers/answer_tables.h"
 
 namespace {
 
-struct LongOptionName {
-  const char* name;
-  LongOptionKind kind;
-  int values;
-  const char* missing;  // what to say when its values are missing
-};
+// The answer functions take the values they need; these give them the
+// request's.
+template <bool (*Give)(AnswerContext&)>
+bool withNoValue(AnswerContext& context, const AnswerRequest&) {
+  return Give(context);
+}
+template <bool (*Give)(AnswerContext&, const char*)>
+bool withOneValue(AnswerContext& context, const AnswerRequest& request) {
+  return Give(context, request.values[0]);
+}
+template <bool (*Give)(AnswerContext&, const char*, const char*)>
+bool withTwoValues(AnswerContext& context, const AnswerRequest& request) {
+  return Give(context, request.values[0], request.values[1]);
+}
+
+// "--formula -" weighs the lines of standard input.
+bool formulaOrLines(AnswerContext& context, const AnswerRequest& request) {
+  const char* formula = request.values[0];
+  return std::strcmp(formula, "-") == 0 ? answerFormulaLines(context) : answerFormula(context, formula);
+}
+
+using enum OptionRole;
+using enum OptionValue;
+using Kind = LongOptionKind;
+constexpr HelpList Screens = HelpList::ScreenStart;
+constexpr HelpList Listed = HelpList::LongOptions;
 
 // clang-format off
-constexpr LongOptionName LongOptionNames[] = {
-  {"element", LongOptionKind::Element, 1, "needs an element: its symbol, its name or its atomic number"},
-  {"formula", LongOptionKind::Formula, 1, "needs a formula, or - to read formulas from standard input"},
-  {"convert", LongOptionKind::Convert, 2, "needs a quantity with its unit, then the unit wanted"},
-  {"list",      LongOptionKind::List,      0, nullptr},
-  {"glossary",  LongOptionKind::Glossary,  1, "needs a term of the glossary, or the start of one"},
-  {"group",     LongOptionKind::Group,     1, "needs the name of a group of elements, or the start of one"},
-  {"mineral",   LongOptionKind::Mineral,   1, "needs the name of a mineral, or the start of one"},
-  {"constant",  LongOptionKind::Constant,  1, "needs the name or the symbol of a physical constant"},
-  {"ion",       LongOptionKind::Ion,       1, "needs the name or the formula of a common ion"},
-  {"bond",      LongOptionKind::Bond,      1, "needs a bond between two atoms, as C-H, C=O or N#N"},
-  {"potential", LongOptionKind::Potential, 1, "needs a species of a half reaction, as Cu(2+) or Cl2"},
-  {"ksp",       LongOptionKind::Ksp,       1, "needs a compound's formula, as AgCl"},
-  {"json",    LongOptionKind::Json,    0, nullptr},
-  {"help",    LongOptionKind::Help,    0, nullptr},
-  {"version", LongOptionKind::Version, 0, nullptr},
-  {"color",    LongOptionKind::Color,   1, "needs auto, always or never"},
-  {"mouse",    LongOptionKind::Mouse,   0, nullptr},
-  {"no-mouse", LongOptionKind::NoMouse, 0, nullptr},
-  {"modern",  LongOptionKind::Modern,  0, nullptr},
-  {"classic", LongOptionKind::Classic, 0, nullptr},
+constexpr LongOptionRow LongOptionTable[] = {
+  {"element", Answer, Kind::Answer, {Element}, "--element WHAT", Listed,
+   "--element WHAT\tan element's data as on its detail page, by symbol,\n"
+   "name (or the start of one) or atomic number\n",
+   "needs an element: its symbol, its name or its atomic number", AnswerWith<withOneValue<answerElement>>},
+  {"formula", Answer, Kind::Answer, {Formula}, "--formula FORMULA | --formula -", Listed,
+   "--formula FORMULA\tformula weight, empirical formula and percentages\n"
+   "by weight, as on the formula weight calculator\n"
+   "--formula -\tone formula a line from standard input, written\n"
+   "back as formula<TAB>weight\n",
+   "needs a formula, or - to read formulas from standard input", AnswerWith<formulaOrLines>},
+  {"convert", Answer, Kind::Answer, {FreeText, Unit}, "--convert 'QUANTITY UNIT' UNIT", Listed,
+   "--convert 'Q UNIT' TO\ta quantity in another unit of its domain, by the\n"
+   "unit converter's factors: --convert '5 km' miles\n",
+   "needs a quantity with its unit, then the unit wanted", AnswerWith<withTwoValues<answerConversion>>},
+  {"list", Answer, Kind::Answer, {}, "--list", Listed,
+   "--list\tevery element: number, symbol, name and weight\n",
+   nullptr, AnswerWith<withNoValue<answerElementList>>},
+  {"glossary", Answer, Kind::Answer, {GlossaryTerm}, "--glossary TERM", Listed,
+   "--glossary TERM\ta definition of the glossary; case and blanks do not\n"
+   "count, and a start of one term only is enough\n",
+   "needs a term of the glossary, or the start of one", AnswerWith<withOneValue<answerGlossary>>},
+  {"group", Answer, Kind::Answer, {Group}, "--group NAME", Listed,
+   "--group NAME\ta named group's elements, as the groups page shows them\n",
+   "needs the name of a group of elements, or the start of one", AnswerWith<withOneValue<answerGroup>>},
+  {"mineral", Answer, Kind::Answer, {Mineral}, "--mineral NAME", Listed,
+   "--mineral NAME\ta mineral's crystal system, formula and formula weight\n",
+   "needs the name of a mineral, or the start of one", AnswerWith<withOneValue<answerMineral>>},
+  {"constant", Answer, Kind::Answer, {Constant}, "--constant NAME", Listed,
+   "--constant NAME\ta physical constant, by its name or its symbol\n",
+   "needs the name or the symbol of a physical constant", AnswerWith<withOneValue<answerConstant>>},
+  {"ion", Answer, Kind::Answer, {Ion}, "--ion NAME", Listed,
+   "--ion NAME\ta common ion by its name or formula, with its charge\n",
+   "needs the name or the formula of a common ion", AnswerWith<withOneValue<answerIon>>},
+  {"bond", Answer, Kind::Answer, {Bond}, "--bond A-B", Listed,
+   "--bond A-B\ta bond's energy: C-H, C=O, N#N\n",
+   "needs a bond between two atoms, as C-H, C=O or N#N", AnswerWith<withOneValue<answerBond>>},
+  {"potential", Answer, Kind::Answer, {Species}, "--potential SPECIES", Listed,
+   "--potential SPECIES\tthe half reactions that hold it, with their potentials\n",
+   "needs a species of a half reaction, as Cu(2+) or Cl2", AnswerWith<withOneValue<answerPotential>>},
+  {"ksp", Answer, Kind::Answer, {Compound}, "--ksp COMPOUND", Listed,
+   "--ksp COMPOUND\ta compound's solubility product\n",
+   "needs a compound's formula, as AgCl", AnswerWith<withOneValue<answerSolubilityProduct>>},
+  {"json", HowToAnswer, Kind::Json, {}, "[--json]", Listed,
+   "--json\tthe answers as JSON objects, one a line\n", nullptr, {}},
+  {"modern", Start, Kind::Modern, {}, "[--modern|--classic]", Listed,
+   "--modern\tthe table of all 118 elements, weighed with the\n"
+   "atomic weights of 2021; the answers follow it\n", nullptr, {}},
+  {"classic", Start, Kind::Classic, {}, nullptr, Listed,
+   "--classic\tthe table of 109 elements (the default)\n", nullptr, {}},
+  {"help", PrintInstead, Kind::PrintHelp, {}, "--help", Listed,
+   "--help\tthis text\n", nullptr, {}},
+  {"version", PrintInstead, Kind::PrintVersion, {}, "--version", Listed,
+   "--version\tthe version\n", nullptr, {}},
+  {"color", Start, Kind::Color, {ColourMode}, "[--color=auto|always|never]", Screens,
+   "--color=WHEN\tcolour the elements by category: auto (where the terminal\n"
+   "has colours and NO_COLOR is unset or empty), always, never\n",
+   "needs auto, always or never", {}},
+  {"mouse", Start, Kind::Mouse, {}, "[--mouse]", Screens,
+   "--mouse\ta click moves to an element, on the selected one opens its\n"
+   "page; the wheel turns pages (--no-mouse: none, the default)\n", nullptr, {}},
+  {"no-mouse", Start, Kind::NoMouse, {}, nullptr, Screens, nullptr, nullptr, {}},
 };
 // clang-format on
 
-const LongOptionName* findLongOption(const char* name, std::size_t length) {
-  for (const LongOptionName& option : LongOptionNames)
-    if (std::strlen(option.name) == length && std::strncmp(option.name, name, length) == 0) return &option;
-  return nullptr;
+// The role each kind of option has: every kind named, so a kind added
+// without its role does not compile quietly.
+constexpr OptionRole roleOf(LongOptionKind kind) {
+  switch (kind) {
+    case Kind::Answer: return Answer;
+    case Kind::Json: return HowToAnswer;
+    case Kind::PrintHelp:
+    case Kind::PrintVersion: return PrintInstead;
+    case Kind::Modern:
+    case Kind::Classic:
+    case Kind::Color:
+    case Kind::Mouse:
+    case Kind::NoMouse: return Start;
+  }
+  return Start;
 }
+
+constexpr bool sameText(const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }
+
+// What the table must hold for the reader, the answers and --help to be
+// right: an answer gives its answer by its function and nothing else has
+// one; an option taking values says what to say when they are missing;
+// names are unique; each kind other than Answer stands once.
+constexpr bool rowIsWhole(const LongOptionRow& row) {
+  if (row.name == nullptr || row.name[0] == '\0' || row.role != roleOf(row.kind)) return false;
+  if ((row.role == Answer) != row.answer.given) return false;
+  if ((valuesTaken(row) > 0) != (row.missing != nullptr)) return false;
+  for (int i = valuesTaken(row); i < MaxOptionValues; ++i)
+    if (row.values[i] != None) return false;  // no value after a None
+  return true;
+}
+
+constexpr bool tableIsWhole() {
+  for (const LongOptionRow& row : LongOptionTable) {
+    if (!rowIsWhole(row)) return false;
+    int sameName = 0;
+    int sameKind = 0;
+    for (const LongOptionRow& other : LongOptionTable) {
+      sameName += sameText(row.name, other.name) ? 1 : 0;
+      sameKind += row.kind == other.kind ? 1 : 0;
+    }
+    if (sameName != 1 || (row.kind != Kind::Answer && sameKind != 1)) return false;
+  }
+  return true;
+}
+static_assert(tableIsWhole(), "a long option's row is not whole: see rowIsWhole and tableIsWhole");
 
 }  // namespace
 
-bool isLongOption(const char* argument) { return argument[0] == '-' && argument[1] == '-'; }
+std::span<const LongOptionRow> longOptionTable() { return LongOptionTable; }
 
-bool isStartOption(LongOptionKind kind) {
-  switch (kind) {
-    case LongOptionKind::Modern:
-    case LongOptionKind::Classic:
-    case LongOptionKind::Color:
-    case LongOptionKind::Mouse:
-    case LongOptionKind::NoMouse: return true;
-    default: return false;
-  }
+const LongOptionRow* findLongOption(std::string_view name) {
+  for (const LongOptionRow& row : LongOptionTable)
+    if (name == row.name) return &row;
+  return nullptr;
 }
+
+bool isLongOption(const char* argument) { return argument[0] == '-' && argument[1] == '-'; }
 
 bool isEndOfOptions(const char* argument) { return std::strcmp(argument, "--") == 0; }
 
-bool isAnswerOption(LongOptionKind kind) {
-  // Named one by one: an option added later (a start option) is no answer
-  // unless it is added here.
-  switch (kind) {
-    case LongOptionKind::Element:
-    case LongOptionKind::Formula:
-    case LongOptionKind::Convert:
-    case LongOptionKind::List:
-    case LongOptionKind::Glossary:
-    case LongOptionKind::Group:
-    case LongOptionKind::Mineral:
-    case LongOptionKind::Constant:
-    case LongOptionKind::Ion:
-    case LongOptionKind::Bond:
-    case LongOptionKind::Potential:
-    case LongOptionKind::Ksp: return true;
-    default: return false;
-  }
-}
-
 const char* longOptionRefusal(const LongOption& option) {
-  if (option.kind == LongOptionKind::Unknown) return "unknown option";
+  if (!option.row) return "unknown option";
   if (option.valueNotWanted) return "takes no value";
-  if (option.valueCount < option.valuesWanted)
-    for (const LongOptionName& known : LongOptionNames)
-      if (known.kind == option.kind) return known.missing;
+  if (option.valueCount < option.valuesWanted) return option.row->missing;
   return nullptr;
 }
 
 LongOption readLongOption(int argc, const char* const* argv, int index) {
-  LongOption option = {LongOptionKind::Unknown, {nullptr, nullptr}, 0, 0, 1, false};
+  LongOption option = {nullptr, {nullptr, nullptr}, 0, 0, 1, false};
   const char* name = argv[index] + 2;
   const char* equals = std::strchr(name, '=');
-  const LongOptionName* known =
-      findLongOption(name, equals ? static_cast<std::size_t>(equals - name) : std::strlen(name));
+  const LongOptionRow* known =
+      findLongOption(std::string_view(name, equals ? static_cast<std::size_t>(equals - name) : std::strlen(name)));
   if (!known) return option;
-  option.kind = known->kind;
-  option.valuesWanted = known->values;
+  option.row = known;
+  option.valuesWanted = valuesTaken(*known);
   if (equals) {
-    if (known->values == 0)
+    if (option.valuesWanted == 0)
       option.valueNotWanted = true;
     else
       option.values[option.valueCount++] = equals + 1;

@@ -4,47 +4,114 @@
 // of the screens, or, as start options (--modern, --classic, --color,
 // --mouse, --no-mouse), change how the screens and the answers start. A lone
 // "--" ends the options: what follows it is values.
+//
+// Every long option is one row of one table (LongOptionTable): its name,
+// its role, its values and what they are, its lines of --help, what to say
+// when its values are missing and, for an answer, the function that gives
+// it. The command line's reader, the answers, --help and the completion
+// scripts all read that table, so an option is added in one place.
 #pragma once
 
-enum class LongOptionKind {
+#include <span>
+#include <string_view>
+
+struct AnswerContext;
+struct AnswerRequest;
+struct LongOptionRow;
+
+// What an option is for.
+enum class OptionRole {
+  Start,         // changes how the screens and the answers start; may also stand in QUILLANE_OPTIONS
+  Answer,        // asks for an answer on standard output
+  HowToAnswer,   // says how the answers are written (--json)
+  PrintInstead,  // prints something instead of the screens and the answers (--help, --version)
+};
+
+// The options other than the answers, each told apart by what it sets. The
+// answers are all Answer, told apart by their rows' functions, so that
+// adding one needs no new name here.
+enum class LongOptionKind { Answer, Json, PrintHelp, PrintVersion, Modern, Classic, Color, Mouse, NoMouse };
+
+// What a value of an option is: the completion scripts offer the words of
+// its kind after the option, where the data has a list of them.
+enum class OptionValue {
+  None,  // no value in this place
   Element,
-  Formula,
-  Convert,
-  List,
-  Glossary,
+  Unit,
+  GlossaryTerm,
   Group,
   Mineral,
   Constant,
   Ion,
   Bond,
-  Potential,
-  Ksp,
-  Json,
-  Help,
-  Version,
-  Modern,
-  Classic,
-  Color,
-  Mouse,
-  NoMouse,
-  Unknown
+  Species,   // of a half reaction
+  Compound,  // of the solubility products
+  ColourMode,
+  Number,
+  FreeText,
+  Formula,
 };
 
-// Whether the option asks for an answer (--element, --list, ...), as
-// against one that says how to answer (--json) or what to print instead.
-bool isAnswerOption(LongOptionKind kind);
+// Where --help lists an option.
+enum class HelpList {
+  ScreenStart,  // among the start options that change only the screens
+  LongOptions,  // in the list of long options
+};
 
-// Whether the option is a start option: one that may also stand in
-// QUILLANE_OPTIONS.
-bool isStartOption(LongOptionKind kind);
+// Gives the answer that `request` asks for on the context's output, or
+// reports why there is none; true when answered.
+using AnswerFunction = bool(AnswerContext& context, const AnswerRequest& request);
+
+// An answer option's function, made only by AnswerWith<function>, which
+// takes no null: so the table checks at compile time that every answer has
+// one without comparing a function's address with null, which is no
+// constant where the compiler keeps null checks (under the sanitizers).
+struct AnswerBy {
+  AnswerFunction* function = nullptr;
+  bool given = false;
+};
+template <AnswerFunction& Function>
+inline constexpr AnswerBy AnswerWith = {&Function, true};
+
+inline constexpr int MaxOptionValues = 2;
+
+struct LongOptionRow {
+  const char* name;  // without the "--"
+  OptionRole role;
+  LongOptionKind kind;
+  OptionValue values[MaxOptionValues];  // what each value is; None past the last
+  // Its words in the usage at the top of --help ("--element WHAT"; "|" parts
+  // alternatives), or nullptr where another row's words name it.
+  const char* usage;
+  HelpList helpList;
+  // Its lines in --help's list: each entry's first line is the option as
+  // written, a tab, and the start of what it does; the lines after an entry's
+  // first carry on what it does. nullptr where another row's lines name it.
+  const char* help;
+  const char* missing;  // what to say when its values are missing; nullptr for none taken
+  AnswerBy answer;      // for an answer, the function that gives it; otherwise none
+};
+
+// How many values an option takes.
+constexpr int valuesTaken(const LongOptionRow& row) {
+  int count = 0;
+  while (count < MaxOptionValues && row.values[count] != OptionValue::None) ++count;
+  return count;
+}
+
+// Every long option, in the order --help lists them.
+std::span<const LongOptionRow> longOptionTable();
+
+// The row of the option named `name` (without "--"), or nullptr.
+const LongOptionRow* findLongOption(std::string_view name);
 
 struct LongOption {
-  LongOptionKind kind;
-  const char* values[2];  // into argv
-  int valueCount;         // the values found
-  int valuesWanted;       // the values the option takes
-  int argumentsUsed;      // the option's own argument and the values after it
-  bool valueNotWanted;    // "=value" given to an option that takes none
+  const LongOptionRow* row;             // nullptr for an unknown option
+  const char* values[MaxOptionValues];  // into argv
+  int valueCount;                       // the values found
+  int valuesWanted;                     // the values the option takes
+  int argumentsUsed;                    // the option's own argument and the values after it
+  bool valueNotWanted;                  // "=value" given to an option that takes none
 };
 
 bool isLongOption(const char* argument);
@@ -59,6 +126,6 @@ bool isEndOfOptions(const char* argument);
 // One answer the command line asks for, in the order given: an answer
 // option with its values (none for --list).
 struct AnswerRequest {
-  LongOptionKind kind;
-  const char* values[2];  // into argv
+  const LongOptionRow* option;
+  const char* values[MaxOptionValues];  // into argv
 };

@@ -4,6 +4,8 @@
 #include "app/start_options.h"
 
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "platform/version.h"
 #include "text/characters.h"
@@ -25,32 +27,35 @@ void takeClassic(CommandLine& line) { line.edition = TableEdition::Classic; }
 
 // --color WHEN: the colour choice, or false for a WHEN that names none.
 bool readColourOption(const LongOption& option, CommandLine& line) {
-  const char* when = option.values[0];
-  if (std::strcmp(when, "auto") == 0)
-    line.colour = ColourChoice::Auto;
-  else if (std::strcmp(when, "always") == 0)
-    line.colour = ColourChoice::Always;
-  else if (std::strcmp(when, "never") == 0)
-    line.colour = ColourChoice::Never;
-  else
-    return false;
-  return true;
+  for (const ColourChoiceName& known : ColourChoiceNames)
+    if (std::strcmp(option.values[0], known.name) == 0) {
+      line.colour = known.choice;
+      return true;
+    }
+  return false;
 }
 
 // --mouse and --no-mouse.
-void readMouseOption(const LongOption& option, CommandLine& line) { line.mouse = option.kind == LongOptionKind::Mouse; }
+void readMouseOption(const LongOption& option, CommandLine& line) {
+  line.mouse = option.row->kind == LongOptionKind::Mouse;
+}
 
-// Applies a start option to `line`; why it cannot, or nullptr.
+// Applies a start option to `line`; why it cannot, or nullptr. Every kind
+// is named, so that a start option added without its effect does not
+// compile; the others set nothing here.
 const char* applyStartOption(const LongOption& option, CommandLine& line) {
-  switch (option.kind) {
+  switch (option.row->kind) {
     case LongOptionKind::Modern: takeModern(line); break;
     case LongOptionKind::Classic: takeClassic(line); break;
     case LongOptionKind::Color:
-      if (!readColourOption(option, line)) return "needs auto, always or never";
+      if (!readColourOption(option, line)) return option.row->missing;
       break;
     case LongOptionKind::Mouse:
     case LongOptionKind::NoMouse: readMouseOption(option, line); break;
-    default: break;  // not a start option
+    case LongOptionKind::Answer:
+    case LongOptionKind::Json:
+    case LongOptionKind::PrintHelp:
+    case LongOptionKind::PrintVersion: break;
   }
   return nullptr;
 }
@@ -87,7 +92,7 @@ bool readStandingOptions(const char* standing, CommandLine& line) {
     if (!isLongOption(word)) return refuse(word, "is not a start option (such as --modern, --color=never or --mouse)");
     const LongOption option = readLongOption(count, StandingWords, i);
     if (const char* reason = longOptionRefusal(option)) return refuse(word, reason);
-    if (!isStartOption(option.kind))
+    if (option.row->role != OptionRole::Start)
       return refuse(word, "is not a start option (such as --modern, --color=never or --mouse)");
     if (const char* reason = applyStartOption(option, line)) return refuse(word, reason);
     i += option.argumentsUsed - 1;
@@ -101,6 +106,101 @@ void readLetters(const char* arg, DisplayToggles& toggles) {
   if (std::strchr(arg, 'x')) toggles.showAtomicNumbers = 0;
   if (std::strchr(arg, 'y')) toggles.showConfiguration = 0;
   if (std::strchr(arg, 'z')) toggles.showExpandedView = 0;
+}
+
+// The widest line of --help.
+constexpr int HelpWidth = 79;
+
+// Writes the words of a usage line, each after a blank, or, where it would
+// pass HelpWidth, on a line of its own under the first word.
+struct UsageWriter {
+  std::FILE* out;
+  int indent;  // the column of the first word
+  int column;  // where the next blank or word goes
+  bool first;  // no word written yet
+  void put(std::string_view word, const char* after) {
+    const int width = static_cast<int>(word.size() + std::strlen(after));
+    if (!first && column + 1 + width > HelpWidth) {
+      std::fprintf(out, "\n%*s", indent, "");
+      column = indent;
+    } else if (!first) {
+      std::fputc(' ', out);
+      ++column;
+    }
+    std::fprintf(out, "%.*s%s", static_cast<int>(word.size()), word.data(), after);
+    column += width;
+    first = false;
+  }
+};
+
+// The part of `rest` before `cut` (all of it for npos), taking it and the
+// `apart` characters at the cut off `rest`. Without substr, which may throw
+// and so would bring in the C++ library.
+std::string_view firstPart(std::string_view& rest, std::size_t cut, std::size_t apart) {
+  if (cut == std::string_view::npos) return std::exchange(rest, std::string_view());
+  const std::string_view part(rest.data(), cut);
+  rest.remove_prefix(cut + apart);
+  return part;
+}
+
+// Calls `each` with every alternative of the usage words of the options of
+// `role` (parted by " | "), and whether it is the last.
+void forEachAlternative(OptionRole role, auto each) {
+  constexpr std::string_view Between = " | ";
+  std::string_view pending;
+  bool any = false;
+  for (const LongOptionRow& row : longOptionTable()) {
+    if (row.role != role || !row.usage) continue;
+    for (std::string_view rest = row.usage; !rest.empty();) {
+      const std::size_t cut = rest.find(Between);
+      if (any) each(pending, false);
+      pending = firstPart(rest, cut, Between.size());
+      any = true;
+    }
+  }
+  if (any) each(pending, true);
+}
+
+// One usage line of the options of `role`: `lead` after "quillane ", the
+// alternatives parted by `between`, and `end` after the last.
+void printUsageLine(std::FILE* out, OptionRole role, std::string_view lead, const char* between, const char* end) {
+  std::fprintf(out, "       quillane %.*s", static_cast<int>(lead.size()), lead.data());
+  UsageWriter writer = {out, 16 + static_cast<int>(lead.size()), 16 + static_cast<int>(lead.size()), true};
+  forEachAlternative(role, [&](std::string_view word, bool last) { writer.put(word, last ? end : between); });
+  std::fputc('\n', out);
+}
+
+// The usage of the long options, from the table: the answers with how to
+// write them, the start options, and what prints instead.
+void printUsageLines(std::FILE* out) {
+  char lead[128] = "";
+  for (const LongOptionRow& row : longOptionTable())
+    if (row.role == OptionRole::HowToAnswer && row.usage)
+      std::snprintf(lead + std::strlen(lead), sizeof lead - std::strlen(lead), "%s ", row.usage);
+  printUsageLine(out, OptionRole::Answer, lead, " |", " ...");
+  printUsageLine(out, OptionRole::Start, "", "", "");
+  printUsageLine(out, OptionRole::PrintInstead, "", " |", "");
+}
+
+// The lines of --help of the options listed in `list`, what each does
+// starting at `column`.
+void printHelpList(std::FILE* out, HelpList list, int column) {
+  for (const LongOptionRow& row : longOptionTable()) {
+    if (row.helpList != list || !row.help) continue;
+    for (std::string_view rest = row.help; !rest.empty();) {
+      const std::size_t end = rest.find('\n');
+      const std::string_view line = firstPart(rest, end, 1);
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) {
+        std::fprintf(out, "%*s%.*s\n", column, "", static_cast<int>(line.size()), line.data());
+        continue;
+      }
+      const int termWidth = static_cast<int>(tab) + 2;
+      const int pad = termWidth < column ? column - termWidth : 1;
+      std::fprintf(out, "  %.*s%*s%.*s\n", static_cast<int>(tab), line.data(), pad, "",
+                   static_cast<int>(line.size() - tab - 1), line.data() + tab + 1);
+    }
+  }
 }
 
 }  // namespace
@@ -120,8 +220,8 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
   int requests = 0;
   bool optionsEnded = false;  // after "--"
   // The answer whose option came last and takes values: an argument after
-  // its values that is no option is another value of it, answered in turn
-  // ("--element Fe Cu"; for --convert another unit wanted).
+  // its values that is no option is another of its last value, answered in
+  // turn ("--element Fe Cu"; for --convert another unit wanted).
   const AnswerRequest* taking = nullptr;
   int leftOver = 0;  // the first argument that no option takes, if any
   const auto request = [&](const AnswerRequest& asked) {
@@ -139,15 +239,15 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
       const LongOption option = readLongOption(argc, argv, i);
       if (const char* reason = longOptionRefusal(option)) return refuse(i, reason);
       taking = nullptr;
-      if (isAnswerOption(option.kind)) {
-        if (!request({option.kind, {option.values[0], option.values[1]}}))
-          return refuse(i, "too many answers asked at once");
-        if (option.valuesWanted > 0) taking = &Requests[requests - 1];
-      }
-      switch (option.kind) {
+      switch (option.row->kind) {
+        case LongOptionKind::Answer:
+          if (!request({option.row, {option.values[0], option.values[1]}}))
+            return refuse(i, "too many answers asked at once");
+          if (option.valuesWanted > 0) taking = &Requests[requests - 1];
+          break;
         case LongOptionKind::Json: json = i; break;
-        case LongOptionKind::Help: help = true; break;
-        case LongOptionKind::Version: version = true; break;
+        case LongOptionKind::PrintHelp: help = true; break;
+        case LongOptionKind::PrintVersion: version = true; break;
         case LongOptionKind::Modern:
         case LongOptionKind::Classic:
         case LongOptionKind::Color:
@@ -155,7 +255,6 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
         case LongOptionKind::NoMouse:
           if (const char* reason = applyStartOption(option, line)) return refuse(i, reason);
           break;
-        default: break;
       }
       i += option.argumentsUsed - 1;
       continue;
@@ -165,7 +264,7 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
     const bool value = optionsEnded || arg[0] != '-' || arg[1] == '\0';
     if (taking && value) {
       AnswerRequest next = *taking;
-      next.values[next.kind == LongOptionKind::Convert ? 1 : 0] = arg;
+      next.values[valuesTaken(*next.option) - 1] = arg;
       if (!request(next)) return refuse(i, "too many answers asked at once");
       continue;
     }
@@ -207,16 +306,9 @@ void printUsage(std::FILE* out, const char* programRoot) {
 }
 
 void printHelp(std::FILE* out) {
+  std::fputs("Usage: quillane [-wxyz] [-h]\n", out);
+  printUsageLines(out);
   std::fputs(
-      "Usage: quillane [-wxyz] [-h]\n"
-      "       quillane [--json] --element WHAT | --formula FORMULA | --formula - |\n"
-      "                         --convert 'QUANTITY UNIT' UNIT ...\n"
-      "       quillane [--json] --list | --glossary TERM | --group NAME |\n"
-      "                         --mineral NAME | --constant NAME | --ion NAME |\n"
-      "                         --bond A-B |\n"
-      "                         --potential SPECIES | --ksp COMPOUND ...\n"
-      "       quillane [--modern|--classic] [--color=auto|always|never] [--mouse]\n"
-      "       quillane --help | --version\n"
       "\n"
       "The Quillane Periodic Table of the Elements: a periodic table and chemistry\n"
       "reference for a terminal of 80x24 or more.\n"
@@ -226,39 +318,17 @@ void printHelp(std::FILE* out) {
       "  x  atomic numbers off               z  element panel off\n"
       "  h  print the start options and exit with status 1\n"
       "\n"
-      "Start options, long options that change how the screens start:\n"
-      "  --color=WHEN  colour the elements by category: auto (where the terminal\n"
-      "                has colours and NO_COLOR is unset or empty), always, never\n"
-      "  --mouse       a click moves to an element, on the selected one opens its\n"
-      "                page; the wheel turns pages (--no-mouse: none, the default)\n"
+      "Start options, long options that change how the screens start:\n",
+      out);
+  printHelpList(out, HelpList::ScreenStart, 16);
+  std::fputs(
       "\n"
       "With long options it answers on standard output, as plain text for a pipe,\n"
       "and needs no terminal. Each may be given more than once; the answers come\n"
-      "in order.\n"
-      "  --element WHAT        an element's data as on its detail page, by symbol,\n"
-      "                        name (or the start of one) or atomic number\n"
-      "  --formula FORMULA     formula weight, empirical formula and percentages\n"
-      "                        by weight, as on the formula weight calculator\n"
-      "  --formula -           one formula a line from standard input, written\n"
-      "                        back as formula<TAB>weight\n"
-      "  --convert 'Q UNIT' TO a quantity in another unit of its domain, by the\n"
-      "                        unit converter's factors: --convert '5 km' miles\n"
-      "  --list                every element: number, symbol, name and weight\n"
-      "  --glossary TERM       a definition of the glossary; case and blanks do not\n"
-      "                        count, and a start of one term only is enough\n"
-      "  --group NAME          a named group's elements, as the groups page shows them\n"
-      "  --mineral NAME        a mineral's crystal system, formula and formula weight\n"
-      "  --constant NAME       a physical constant, by its name or its symbol\n"
-      "  --ion NAME            a common ion by its name or formula, with its charge\n"
-      "  --bond A-B            a bond's energy: C-H, C=O, N#N\n"
-      "  --potential SPECIES   the half reactions that hold it, with their potentials\n"
-      "  --ksp COMPOUND        a compound's solubility product\n"
-      "  --json                the answers as JSON objects, one a line\n"
-      "  --modern              the table of all 118 elements, weighed with the\n"
-      "                        atomic weights of 2021; the answers follow it\n"
-      "  --classic             the table of 109 elements (the default)\n"
-      "  --help                this text\n"
-      "  --version             the version\n"
+      "in order.\n",
+      out);
+  printHelpList(out, HelpList::LongOptions, 24);
+  std::fputs(
       "\n"
       "Words after an option's value are more values, answered one by one\n"
       "(--element Fe Cu); -- ends the options.\n"

@@ -49,6 +49,14 @@ struct CommandLine {
   bool mouse;                              // --mouse, until a --no-mouse after it
 };
 
+// The words --color takes, which the completions offer too.
+struct ColourChoiceName {
+  const char* name;
+  ColourChoice choice;
+};
+inline constexpr ColourChoiceName ColourChoiceNames[] = {
+    {"auto", ColourChoice::Auto}, {"always", ColourChoice::Always}, {"never", ColourChoice::Never}};
+
 // The most answers one command line may ask for; more are refused.
 inline constexpr int MaxAnswerRequests = 65536;
 
@@ -62,7 +70,8 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
 
 // The usage of the letters, for h.
 void printUsage(std::FILE* out, const char* programRoot);
-// The usage of both ways of running, for --help.
+// The usage of both ways of running, for --help; the long options and their
+// lines come from their table.
 void printHelp(std::FILE* out);
 // "quillane 2.0".
 void printVersion(std::FILE* out);

@@ -2,14 +2,17 @@
 # The completion scripts the build made, asked for completions as the shells
 # ask: bash sources the script and calls its function with COMP_WORDS set;
 # zsh loads it from its function path, as compinit does, with compadd and
-# compset standing in for the completion system. Every element word offered
-# is one the program answers, and every option --help names is offered.
+# compset standing in for the completion system. Every word offered after an
+# option is one the program answers; every option of the program's option
+# table (as the completion_script tool lists it) and every option --help
+# names is offered.
 #
-#   tests/install/completion_test.sh BUILD_DIR PROGRAM
+#   tests/install/completion_test.sh BUILD_DIR PROGRAM COMPLETION_SCRIPT
 set -eu
 
 build_dir=$1
 program=$2
+completion_script=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillane-completion-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -64,6 +67,11 @@ SCRIPT
 # A completion function returns 1 where it offers nothing.
 offered_by_zsh() { zsh -f "$work/complete.zsh" "$work/functions" "$@" || true; }
 
+# The long options of the table, one a line, and how many.
+"$completion_script" --options > "$work/table_options"
+option_count=$(grep -c '' "$work/table_options")
+[ "$option_count" -gt 0 ] || fail "completion_script --options lists no option"
+
 # expect SHELL WHAT... -- WORDS: each WHAT ("=word" offered, "!word" not
 # offered, "#N" exactly N words offered) for the command line WORDS.
 expect() {
@@ -97,21 +105,32 @@ expect bash '=Molarity (M)' '!Fe' -- --glossary MOL
 expect bash =miles =mi =mi/h '!meters' -- --convert '5 km' mi
 expect bash '=atomic mass units' '#1' -- --convert '12 u' atomic
 expect bash =--color '#1' -- --col
-expect bash =--element =--no-mouse =--ksp '#20' -- --
+expect bash =--element =--no-mouse =--ksp "#$option_count" -- --
 expect bash =always '#1' -- --color = al
 expect bash =auto =always =never '#3' -- --color =
 expect bash =never '#1' -- --color n
 expect bash '#0' -- --formula ''
 expect bash '#0' -- --convert ''
 expect bash '#0' -- fe
+expect bash =Halogens '#1' -- --group halo
+expect bash =Quartz '!Fe' -- --mineral QUA
+expect bash =C-C =C=O =C#N '!H-C' -- --bond c
+expect bash '=Cu(2+)' -- --potential Cu
+expect bash =AgCl '!Fe' -- --ksp agc
+expect bash =nitrate =NO3 -- --ion n
+expect bash =N_A -- --constant N_
+expect bash =--element '#1' -- --convert '5 km' mi --e
+expect bash '#0' -- --convert '5 km' --e
 # zsh offers the context's candidates.
 expect zsh =Fe =Uranium =Oganesson '#236' -- --element ''
 expect zsh "=Amonton's Law" '=Molarity (M)' '#192' -- --glossary ''
 expect zsh =miles '=atomic mass units' =km '!Fe' -- --convert '5 km' ''
 expect zsh =auto =always =never '#3' -- --color=
 expect zsh =auto '#3' -- --color ''
-expect zsh =--element =--mouse '#20' -- --
+expect zsh =--element =--mouse "#$option_count" -- --
 expect zsh '#0' -- --formula ''
+expect zsh =never '#3' -- --color=n
+expect zsh =Halogens =Metals -- --group=
 expect zsh '#0' -- --element Fe ''
 
 # The element words: 118 symbols and 118 names, every one answered by the
@@ -121,14 +140,34 @@ offered_by_bash --element '' > "$work/elements"
 while IFS= read -r word; do
   TERM=dumb "$program" --modern --element "$word" > /dev/null 2>&1 || fail "the program does not answer --modern --element $word"
 done < "$work/elements"
+# Every word of the other lists after its option, answered by the program
+# in one run ("--" keeps a word that starts with a dash a value); a run that
+# fails is named word by word.
+for option in group mineral constant ion bond potential ksp; do
+  offered_by_bash "--$option" '' > "$work/words"
+  [ -s "$work/words" ] || { fail "no words offered after --$option"; continue; }
+  first=$(head -n 1 "$work/words")
+  tail -n +2 "$work/words" | tr '\n' '\0' | xargs -0 sh -c 'TERM=dumb "$0" "$@" > /dev/null 2>&1' \
+    "$program" "--$option" "$first" -- || {
+    while IFS= read -r word; do
+      TERM=dumb "$program" "--$option" "$word" > /dev/null 2>&1 || fail "the program does not answer --$option $word"
+    done < "$work/words"
+  }
+done
 # Every glossary term once.
 offered_by_bash --glossary '' > "$work/terms"
 [ "$(sort -u "$work/terms" | grep -c '')" = 192 ] || fail "$(sort -u "$work/terms" | grep -c '') glossary terms, not 192"
-# Every long option that --help names is offered.
+# Every long option of the table, and every one that --help names, is
+# offered by both shells.
 offered_by_bash -- > "$work/options"
+offered_by_zsh -- > "$work/zsh_options"
+while IFS= read -r option; do
+  grep -qxF -- "$option" "$work/options" || fail "bash does not offer $option of the option table"
+  grep -qxF -- "$option" "$work/zsh_options" || fail "zsh does not offer $option of the option table"
+done < "$work/table_options"
 for option in $(TERM=dumb "$program" --help | grep -o -- '--[a-z-]*[a-z]' | sort -u); do
   grep -qxF -- "$option" "$work/options" || fail "--help names $option; the completion does not offer it"
 done
 
-[ $status = 0 ] && echo "bash and zsh complete the options, elements, units, terms and colour modes"
+[ $status = 0 ] && echo "bash and zsh complete the options and the words of their values"
 exit $status

@@ -152,7 +152,7 @@ TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
 TEST(StartOptions, ALongOptionTakesItsValuesWhateverTheyLookLike) {
   const char* argv[] = {"quillane", "--convert", "-40 C", "--json", "--formula"};
   const LongOption convert = readLongOption(5, argv, 1);
-  EXPECT_EQ(convert.kind, LongOptionKind::Convert);
+  EXPECT_EQ(convert.row, findLongOption("convert"));
   EXPECT_EQ(convert.valueCount, 2);
   EXPECT_STREQ(convert.values[0], "-40 C");
   EXPECT_STREQ(convert.values[1], "--json");  // a value, not an option
@@ -203,12 +203,12 @@ TEST(StartOptions, TheAnswersComeInTheOrderGiven) {
   EXPECT_TRUE(line.json);
   EXPECT_EQ(line.toggles.showAtomicNumbers, 0);
   ASSERT_EQ(line.answers.size(), 3u);
-  EXPECT_EQ(line.answers[0].kind, LongOptionKind::Element);
+  EXPECT_STREQ(line.answers[0].option->name, "element");
   EXPECT_STREQ(line.answers[0].values[0], "Fe");
-  EXPECT_EQ(line.answers[1].kind, LongOptionKind::Convert);
+  EXPECT_STREQ(line.answers[1].option->name, "convert");
   EXPECT_STREQ(line.answers[1].values[0], "5 km");
   EXPECT_STREQ(line.answers[1].values[1], "mi");
-  EXPECT_EQ(line.answers[2].kind, LongOptionKind::Formula);
+  EXPECT_STREQ(line.answers[2].option->name, "formula");
   EXPECT_STREQ(line.answers[2].values[0], "H2O");
 }
 
@@ -309,16 +309,16 @@ TEST(StartOptions, MoreValuesAreMoreAnswers) {
   const CommandLine line = readCommandLine(static_cast<int>(std::size(argv)), argv);
   ASSERT_EQ(line.action, StartAction::Answer);
   ASSERT_EQ(line.answers.size(), 6u);
-  const std::pair<LongOptionKind, std::vector<std::string>> expected[] = {
-      {LongOptionKind::Element, {"Fe"}},
-      {LongOptionKind::Element, {"Cu"}},
-      {LongOptionKind::Convert, {"5 km", "mi"}},
-      {LongOptionKind::Convert, {"5 km", "ft"}},
-      {LongOptionKind::Convert, {"5 km", "--help"}},
-      {LongOptionKind::Convert, {"5 km", "--list"}},
+  const std::pair<std::string, std::vector<std::string>> expected[] = {
+      {"element", {"Fe"}},
+      {"element", {"Cu"}},
+      {"convert", {"5 km", "mi"}},
+      {"convert", {"5 km", "ft"}},
+      {"convert", {"5 km", "--help"}},
+      {"convert", {"5 km", "--list"}},
   };
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(line.answers[i].kind, expected[i].first) << i;
+    EXPECT_EQ(line.answers[i].option->name, expected[i].first) << i;
     for (std::size_t v = 0; v < expected[i].second.size(); ++v)
       EXPECT_EQ(line.answers[i].values[v], expected[i].second[v]) << i;
   }

@@ -1,13 +1,10 @@
-# bash completion for quillane: the long options; element symbols and names
-# after --element; the units after --convert QUANTITY; glossary terms after
-# --glossary; the colour modes after --color. Words are matched in any case.
-# The lists below are made from the program's data when it is built.
+# bash completion for quillane: the long options, and after each option
+# the words its value takes where the program has a list of them (element
+# symbols and names, units, glossary terms, groups, minerals, constants,
+# ions, bonds, species, compounds, colour modes). Words are matched in any
+# case. The lists and the arms that offer them are made from the program's
+# option table and data when it is built.
 # @WORDS@
-_quillane_options=(
-  --element --formula --convert --json --help --version --list --glossary --group --mineral
-  --constant --ion --bond --potential --ksp --modern --classic --color --mouse --no-mouse
-)
-_quillane_color_modes=(auto always never)
 
 # COMPREPLY: the words of the array named $1 that start with $2, in any case.
 _quillane_matching() {
@@ -20,6 +17,18 @@ _quillane_matching() {
   return 0
 }
 
+# The words of the array named $1 that start with the word being completed;
+# "quoted" as $2 where they may hold blanks and quotes, which bash then
+# quotes as it inserts them.
+_quillane_offer() {
+  [[ ${2-} == quoted ]] && compopt -o filenames 2>/dev/null
+  _quillane_matching "$1" "$cur"
+}
+
+_quillane_offer_nothing() {
+  COMPREPLY=()
+}
+
 # Called as bash calls it: the command, the word being completed, the word
 # before it; COMP_WORDS and COMP_CWORD as bash sets them.
 _quillane() {
@@ -30,25 +39,20 @@ _quillane() {
     prev=$before
     before=
   fi
-  # Units and terms may hold blanks and quotes: bash quotes what it inserts.
+  # The option's first value after it; its second after that.
   case $prev in
-    --element) _quillane_matching _quillane_elements "$cur" ;;
-    --glossary)
-      compopt -o filenames 2>/dev/null
-      _quillane_matching _quillane_terms "$cur"
-      ;;
-    --color) _quillane_matching _quillane_color_modes "$cur" ;;
-    # Free text: a formula, a quantity, a name to look up.
-    --formula | --convert | --group | --mineral | --constant | --ion | --bond | --potential | --ksp) COMPREPLY=() ;;
+    # @FIRST_VALUES@
     *)
-      if [[ $before == --convert ]]; then
-        compopt -o filenames 2>/dev/null
-        _quillane_matching _quillane_units "$cur"
-      elif [[ $cur == -* ]]; then
-        _quillane_matching _quillane_options "$cur"
-      else
-        COMPREPLY=()
-      fi
+      case $before in
+        # @SECOND_VALUES@
+        *)
+          if [[ $cur == -* ]]; then
+            _quillane_matching _quillane_options "$cur"
+          else
+            COMPREPLY=()
+          fi
+          ;;
+      esac
       ;;
   esac
   return 0

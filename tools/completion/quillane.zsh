@@ -1,38 +1,43 @@
 #compdef quillane
-# zsh completion for quillane: the long options; element symbols and names
-# after --element; the units after --convert QUANTITY; glossary terms after
-# --glossary; the colour modes after --color or --color=. Words are matched
-# in any case. The lists below are made from the program's data when it is
-# built.
+# zsh completion for quillane: the long options, and after each option (or
+# its "=") the words its value takes where the program has a list of them
+# (element symbols and names, units, glossary terms, groups, minerals,
+# constants, ions, bonds, species, compounds, colour modes). Words are
+# matched in any case. The lists and the arms that offer them are made from
+# the program's option table and data when it is built.
 # @WORDS@
-_quillane_options=(
-  --element --formula --convert --json --help --version --list --glossary --group --mineral
-  --constant --ion --bond --potential --ksp --modern --classic --color --mouse --no-mouse
-)
-_quillane_color_modes=(auto always never)
+
+_quillane_offer() {
+  compadd $anycase -a $1
+}
+
+_quillane_offer_nothing() {
+  return 1
+}
 
 _quillane() {
   local prev=${words[CURRENT-1]} before=${words[CURRENT-2]}
   local -a anycase=(-M 'm:{a-zA-Z}={A-Za-z}')
-  if [[ $PREFIX == --color=* ]]; then
-    compset -P '--color='
-    compadd -a _quillane_color_modes
-    return
+  # "--color=al": the option is what comes before the "=".
+  if [[ $PREFIX == --*=* ]]; then
+    prev=${PREFIX%%=*}
+    before=
+    compset -P "$prev="
   fi
+  # The option's first value after it; its second after that.
   case $prev in
-    --element) compadd $anycase -a _quillane_elements ;;
-    --glossary) compadd $anycase -a _quillane_terms ;;
-    --color) compadd -a _quillane_color_modes ;;
-    # Free text: a formula, a quantity, a name to look up.
-    --formula | --convert | --group | --mineral | --constant | --ion | --bond | --potential | --ksp) return 1 ;;
+    # @FIRST_VALUES@
     *)
-      if [[ $before == --convert ]]; then
-        compadd $anycase -a _quillane_units
-      elif [[ $PREFIX == -* ]]; then
-        compadd -a _quillane_options
-      else
-        return 1
-      fi
+      case $before in
+        # @SECOND_VALUES@
+        *)
+          if [[ $PREFIX == -* ]]; then
+            compadd -a _quillane_options
+          else
+            return 1
+          fi
+          ;;
+      esac
       ;;
   esac
 }
