@@ -73,11 +73,13 @@ struct RecordAnswer {
 // Whether the writer can write what `record` describes: a List has the
 // table of its items (each well described too) and stands in the text only
 // as a line of its own, under NamedLines; a bare record has one field; every
-// field has a reading function and, in JSON, a name.
+// field in JSON has a name. Not whether a reading function is given: GCC
+// with the sanitizers may not compare a function's address in a constant
+// expression.
 constexpr bool wellDescribed(const RecordAnswer& record) {
   if (record.bare && record.fields.size() != 1) return false;
   for (const AnswerField& field : record.fields) {
-    if (field.read == nullptr || (field.shown != FieldShown::TextOnly && field.json == nullptr)) return false;
+    if (field.shown != FieldShown::TextOnly && field.json == nullptr) return false;
     if (field.kind != FieldKind::List) continue;
     if (field.items == nullptr || !wellDescribed(*field.items)) return false;
     if (field.shown != FieldShown::JsonOnly && record.layout != TextLayout::NamedLines) return false;
