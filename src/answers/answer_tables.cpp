@@ -1,5 +1,7 @@
 // The screens' tables as answers: each finds what its value names in the
-// table its screen draws, and writes it as text lines or one JSON object.
+// table its screen draws. Each table describes its fields once, with a
+// function a field that reads it from an entry, and the record writer gives
+// the text lines and the JSON object both from that description.
 #include "answers/answer_tables.h"
 
 #include <algorithm>
@@ -9,8 +11,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "answers/answer_json.h"
 #include "answers/answer_matching.h"
+#include "answers/answer_record.h"
 #include "calc/formula_weight.h"
 #include "detail/element_page.h"
 #include "elements/element_record.h"
@@ -26,10 +28,6 @@
 #include "text/characters.h"
 
 namespace {
-
-int sizeOf(const auto& table) { return static_cast<int>(std::size(table)); }
-
-void printView(std::FILE* out, std::string_view text) { std::fwrite(text.data(), 1, text.size(), out); }
 
 // "--glossary: no term matches "xyz"".
 void reportNothing(const AnswerContext& context, const char* option, const char* what, const char* asked) {
@@ -53,179 +51,164 @@ void reportMatches(const AnswerContext& context, const char* option, const char*
 bool oneOrWhole(const NameMatches& found) { return found.count > 0 && (found.whole || found.count == 1); }
 
 // Answers the entries of a table that `asked` names (`names` of them,
-// `nameOf` each one's name) with `write`, or says why there is none to
-// answer.
-template <typename NameOf, typename Write>
-bool answerNamed(const AnswerContext& context, const char* option, const char* what, const char* asked, int names,
-                 NameOf nameOf, Write write) {
+// `nameOf` each one's name) as `record` describes them, or says why there is
+// none to answer.
+template <typename NameOf>
+bool answerNamed(AnswerContext& context, const char* option, const char* what, const char* asked, int names,
+                 NameOf nameOf, const RecordAnswer& record) {
   const NameMatches found = findNamed(names, asked, nameOf);
   if (!oneOrWhole(found)) {
     reportMatches(context, option, what, asked, found, nameOf);
     return false;
   }
-  for (int i = 0; i < found.count && i < MatchCapacity; ++i) write(found.entries[i]);
+  for (int i = 0; i < found.count && i < MatchCapacity; ++i) writeRecordAnswer(context, record, found.entries[i]);
   return true;
 }
 
-// ----- the elements
+// ----- the elements, one a line
 
-void elementListLine(std::FILE* out, const ElementRecord& e) {
-  char weight[PlacedTextCapacity];
-  formatPropertyValue(elementPropertyValue(e, ElementProperty::AtomicWeight), weight, sizeof weight);
-  std::fprintf(out, "%3d  %-2s  %-13s  %s\n", e.atomicNumber, e.symbol, e.name, weight);
+const ElementRecord& elementOf(int z) { return ElementTable[static_cast<std::size_t>(z)]; }
+
+void readAtomicNumber(int, int z, FieldValue& value) {
+  showFormatted(value, "%d", elementOf(z).atomicNumber);
+  value.number = value.text;
+}
+void readSymbol(int, int z, FieldValue& value) { value.shown = elementOf(z).symbol; }
+void readElementName(int, int z, FieldValue& value) { value.shown = elementOf(z).name; }
+void readAtomicWeight(int, int z, FieldValue& value) {
+  const PropertyValue weight = elementPropertyValue(elementOf(z), ElementProperty::AtomicWeight);
+  formatPropertyValue(weight, value.text, sizeof value.text);
+  value.shown = value.text;
+  if (weight.kind == ValueKind::Number) setShortestNumber(value, weight.number);
 }
 
-void elementListObject(JsonWriter& json, const ElementRecord& e) {
-  json.beginObject();
-  json.key("atomic_number");
-  json.integer(e.atomicNumber);
-  json.key("symbol");
-  json.string(e.symbol);
-  json.key("name");
-  json.string(e.name);
-  json.key("atomic_weight");
-  const PropertyValue weight = elementPropertyValue(e, ElementProperty::AtomicWeight);
-  if (weight.kind == ValueKind::Number)
-    json.number(weight.number);
-  else
-    json.null();
-  json.endObject();
+// clang-format off
+constexpr AnswerField ElementLineFields[] = {
+  {.text = nullptr, .json = "atomic_number", .kind = FieldKind::Number, .read = readAtomicNumber, .width = 3},
+  {.text = "  ",    .json = "symbol",        .kind = FieldKind::Text,   .read = readSymbol,       .width = -2},
+  {.text = "  ",    .json = "name",          .kind = FieldKind::Text,   .read = readElementName,  .width = -13},
+  {.text = "  ",    .json = "atomic_weight", .kind = FieldKind::Number, .read = readAtomicWeight},
+};
+// clang-format on
+constexpr RecordAnswer ElementLine = {ElementLineFields, TextLayout::OneLine, false};
+
+void readEveryElement(int, int, FieldValue& value) {
+  for (int z = 1; z <= elementsOnTable(); ++z) value.items[value.count++] = z;
 }
+
+constexpr AnswerField ElementListFields[] = {
+    {.text = nullptr, .json = "elements", .kind = FieldKind::List, .read = readEveryElement, .items = &ElementLine},
+};
+constexpr RecordAnswer ElementListAnswer = {ElementListFields, TextLayout::NamedLines, true};
+static_assert(ModernElementCount <= FieldItemCapacity);
 
 // ----- the glossary
 
 std::string_view termOf(int entry) { return entryTerm(DefinitionList[static_cast<std::size_t>(entry)]); }
 
-std::string_view definitionOf(int entry) { return entryDefinition(DefinitionList[static_cast<std::size_t>(entry)]); }
+void readTerm(int entry, int, FieldValue& value) { value.shown = termOf(entry); }
 
-// Calls `each` with every line of the definition, as its line feeds break
-// it, without the blanks that end the line.
-void forEachDefinitionLine(std::string_view definition, auto each) {
+// The definition's lines, as its line feeds break it, each without the
+// blanks that end it.
+void readDefinition(int entry, int, FieldValue& value) {
+  std::string_view definition = entryDefinition(DefinitionList[static_cast<std::size_t>(entry)]);
   while (!definition.empty()) {
     const std::size_t feed = definition.find('\n');
     const std::size_t end = feed == std::string_view::npos ? definition.size() : feed;
-    each(withoutTrailing(std::string_view(definition.data(), end), isSpace));
+    appendShownLine(value, withoutTrailing(std::string_view(definition.data(), end), isSpace));
     definition = feed == std::string_view::npos
                      ? std::string_view()
                      : std::string_view(definition.data() + feed + 1, definition.size() - feed - 1);
   }
 }
 
-void writeDefinition(AnswerContext& context, int entry) {
-  const std::string_view term = termOf(entry);
-  const std::string_view definition = definitionOf(entry);
-  std::FILE* out = context.out;
-  beginAnswer(context, !context.json);
-  if (!context.json) {
-    printView(out, term);
-    std::fputs(" := ", out);
-    forEachDefinitionLine(definition, [out](std::string_view line) {
-      printView(out, line);
-      std::fputc('\n', out);
-    });
-    return;
-  }
-  // One line: the screen's line breaks are blanks.
-  char joined[EntryLimit + 1];
-  std::size_t used = 0;
-  forEachDefinitionLine(definition, [&joined, &used](std::string_view line) {
-    if (used > 0 && used < sizeof joined - 1) joined[used++] = ' ';
-    const std::size_t room = sizeof joined - 1 - used;
-    const std::size_t length = line.size() < room ? line.size() : room;
-    std::memcpy(joined + used, line.data(), length);
-    used += length;
-  });
-  JsonWriter json(out);
-  json.beginObject();
-  json.key("term");
-  json.string(term);
-  json.key("definition");
-  json.string(std::string_view(joined, used));
-  json.endObject();
-  std::fputc('\n', out);
-}
+// clang-format off
+constexpr AnswerField DefinitionFields[] = {
+  {.text = nullptr, .json = "term",       .kind = FieldKind::Text, .read = readTerm},
+  {.text = " := ",  .json = "definition", .kind = FieldKind::Text, .read = readDefinition},
+};
+// clang-format on
+constexpr RecordAnswer DefinitionAnswer = {DefinitionFields, TextLayout::OneLine, true};
+static_assert(EntryLimit < FieldTextCapacity);
 
 // ----- the groups
 
 std::string_view groupNameOf(int group) { return trimmed(ElementGroups[group].name, isSpace); }
 
-void writeGroup(AnswerContext& context, int group) {
-  // Each member once, by atomic number: the list lights some twice and in
-  // an order of its own.
+void readGroupName(int group, int, FieldValue& value) { value.shown = groupNameOf(group); }
+
+// Each member once, by atomic number: the list lights some twice and in an
+// order of its own.
+void readGroupMembers(int group, int, FieldValue& value) {
   bool member[ModernElementCount + 1] = {};
-  int members = 0;
   for (const int z : ElementGroups[group].members)
-    if (z >= 1 && z <= elementsOnTable() && !member[z]) member[z] = true, ++members;
-  const std::string_view name = groupNameOf(group);
-  std::FILE* out = context.out;
-  beginAnswer(context, !context.json);
-  if (!context.json) {
-    std::fprintf(out, "group: %.*s\nmembers: %d\n", static_cast<int>(name.size()), name.data(), members);
-    for (int z = 1; z <= elementsOnTable(); ++z)
-      if (member[z]) elementListLine(out, ElementTable[static_cast<std::size_t>(z)]);
-    return;
-  }
-  JsonWriter json(out);
-  json.beginObject();
-  json.key("group");
-  json.string(name);
-  json.key("members");
-  json.beginArray();
+    if (z >= 1 && z <= elementsOnTable()) member[z] = true;
   for (int z = 1; z <= elementsOnTable(); ++z)
-    if (member[z]) elementListObject(json, ElementTable[static_cast<std::size_t>(z)]);
-  json.endArray();
-  json.endObject();
-  std::fputc('\n', out);
+    if (member[z]) value.items[value.count++] = z;
 }
+
+// clang-format off
+constexpr AnswerField GroupFields[] = {
+  {.text = "group",   .json = "group",   .kind = FieldKind::Text, .read = readGroupName},
+  {.text = "members", .json = "members", .kind = FieldKind::List, .read = readGroupMembers, .items = &ElementLine},
+};
+// clang-format on
+constexpr RecordAnswer GroupAnswer = {GroupFields, TextLayout::NamedLines, true};
 
 // ----- the minerals
 
-FormulaResult weighed;  // 8 KB: kept off the stack
+// A mineral's formula as the formula calculator weighs what is typed; a
+// formula it cannot weigh whole has no weight rather than a smaller one.
+struct MineralWeight {
+  int entry = -1;
+  FormulaResult result;  // 8 KB: kept off the stack
+  bool weighs;
+};
+MineralWeight weighed;
 
-void writeMineral(AnswerContext& context, int entry) {
-  const MineralRecord& mineral = Minerals[entry];
-  // Weighed as the formula calculator weighs what is typed; a formula it
-  // cannot weigh whole has no weight here rather than a smaller one.
-  weighFormula(mineral.formula, weighed);
-  const bool weighs = checkFormula(weighed.formula, weighed.mass).fault == FormulaFault::None;
-  char figure[64] = "";
-  if (weighs) formatWeightFigure(weighed.mass, figure, sizeof figure);
-  // A substitution set weighs as its first member: the answer says so.
-  char readings[PlacedTextCapacity] = "";
-  if (weighs) describeReadings(weighed.formula, mineral.formula, readings, sizeof readings);
-  std::FILE* out = context.out;
-  beginAnswer(context, !context.json);
-  if (!context.json) {
-    std::fprintf(out, "mineral: %s\ncrystal system: %s\nformula: %s\n", mineral.name, mineral.form, mineral.formula);
-    if (weighs) {
-      std::fprintf(out, "formula weight: %s a.m.u.\n", figure);
-      if (readings[0] != '\0') std::fprintf(out, "weighed as: %s\n", readings);
-    } else
-      std::fputs("formula weight: none (the formula weigher does not read this formula)\n", out);
+const MineralWeight& weighMineral(int entry) {
+  if (weighed.entry != entry) {
+    weighFormula(Minerals[entry].formula, weighed.result);
+    weighed.weighs = checkFormula(weighed.result.formula, weighed.result.mass).fault == FormulaFault::None;
+    weighed.entry = entry;
+  }
+  return weighed;
+}
+
+void readMineralName(int entry, int, FieldValue& value) { value.shown = Minerals[entry].name; }
+void readCrystalSystem(int entry, int, FieldValue& value) { value.shown = Minerals[entry].form; }
+void readMineralFormula(int entry, int, FieldValue& value) { value.shown = Minerals[entry].formula; }
+
+void readFormulaWeight(int entry, int, FieldValue& value) {
+  const MineralWeight& weight = weighMineral(entry);
+  if (!weight.weighs) {
+    value.shown = "none (the formula weigher does not read this formula)";
     return;
   }
-  JsonWriter json(out);
-  json.beginObject();
-  json.key("mineral");
-  json.string(mineral.name);
-  json.key("crystal_system");
-  json.string(mineral.form);
-  json.key("formula");
-  json.string(mineral.formula);
-  json.key("formula_weight");
-  if (weighs)
-    json.number(figure);
-  else
-    json.null();
-  json.key("unit");
-  json.string("a.m.u.");
-  if (readings[0] != '\0') {
-    json.key("weighed_as");
-    json.string(readings);
-  }
-  json.endObject();
-  std::fputc('\n', out);
+  formatWeightFigure(weight.result.mass, value.text, sizeof value.text);
+  value.shown = value.text;
+  value.number = value.text;
 }
+
+// A substitution set weighs as its first member: the answer says so.
+void readWeighedAs(int entry, int, FieldValue& value) {
+  const MineralWeight& weight = weighMineral(entry);
+  if (weight.weighs) describeReadings(weight.result.formula, Minerals[entry].formula, value.text, sizeof value.text);
+  value.shown = weight.weighs ? value.text : "";
+  value.absent = value.shown.empty();
+}
+
+// clang-format off
+constexpr AnswerField MineralFields[] = {
+  {.text = "mineral",        .json = "mineral",        .kind = FieldKind::Text,   .read = readMineralName},
+  {.text = "crystal system", .json = "crystal_system", .kind = FieldKind::Text,   .read = readCrystalSystem},
+  {.text = "formula",        .json = "formula",        .kind = FieldKind::Text,   .read = readMineralFormula},
+  {.text = "formula weight", .json = "formula_weight", .kind = FieldKind::Number, .read = readFormulaWeight,
+   .unit = "a.m.u."},
+  {.text = "weighed as",     .json = "weighed_as",     .kind = FieldKind::Text,   .read = readWeighedAs},
+};
+// clang-format on
+constexpr RecordAnswer MineralAnswer = {MineralFields, TextLayout::NamedLines, true};
 
 // ----- the ions: the cations, then the anions
 
@@ -233,59 +216,63 @@ constexpr int CationCount = static_cast<int>(std::size(Cations));
 constexpr int IonCount = CationCount + static_cast<int>(std::size(Anions));
 
 const IonRecord& ionOf(int entry) { return entry < CationCount ? Cations[entry] : Anions[entry - CationCount]; }
-int signedCharge(int entry) { return entry < CationCount ? ionOf(entry).charge : -ionOf(entry).charge; }
 
-void writeIon(AnswerContext& context, int entry) {
-  const IonRecord& ion = ionOf(entry);
-  const int charge = signedCharge(entry);
-  beginAnswer(context, false);
-  if (!context.json) {
-    std::fprintf(context.out, "%s: %s %d%c\n", ion.name, ion.formula, charge < 0 ? -charge : charge,
-                 charge < 0 ? '-' : '+');
-    return;
-  }
-  JsonWriter json(context.out);
-  json.beginObject();
-  json.key("name");
-  json.string(ion.name);
-  json.key("formula");
-  json.string(ion.formula);
-  json.key("charge");
-  json.integer(charge);
-  json.endObject();
-  std::fputc('\n', context.out);
+void readIonName(int entry, int, FieldValue& value) { value.shown = ionOf(entry).name; }
+void readIonFormula(int entry, int, FieldValue& value) { value.shown = ionOf(entry).formula; }
+
+// Printed "2+", "1-"; in JSON the signed number.
+void readCharge(int entry, int, FieldValue& value) {
+  const int size = ionOf(entry).charge;
+  const bool anion = entry >= CationCount;
+  showFormatted(value, "%d%c", size, anion ? '-' : '+');
+  std::snprintf(value.digits, sizeof value.digits, "%d", anion ? -size : size);
+  value.number = value.digits;
 }
+
+// clang-format off
+constexpr AnswerField IonFields[] = {
+  {.text = nullptr, .json = "name",    .kind = FieldKind::Text,   .read = readIonName},
+  {.text = ": ",    .json = "formula", .kind = FieldKind::Text,   .read = readIonFormula},
+  {.text = " ",     .json = "charge",  .kind = FieldKind::Number, .read = readCharge},
+};
+// clang-format on
+constexpr RecordAnswer IonAnswer = {IonFields, TextLayout::OneLine, false};
 
 // ----- the bonds
 
-int bondOrder(char order) { return order == '#' ? 3 : order == '=' ? 2 : 1; }
+const BondEnergy& bondOf(int entry) { return BondEnergies[entry]; }
 
-void writeBond(AnswerContext& context, const BondEnergy& bond) {
-  beginAnswer(context, false);
-  if (!context.json) {
-    std::fprintf(context.out, "%s%c%s: %s kJ/mol\n", bond.first, bond.order, bond.second, bond.energy);
-    return;
-  }
-  char name[16];
-  std::snprintf(name, sizeof name, "%s%c%s", bond.first, bond.order, bond.second);
-  JsonWriter json(context.out);
-  json.beginObject();
-  json.key("bond");
-  json.string(name);
-  json.key("atoms");
-  json.beginArray();
-  json.string(bond.first);
-  json.string(bond.second);
-  json.endArray();
-  json.key("order");
-  json.integer(bondOrder(bond.order));
-  json.key("energy");
-  json.number(std::strtod(bond.energy, nullptr));
-  json.key("unit");
-  json.string("kJ/mol");
-  json.endObject();
-  std::fputc('\n', context.out);
+void readBondName(int entry, int, FieldValue& value) {
+  const BondEnergy& bond = bondOf(entry);
+  showFormatted(value, "%s%c%s", bond.first, bond.order, bond.second);
 }
+void readAtom(int entry, int atom, FieldValue& value) {
+  value.shown = atom == 0 ? bondOf(entry).first : bondOf(entry).second;
+}
+void readBothAtoms(int, int, FieldValue& value) { value.items[value.count++] = 0, value.items[value.count++] = 1; }
+void readBondOrder(int entry, int, FieldValue& value) {
+  const char order = bondOf(entry).order;
+  showFormatted(value, "%d", order == '#' ? 3 : order == '=' ? 2 : 1);
+  value.number = value.text;
+}
+void readBondEnergy(int entry, int, FieldValue& value) {
+  value.shown = bondOf(entry).energy;
+  setShortestNumber(value, std::strtod(bondOf(entry).energy, nullptr));
+}
+
+constexpr AnswerField AtomFields[] = {{.text = nullptr, .json = "atom", .kind = FieldKind::Text, .read = readAtom}};
+constexpr RecordAnswer AtomItem = {AtomFields, TextLayout::OneLine, false, true};
+
+// clang-format off
+constexpr AnswerField BondFields[] = {
+  {.text = nullptr, .json = "bond",   .kind = FieldKind::Text,   .read = readBondName},
+  {.text = nullptr, .json = "atoms",  .kind = FieldKind::List,   .read = readBothAtoms, .shown = FieldShown::JsonOnly,
+   .items = &AtomItem},
+  {.text = nullptr, .json = "order",  .kind = FieldKind::Number, .read = readBondOrder, .shown = FieldShown::JsonOnly},
+  {.text = ": ",    .json = "energy", .kind = FieldKind::Number, .read = readBondEnergy, .unit = "kJ/mol"},
+};
+// clang-format on
+constexpr RecordAnswer BondAnswer = {BondFields, TextLayout::OneLine, false};
 
 // ----- the electrochemical series
 
@@ -306,25 +293,21 @@ bool reactionHolds(std::string_view reaction, std::string_view species) {
   return false;
 }
 
-void writeHalfReaction(AnswerContext& context, const HalfReaction& half) {
-  beginAnswer(context, false);
-  if (!context.json) {
-    std::fprintf(context.out, "%s  %s V%s\n", half.reaction, half.potential, half.secondSource ? " *" : "");
-    return;
-  }
-  JsonWriter json(context.out);
-  json.beginObject();
-  json.key("reaction");
-  json.string(half.reaction);
-  json.key("potential");
-  json.number(half.potential);
-  json.key("unit");
-  json.string("V");
-  json.key("second_source");
-  json.boolean(half.secondSource);
-  json.endObject();
-  std::fputc('\n', context.out);
+void readReaction(int entry, int, FieldValue& value) { value.shown = ElectrochemicalSeries[entry].reaction; }
+void readPotential(int entry, int, FieldValue& value) {
+  value.shown = ElectrochemicalSeries[entry].potential;
+  value.number = ElectrochemicalSeries[entry].potential;  // written as JSON writes a number
 }
+void readSecondSource(int entry, int, FieldValue& value) { value.set = ElectrochemicalSeries[entry].secondSource; }
+
+// clang-format off
+constexpr AnswerField HalfReactionFields[] = {
+  {.text = nullptr, .json = "reaction",      .kind = FieldKind::Text,   .read = readReaction},
+  {.text = "  ",    .json = "potential",     .kind = FieldKind::Number, .read = readPotential, .unit = "V"},
+  {.text = " *",    .json = "second_source", .kind = FieldKind::Flag,   .read = readSecondSource},
+};
+// clang-format on
+constexpr RecordAnswer HalfReactionAnswer = {HalfReactionFields, TextLayout::OneLine, false};
 
 // ----- the solubility products
 
@@ -347,103 +330,96 @@ bool kspNumber(const char* shown, char* out, std::size_t size) {
   return written > 0 && static_cast<std::size_t>(written) < size;
 }
 
-void writeSolubilityProduct(AnswerContext& context, const SolubilityProduct& product) {
-  beginAnswer(context, false);
-  if (!context.json) {
-    std::fprintf(context.out, "%s: %s\n", product.compound, product.ksp);
-    return;
-  }
-  char number[48];
-  JsonWriter json(context.out);
-  json.beginObject();
-  json.key("compound");
-  json.string(product.compound);
-  json.key("ksp");
-  if (kspNumber(product.ksp, number, sizeof number))
-    json.number(number);
-  else
-    json.null();
-  json.endObject();
-  std::fputc('\n', context.out);
+void readCompound(int entry, int, FieldValue& value) { value.shown = SolubilityProducts[entry].compound; }
+void readKsp(int entry, int, FieldValue& value) {
+  value.shown = SolubilityProducts[entry].ksp;
+  if (kspNumber(SolubilityProducts[entry].ksp, value.digits, sizeof value.digits)) value.number = value.digits;
 }
+
+// clang-format off
+constexpr AnswerField SolubilityProductFields[] = {
+  {.text = nullptr, .json = "compound", .kind = FieldKind::Text,   .read = readCompound},
+  {.text = ": ",    .json = "ksp",      .kind = FieldKind::Number, .read = readKsp},
+};
+// clang-format on
+constexpr RecordAnswer SolubilityProductAnswer = {SolubilityProductFields, TextLayout::OneLine, false};
 
 // ----- the physical constants
 
-void writeConstant(AnswerContext& context, const PhysicalConstantBlock& block) {
-  std::FILE* out = context.out;
-  beginAnswer(context, !context.json);
-  if (!context.json) {
-    // The page's own lines: the exponents stand raised as there.
-    for (int i = 0; i < block.lineCount; ++i) {
-      printView(out, withoutTrailing(PhysicalConstants[block.firstLine + i], isSpace));
-      std::fputc('\n', out);
-    }
-    return;
-  }
-  JsonWriter json(out);
-  json.beginObject();
-  json.key("name");
-  json.string(block.name);
-  json.key("symbol");
-  json.string(block.symbol);
-  json.key("values");
-  json.beginArray();
-  for (int i = 0; i < block.valueCount; ++i) {
-    const ConstantValue& value = block.values[i];
-    json.beginObject();
-    json.key("value");
-    json.number(std::strtod(value.number, nullptr));
-    json.key("unit");
-    json.string(value.unit);
-    const bool exact = std::strcmp(value.uncertainty, "exact") == 0;
-    json.key("exact");
-    json.boolean(exact);
-    json.key("uncertainty_ppm");
-    if (exact)
-      json.null();
-    else
-      json.number(std::strtod(value.uncertainty, nullptr));
-    json.endObject();
-  }
-  json.endArray();
-  json.endObject();
-  std::fputc('\n', out);
+const PhysicalConstantBlock& constantOf(int entry) { return physicalConstantBlocks()[static_cast<std::size_t>(entry)]; }
+const ConstantValue& constantValueOf(int entry, int item) { return constantOf(entry).values[item]; }
+
+// The page's own lines: the exponents stand raised as there.
+void readConstantLines(int entry, int, FieldValue& value) {
+  const PhysicalConstantBlock& block = constantOf(entry);
+  for (int i = 0; i < block.lineCount; ++i)
+    appendShownLine(value, withoutTrailing(PhysicalConstants[block.firstLine + i], isSpace));
 }
+void readConstantName(int entry, int, FieldValue& value) { value.shown = constantOf(entry).name; }
+void readConstantSymbol(int entry, int, FieldValue& value) { value.shown = constantOf(entry).symbol; }
+void readConstantValues(int entry, int, FieldValue& value) {
+  for (int i = 0; i < constantOf(entry).valueCount; ++i) value.items[value.count++] = i;
+}
+
+void readConstantFigure(int entry, int item, FieldValue& value) {
+  setShortestNumber(value, std::strtod(constantValueOf(entry, item).number, nullptr));
+}
+void readConstantUnit(int entry, int item, FieldValue& value) { value.shown = constantValueOf(entry, item).unit; }
+void readExact(int entry, int item, FieldValue& value) {
+  value.set = std::strcmp(constantValueOf(entry, item).uncertainty, "exact") == 0;
+}
+void readUncertainty(int entry, int item, FieldValue& value) {
+  const char* uncertainty = constantValueOf(entry, item).uncertainty;
+  if (std::strcmp(uncertainty, "exact") != 0) setShortestNumber(value, std::strtod(uncertainty, nullptr));
+}
+
+// clang-format off
+constexpr AnswerField ConstantValueFields[] = {
+  {.text = nullptr, .json = "value",           .kind = FieldKind::Number, .read = readConstantFigure},
+  {.text = nullptr, .json = "unit",            .kind = FieldKind::Text,   .read = readConstantUnit},
+  {.text = nullptr, .json = "exact",           .kind = FieldKind::Flag,   .read = readExact},
+  {.text = nullptr, .json = "uncertainty_ppm", .kind = FieldKind::Number, .read = readUncertainty},
+};
+// clang-format on
+constexpr RecordAnswer ConstantValueItem = {ConstantValueFields, TextLayout::OneLine, false};
+static_assert(ConstantValueCapacity <= FieldItemCapacity);
+
+// The text answer is the page's lines; the JSON answer its columns read back.
+// clang-format off
+constexpr AnswerField ConstantFields[] = {
+  {.text = nullptr, .json = "page",   .kind = FieldKind::Text, .read = readConstantLines,  .shown = FieldShown::TextOnly},
+  {.text = nullptr, .json = "name",   .kind = FieldKind::Text, .read = readConstantName,   .shown = FieldShown::JsonOnly},
+  {.text = nullptr, .json = "symbol", .kind = FieldKind::Text, .read = readConstantSymbol, .shown = FieldShown::JsonOnly},
+  {.text = nullptr, .json = "values", .kind = FieldKind::List, .read = readConstantValues, .shown = FieldShown::JsonOnly,
+   .items = &ConstantValueItem},
+};
+// clang-format on
+constexpr RecordAnswer ConstantAnswer = {ConstantFields, TextLayout::NamedLines, true};
+
+static_assert(wellDescribed(ElementListAnswer) && wellDescribed(DefinitionAnswer) && wellDescribed(GroupAnswer) &&
+              wellDescribed(MineralAnswer) && wellDescribed(IonAnswer) && wellDescribed(BondAnswer) &&
+              wellDescribed(HalfReactionAnswer) && wellDescribed(SolubilityProductAnswer) &&
+              wellDescribed(ConstantAnswer));
 
 }  // namespace
 
 bool answerElementList(AnswerContext& context) {
-  beginAnswer(context, !context.json);
-  if (!context.json) {
-    for (int z = 1; z <= elementsOnTable(); ++z)
-      elementListLine(context.out, ElementTable[static_cast<std::size_t>(z)]);
-    return true;
-  }
-  JsonWriter json(context.out);
-  json.beginObject();
-  json.key("elements");
-  json.beginArray();
-  for (int z = 1; z <= elementsOnTable(); ++z) elementListObject(json, ElementTable[static_cast<std::size_t>(z)]);
-  json.endArray();
-  json.endObject();
-  std::fputc('\n', context.out);
+  writeRecordAnswer(context, ElementListAnswer, 0);
   return true;
 }
 
 bool answerGlossary(AnswerContext& context, const char* term) {
   return answerNamed(context, "glossary", "term", term, static_cast<int>(DefinitionList.size()), termOf,
-                     [&context](int entry) { writeDefinition(context, entry); });
+                     DefinitionAnswer);
 }
 
 bool answerGroup(AnswerContext& context, const char* name) {
-  return answerNamed(context, "group", "group", name, ElementGroupCount, groupNameOf,
-                     [&context](int group) { writeGroup(context, group); });
+  return answerNamed(context, "group", "group", name, ElementGroupCount, groupNameOf, GroupAnswer);
 }
 
 bool answerMineral(AnswerContext& context, const char* name) {
   const auto nameOf = [](int entry) { return std::string_view(Minerals[entry].name); };
-  return answerNamed(context, "mineral", "mineral", name, sizeOf(Minerals), nameOf,
-                     [&context](int entry) { writeMineral(context, entry); });
+  return answerNamed(context, "mineral", "mineral", name, MineralCount, nameOf, MineralAnswer);
 }
 
 bool answerIon(AnswerContext& context, const char* name) {
@@ -452,7 +428,7 @@ bool answerIon(AnswerContext& context, const char* name) {
   const std::string_view asked = withoutBlanks(name);
   bool any = false;
   for (int entry = 0; entry < IonCount; ++entry)
-    if (!asked.empty() && asked == ionOf(entry).formula) writeIon(context, entry), any = true;
+    if (!asked.empty() && asked == ionOf(entry).formula) writeRecordAnswer(context, IonAnswer, entry), any = true;
   if (any) return true;
   const auto nameOf = [](int entry) { return std::string_view(ionOf(entry).name); };
   const NameMatches found = findNamed(IonCount, name, nameOf);
@@ -462,7 +438,7 @@ bool answerIon(AnswerContext& context, const char* name) {
   }
   // The start of a name answers every ion of it: "iron" is iron(II) and
   // iron(III), as they stand one under the other on the page.
-  for (int i = 0; i < found.count && i < MatchCapacity; ++i) writeIon(context, found.entries[i]);
+  for (int i = 0; i < found.count && i < MatchCapacity; ++i) writeRecordAnswer(context, IonAnswer, found.entries[i]);
   return true;
 }
 
@@ -476,11 +452,12 @@ bool answerBond(AnswerContext& context, const char* bond) {
   const std::string_view first = withoutBlanks(std::string_view(asked.data(), at));
   const std::string_view second = withoutBlanks(std::string_view(asked.data() + at + 1, asked.size() - at - 1));
   bool any = false;
-  for (const BondEnergy& known : BondEnergies) {
+  for (int entry = 0; entry < BondEnergyCount; ++entry) {
+    const BondEnergy& known = bondOf(entry);
     if (known.order != asked[at]) continue;
     const bool forward = sameIgnoringCase(known.first, first) && sameIgnoringCase(known.second, second);
     const bool backward = sameIgnoringCase(known.first, second) && sameIgnoringCase(known.second, first);
-    if (forward || backward) writeBond(context, known), any = true;
+    if (forward || backward) writeRecordAnswer(context, BondAnswer, entry), any = true;
   }
   if (!any) reportNothing(context, "bond", "bond of the table", bond);
   return any;
@@ -489,8 +466,9 @@ bool answerBond(AnswerContext& context, const char* bond) {
 bool answerPotential(AnswerContext& context, const char* species) {
   const std::string_view asked = withoutBlanks(species);
   bool any = false;
-  for (const HalfReaction& half : ElectrochemicalSeries)
-    if (!asked.empty() && reactionHolds(half.reaction, asked)) writeHalfReaction(context, half), any = true;
+  for (int entry = 0; entry < HalfReactionCount; ++entry)
+    if (!asked.empty() && reactionHolds(ElectrochemicalSeries[entry].reaction, asked))
+      writeRecordAnswer(context, HalfReactionAnswer, entry), any = true;
   if (!any) reportNothing(context, "potential", "half reaction's species", species);
   return any;
 }
@@ -500,9 +478,11 @@ bool answerSolubilityProduct(AnswerContext& context, const char* compound) {
   const std::string_view asked = withoutBlanks(compound);
   for (const bool exact : {true, false}) {
     bool any = false;
-    for (const SolubilityProduct& product : SolubilityProducts)
-      if (exact ? asked == product.compound : sameIgnoringCase(asked, product.compound))
-        writeSolubilityProduct(context, product), any = true;
+    for (int entry = 0; entry < SolubilityProductCount; ++entry) {
+      const char* known = SolubilityProducts[entry].compound;
+      if (exact ? asked == known : sameIgnoringCase(asked, known))
+        writeRecordAnswer(context, SolubilityProductAnswer, entry), any = true;
+    }
     if (any) return true;
   }
   reportNothing(context, "ksp", "compound of the table", compound);
@@ -511,20 +491,20 @@ bool answerSolubilityProduct(AnswerContext& context, const char* compound) {
 
 bool answerConstant(AnswerContext& context, const char* name) {
   const std::span<const PhysicalConstantBlock> blocks = physicalConstantBlocks();
+  const int count = static_cast<int>(blocks.size());
   // A symbol names every constant written with it, with its subscript or
   // without ("mu": the magnetons and moments); else the name.
   const std::string_view asked = withoutBlanks(name);
   for (const bool whole : {true, false}) {
     bool any = false;
-    for (const PhysicalConstantBlock& block : blocks) {
-      const std::string_view symbol = block.symbol;
+    for (int entry = 0; entry < count; ++entry) {
+      const std::string_view symbol = constantOf(entry).symbol;
       const std::string_view base(symbol.data(), std::min(symbol.size(), symbol.find('_')));
-      if (!asked.empty() && asked == (whole ? symbol : base)) writeConstant(context, block), any = true;
+      if (!asked.empty() && asked == (whole ? symbol : base))
+        writeRecordAnswer(context, ConstantAnswer, entry), any = true;
     }
     if (any) return true;
   }
-  const auto nameOf = [&blocks](int entry) { return std::string_view(blocks[static_cast<std::size_t>(entry)].name); };
-  return answerNamed(
-      context, "constant", "constant's name or symbol", name, static_cast<int>(blocks.size()), nameOf,
-      [&context, &blocks](int entry) { writeConstant(context, blocks[static_cast<std::size_t>(entry)]); });
+  const auto nameOf = [](int entry) { return std::string_view(constantOf(entry).name); };
+  return answerNamed(context, "constant", "constant's name or symbol", name, count, nameOf, ConstantAnswer);
 }
