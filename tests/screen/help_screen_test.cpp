@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/help_pages.h"
 #include "screens.h"
 
 namespace {
@@ -29,23 +30,27 @@ TEST(HelpScreen, AnyKeyButUpperCaseCAndThePageKeysGoesToTheTable) {
   }
 }
 
-// J turns to the names the ":" line takes, K back; J after the last page
-// leaves, as any other key does.
+// J turns to the names the ":" line takes, page by page, K back; J after
+// the last page leaves, as any other key does.
 TEST(HelpScreen, JTurnsToTheNamesOfTheScreensAndKBack) {
   HelpSession s;
   ASSERT_TRUE(s.ready());
-  ASSERT_TRUE(s.press("J"));
-  EXPECT_TRUE(s.cell(22, 11).reverse) << s.screenDump();  // the welcome line stays
-  std::string page;
-  for (int row = 0; row < ScreenRows; ++row) page += s.text(row) + "\n";
+  const int pages = composeHelpPages(registeredScreens()).count;
+  ASSERT_GE(pages, 2);
+  std::string names;
+  for (int page = 1; page < pages; ++page) {
+    ASSERT_TRUE(s.press("J"));
+    ASSERT_TRUE(s.waitForText(3, 24, "Screens by Name")) << s.screenDump();
+    EXPECT_TRUE(s.cell(22, 11).reverse) << s.screenDump();  // the welcome line stays
+    for (int row = 0; row < ScreenRows; ++row) names += s.text(row) + "\n";
+  }
   for (const ScreenEntry& entry : registeredScreens())
     if (entry.name != nullptr) {
-      EXPECT_NE(page.find(std::string(entry.name) + " "), std::string::npos) << entry.name << "\n" << page;
+      EXPECT_NE(names.find(std::string(entry.name) + " "), std::string::npos) << entry.name << "\n" << names;
     }
-  ASSERT_TRUE(s.press("k"));
+  for (int page = 1; page < pages; ++page) ASSERT_TRUE(s.press("k"));
   EXPECT_TRUE(s.showsHelpScreen());
-  ASSERT_TRUE(s.press("j"));
-  ASSERT_TRUE(s.press("j"));
+  for (int page = 0; page < pages; ++page) ASSERT_TRUE(s.press("j"));
   EXPECT_TRUE(s.onTableAtHydrogen());
 }
 

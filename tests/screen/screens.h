@@ -93,7 +93,8 @@ struct HelpSession : TableSession {
     std::map<char, std::string> letters;
     std::vector<std::string> others;
     for (const ScreenEntry& entry : registeredScreens()) {
-      if (entry.help == nullptr || entry.through[0] != '\0') continue;
+      // A screen without a key is on the pages of names only.
+      if (entry.help == nullptr || entry.through[0] != '\0' || entry.keys[0] == '\0') continue;
       const std::string line = std::string(1, entry.keys[0]) + " - " + entry.help;
       if (entry.keys[0] >= 'a' && entry.keys[0] <= 'z')
         letters[entry.keys[0]] = line;
