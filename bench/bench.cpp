@@ -287,8 +287,7 @@ int main() {
     std::printf("  instructions       %.2f  (goal 1.15 at most)\n",
                 static_cast<double>(qInstructions) / static_cast<double>(bInstructions));
   std::printf("  start-up CPU time  %.2f  (goal 1.00 at most)\n", qCpu.median / bCpu.median);
-  if (bDirty.median > 0)
-    std::printf("  private dirty      %.2f  (goal 1.20 at most)\n", qDirty.median / bDirty.median);
+  if (bDirty.median > 0) std::printf("  private dirty      %.2f  (goal 1.20 at most)\n", qDirty.median / bDirty.median);
   std::printf("  start-up wall time %.2f\n", qWall.median / bWall.median);
   std::printf("  peak memory        %.2f\n", qPeak.median / bPeak.median);
   return 0;
