@@ -13,6 +13,7 @@
 // first screen stands; and the instructions of one run, counted under
 // callgrind where valgrind is installed. The runs of the two programs
 // alternate in random order, so that a disturbance falls on both alike.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -78,6 +79,17 @@ long privateDirtyKb(pid_t pid) {
   while (std::getline(file, line))
     if (line.rfind("Private_Dirty:", 0) == 0) return std::atol(line.c_str() + 14);
   return -1;
+}
+
+// Writes a freshly built binary's pages out to the disk. Until then the
+// kernel counts those page-cache pages, mapped by the one process, as its
+// Private_Dirty, and a benchmark run straight after a build would report
+// hundreds of kB that are not the program's.
+void settleOnDisk(const std::string& binary) {
+  const int fd = open(binary.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
 }
 
 struct StartRun {
@@ -217,6 +229,8 @@ int main() {
   quillane.binary = QUILLANE_BINARY;
   SessionOptions bare;
   bare.binary = BARE_SCREEN_BINARY;
+  settleOnDisk(quillane.binary);
+  settleOnDisk(bare.binary);
   requireSameFirstScreen(quillane, bare);
 
   for (int i = 0; i < WarmUpRuns; ++i) {
