@@ -50,7 +50,11 @@ int main(int argc, char** argv) {
   // A resize or Ctrl-Z while a clip plays or a name is recorded is answered
   // at once, and the sound goes on.
   answerAudioSignalsWith(answerPendingSignals);
-  wrefresh(stdscr);
+  // The terminal set up and cleared before the welcome screen. Nothing has
+  // been drawn on stdscr yet, so curses' next screen is already what stdscr
+  // holds: doupdate writes the same bytes as wrefresh would, without first
+  // copying 24 blank lines into it.
+  doupdate();
   showHelp();
 
   wclear(stdscr);

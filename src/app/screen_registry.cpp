@@ -75,6 +75,10 @@ constexpr bool everyEntryHoldsWhatItsKindRuns() {
 static_assert(everyEntryHoldsWhatItsKindRuns());
 #endif
 
+// The help screen's pages, laid out by the compiler: the welcome screen at
+// start-up then costs only its drawing.
+constexpr HelpPages ScreenHelpPages = composeHelpPages(Screens);
+
 bool opens(const ScreenEntry& entry, const KeyEvent& key) {
   if (entry.through[0] != '\0') return false;
   if (entry.namedKey != KeyKind::Unknown && key.kind == entry.namedKey) return true;
@@ -157,6 +161,5 @@ bool runTableEntry(const ScreenEntry& entry) {
 }
 
 void showHelp() {
-  const HelpPages& pages = composeHelpPages(Screens);
-  showHelpPages(std::span<const HelpPage>(pages.pages, static_cast<std::size_t>(pages.count)));
+  showHelpPages(std::span<const HelpPage>(ScreenHelpPages.pages, static_cast<std::size_t>(ScreenHelpPages.count)));
 }

@@ -37,7 +37,9 @@ struct Spelling {
   const UnitRecord* unit;
 };
 constexpr std::size_t SpellingCapacity = 1024;
-Spelling spellings[SpellingCapacity];
+// Zeros until gathered, set by the compiler (constinit): left to a
+// constructor at start, the 32 kB would be written before main.
+constinit Spelling spellings[SpellingCapacity] = {};
 std::size_t spellingCount = 0;
 // Where each domain's names and abbreviations stand among them.
 struct DomainSpellings {

@@ -12,17 +12,6 @@
 #include "ui/keys.h"
 #include "ui/terminal.h"
 
-// clang-format off
-const char* const HelpHead[5] = {
-  "             The Quillane Periodic Table of the Elements v2.0",
-  "          Copyright (C) 2026 The Quillane developers",
-  "                          To see copyright press \"C\"",
-  "                         Commands:  {key} - {action}",
-  "                      ? or Help Key Gives This Help Screen       ",
-};
-const char* const WelcomeLine = "           Welcome to the Quillane Periodic Table of the Elements           ";
-// clang-format on
-
 namespace {
 
 void drawHelpPage(const HelpPage& page) {

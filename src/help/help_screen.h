@@ -12,10 +12,19 @@ inline constexpr int WelcomeRow = 22;
 
 // The head of the first page, lines 1 to 5 on rows 1 to 5: the title, the
 // notice, the way to the licence, the heading of the key list and the help
-// key's own line.
-extern const char* const HelpHead[5];
+// key's own line. Constants, so that the registry's pages can be laid out
+// by the compiler.
+// clang-format off
+inline constexpr const char* HelpHead[5] = {
+  "             The Quillane Periodic Table of the Elements v2.0",
+  "          Copyright (C) 2026 The Quillane developers",
+  "                          To see copyright press \"C\"",
+  "                         Commands:  {key} - {action}",
+  "                      ? or Help Key Gives This Help Screen       ",
+};
 // The welcome line, row 22 of every page.
-extern const char* const WelcomeLine;
+inline constexpr const char* WelcomeLine = "           Welcome to the Quillane Periodic Table of the Elements           ";
+// clang-format on
 
 // One page: every row's text, blanks as shown.
 struct HelpPage {

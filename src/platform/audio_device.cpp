@@ -41,7 +41,8 @@ struct Alsa {
   decltype(&snd_pcm_close) close;
   decltype(&snd_lib_error_set_handler) setErrorHandler;
 };
-Alsa alsa;
+// Set by the compiler (constinit), not by a constructor before main.
+constinit Alsa alsa{};
 
 struct {
   bool chosen = false;

@@ -47,21 +47,23 @@ class CoveredRow {
 
 // The rows a listing covers above the prompt being asked, given back
 // together when the prompt ends. Each row is covered once, however often
-// the listing is drawn again.
+// the listing is drawn again. All zeros at start, set by the compiler
+// (constinit): nothing of its 27 kB is written before a listing is drawn.
 struct ListedRows {
-  int promptRow = -1;  // -1: no prompt being asked
   int covered = 0;
   alignas(CoveredRow) unsigned char rows[ListedRowsCapacity][sizeof(CoveredRow)];
 
   CoveredRow& row(int i) { return *reinterpret_cast<CoveredRow*>(rows[i]); }
 };
-ListedRows listed;
+constinit ListedRows listed{};
+// The row of the prompt being asked; -1 when none is.
+int listedPromptRow = -1;
 
 // Gives back the listed rows, the nearest to the prompt first, so each
 // gets what it showed before the listing.
 void giveBackListedRows() {
   while (listed.covered > 0) listed.row(--listed.covered).~CoveredRow();
-  listed.promptRow = -1;
+  listedPromptRow = -1;
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ bool promptOnRowWithKeys(int row, const char* prompt, char* buffer, int length, 
   bool ended = false;
   {
     const CoveredRow covered(row);
-    listed.promptRow = row;
+    listedPromptRow = row;
     drawText(row, 0, prompt);
     ended = readLineWithKeys(buffer, length, handler);
     giveBackListedRows();  // before the prompt's row, which was covered first
@@ -88,14 +90,14 @@ void takeListingAway() {
   int cursorRow = 0;
   int cursorColumn = 0;
   getyx(stdscr, cursorRow, cursorColumn);
-  const int promptRow = listed.promptRow;
+  const int promptRow = listedPromptRow;
   giveBackListedRows();
-  listed.promptRow = promptRow;
+  listedPromptRow = promptRow;
   wmove(stdscr, cursorRow, cursorColumn);
 }
 
 void listAbovePrompt(const char* const* words, int count) {
-  if (listed.promptRow < 0) return;
+  if (listedPromptRow < 0) return;
   int cursorRow = 0;
   int cursorColumn = 0;
   getyx(stdscr, cursorRow, cursorColumn);
@@ -103,17 +105,17 @@ void listAbovePrompt(const char* const* words, int count) {
   for (int i = 0; i < count; ++i) width = std::max(width, static_cast<int>(std::strlen(words[i])));
   width += 2;
   const int columns = std::max(1, RowWidth / width);
-  const int rows = std::min({(count + columns - 1) / columns, ListedRowsCapacity, listed.promptRow});
+  const int rows = std::min({(count + columns - 1) / columns, ListedRowsCapacity, listedPromptRow});
   // Rows covered before by a longer listing are blank now; a new row is
   // covered, nearest to the prompt first.
   for (int i = 0; i < listed.covered; ++i) {
-    wmove(stdscr, listed.promptRow - 1 - i, 0);
+    wmove(stdscr, listedPromptRow - 1 - i, 0);
     wclrtoeol(stdscr);
   }
   for (; listed.covered < rows; ++listed.covered)
-    new (listed.rows[listed.covered]) CoveredRow(listed.promptRow - 1 - listed.covered);
+    new (listed.rows[listed.covered]) CoveredRow(listedPromptRow - 1 - listed.covered);
   // Down each column, the first row farthest from the prompt.
-  const int firstRow = listed.promptRow - rows;
+  const int firstRow = listedPromptRow - rows;
   for (int i = 0; i < count && i / rows < columns; ++i) drawText(firstRow + i % rows, (i / rows) * width, words[i]);
   wmove(stdscr, cursorRow, cursorColumn);
 }

@@ -36,7 +36,8 @@ volatile std::sig_atomic_t windowResized = 0;
 volatile std::sig_atomic_t suspendAsked = 0;
 
 // What the screen showed when the window last changed size; copied back
-// when the window is large enough again.
+// when the window is large enough again. Made at the first change of size,
+// not at start: most runs never need it, and its cells are some 50 kB.
 WINDOW* shownScreen = nullptr;
 struct {
   int row;
@@ -107,6 +108,7 @@ void followWindowSize() {
   attr_t attributes = 0;
   short pair = 0;
   wattr_get(stdscr, &attributes, &pair, nullptr);
+  if (shownScreen == nullptr) shownScreen = newpad(ScreenRows, ScreenColumns);
   if (!windowTooSmall) {
     copywin(stdscr, shownScreen, 0, 0, 0, 0, ScreenRows - 1, ScreenColumns - 1, FALSE);
     getyx(stdscr, shownCursor.row, shownCursor.column);
@@ -291,7 +293,9 @@ void startTerminal() {
     std::fprintf(stderr, "quillane: cannot use the terminal type \"%s\"\n", type ? type : "");
     std::exit(1);
   }
-  const char* cursorAddress = tigetstr("cup");
+  // The capability read straight from the entry just loaded: tigetstr would
+  // search the names of every capability for it.
+  const char* cursorAddress = cursor_address;
   const bool addressable = cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
   del_curterm(cur_term);
   if (!addressable) {
@@ -308,7 +312,6 @@ void startTerminal() {
                  windowColumns, windowLines);
     std::exit(1);
   }
-  shownScreen = newpad(ScreenRows, ScreenColumns);
   nonl();
   cbreak();
   noecho();
