@@ -160,17 +160,20 @@ constexpr RecordAnswer GroupAnswer = {GroupFields, TextLayout::NamedLines, true}
 // A mineral's formula as the formula calculator weighs what is typed; a
 // formula it cannot weigh whole has no weight rather than a smaller one.
 struct MineralWeight {
-  int entry = -1;
+  bool held;  // false until the first mineral is weighed
+  int entry;
   FormulaResult result;  // 8 KB: kept off the stack
   bool weighs;
 };
+// Zeros, set by nothing before main.
 MineralWeight weighed;
 
 const MineralWeight& weighMineral(int entry) {
-  if (weighed.entry != entry) {
+  if (!weighed.held || weighed.entry != entry) {
     weighFormula(Minerals[entry].formula, weighed.result);
     weighed.weighs = checkFormula(weighed.result.formula, weighed.result.mass).fault == FormulaFault::None;
     weighed.entry = entry;
+    weighed.held = true;
   }
   return weighed;
 }

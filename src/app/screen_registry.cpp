@@ -60,6 +60,9 @@ constexpr ScreenEntry Screens[] = {
 };
 // clang-format on
 
+// Where the build checks null pointers, it cannot compare a function with
+// null at compile time: ScreenRegistry.* checks this at run time there.
+#ifndef QUILLANE_CHECKS_NULL_AT_RUN_TIME
 // Not constexpr: reached only where the registry is wrong, it stops the
 // build with this name in the message.
 void entryDoesNotHoldWhatItsKindRuns() {}
@@ -69,9 +72,6 @@ constexpr bool everyEntryHoldsWhatItsKindRuns() {
     if (!holdsWhatItsKindRuns(entry)) entryDoesNotHoldWhatItsKindRuns();
   return true;
 }
-// Where the build checks null pointers, ScreenRegistry.* checks this at run
-// time instead.
-#ifndef QUILLANE_CHECKS_NULL_AT_RUN_TIME
 static_assert(everyEntryHoldsWhatItsKindRuns());
 #endif
 
