@@ -483,7 +483,7 @@ TEST_F(DetailPageTest, LongTextsAreOverwrittenAndWrapAsOnTheScreen) {
   EXPECT_EQ(row(20), "E");
 }
 
-KeyEvent typed(int byte) { return decodeKey(byte, {}); }
+KeyEvent keyTyped(int byte) { return decodeKey(byte, {}); }
 
 KeyEvent sequence(const char* bytes) {
   const std::string_view text(bytes);
@@ -498,22 +498,22 @@ TEST(CursorStepTest, LettersDigitNineAndArrowsMoveEveryOtherKeyLeaves) {
   };
   // clang-format off
   const Case cases[] = {
-      {typed('k'), Direction::Up},       {typed('K'), Direction::Up},       {typed('j'), Direction::Down},
-      {typed('J'), Direction::Down},     {typed('h'), Direction::Left},     {typed('H'), Direction::Left},
-      {typed('l'), Direction::Right},    {typed('L'), Direction::Right},    {typed('9'), Direction::Right},
+      {keyTyped('k'), Direction::Up},       {keyTyped('K'), Direction::Up},       {keyTyped('j'), Direction::Down},
+      {keyTyped('J'), Direction::Down},     {keyTyped('h'), Direction::Left},     {keyTyped('H'), Direction::Left},
+      {keyTyped('l'), Direction::Right},    {keyTyped('L'), Direction::Right},    {keyTyped('9'), Direction::Right},
       {sequence("[A"), Direction::Up},   {sequence("[B"), Direction::Down}, {sequence("[C"), Direction::Right},
       {sequence("[D"), Direction::Left}, {sequence("OA"), Direction::Up},
       // ESC [ 2 x ~: x acts as if typed alone.
       {sequence("[2l~"), Direction::Right}, {sequence("[2K~"), Direction::Up}, {sequence("[29~"), Direction::None},
       {sequence("[28~"), Direction::None},  {sequence("[21~"), Direction::None}, {sequence("[2A~"), Direction::None},
       {sequence("[Z"), Direction::None},    {sequence(""), Direction::None},
-      {typed('q'), Direction::None},     {typed('Q'), Direction::None},     {typed('r'), Direction::None},
-      {typed('R'), Direction::None},     {typed(13), Direction::None},      {typed(' '), Direction::None},
-      {typed('0'), Direction::None},     {typed('1'), Direction::None},     {typed('8'), Direction::None},
-      {typed('?'), Direction::None},     {typed('i'), Direction::None},     {typed('w'), Direction::None},
-      {typed('['), Direction::None},     {typed('A'), Direction::None},     {typed('C'), Direction::None},
-      {typed(0), Direction::None},       {typed(127), Direction::None},     {typed('k' + 128), Direction::None},
-      {typed('K' + 128), Direction::None}, {typed(255), Direction::None},
+      {keyTyped('q'), Direction::None},     {keyTyped('Q'), Direction::None},     {keyTyped('r'), Direction::None},
+      {keyTyped('R'), Direction::None},     {keyTyped(13), Direction::None},      {keyTyped(' '), Direction::None},
+      {keyTyped('0'), Direction::None},     {keyTyped('1'), Direction::None},     {keyTyped('8'), Direction::None},
+      {keyTyped('?'), Direction::None},     {keyTyped('i'), Direction::None},     {keyTyped('w'), Direction::None},
+      {keyTyped('['), Direction::None},     {keyTyped('A'), Direction::None},     {keyTyped('C'), Direction::None},
+      {keyTyped(0), Direction::None},       {keyTyped(127), Direction::None},     {keyTyped('k' + 128), Direction::None},
+      {keyTyped('K' + 128), Direction::None}, {keyTyped(255), Direction::None},
   };
   // clang-format on
   for (const Case& c : cases)
@@ -546,7 +546,7 @@ TEST_F(StepCursorTest, MovesTheSharedCursorByTheTablesRulesAndReturnsTheElement)
   // clang-format on
   for (const Case& c : cases) {
     CursorCell = c.from;
-    EXPECT_EQ(stepCursor(typed(c.key)), c.element) << c.key << " from " << c.from.row << "," << c.from.column;
+    EXPECT_EQ(stepCursor(keyTyped(c.key)), c.element) << c.key << " from " << c.from.row << "," << c.from.column;
     EXPECT_EQ(CursorCell, c.to);
   }
 }
@@ -554,7 +554,7 @@ TEST_F(StepCursorTest, MovesTheSharedCursorByTheTablesRulesAndReturnsTheElement)
 TEST_F(StepCursorTest, AKeyThatIsNoMovementReturnsZeroAndLeavesTheCursor) {
   for (int key : {int{'q'}, int{'r'}, int{'R'}, 13, int{' '}, int{'0'}, int{'8'}, int{'x'}}) {
     CursorCell = {4, 8};
-    EXPECT_EQ(stepCursor(typed(key)), 0) << key;
+    EXPECT_EQ(stepCursor(keyTyped(key)), 0) << key;
     EXPECT_EQ(CursorCell, (GridCell{4, 8}));
   }
 }

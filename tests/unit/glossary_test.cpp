@@ -125,15 +125,15 @@ struct MadeUpList {
   }
 };
 
-constexpr GlossaryItemKind Term = GlossaryItemKind::Term, Previous = GlossaryItemKind::PreviousPage,
-                           Next = GlossaryItemKind::NextPage;
+constexpr GlossaryItemKind TermItem = GlossaryItemKind::Term, PreviousItem = GlossaryItemKind::PreviousPage,
+                           NextItem = GlossaryItemKind::NextPage;
 
 // The kind of item `i` must be in a menu of `count` items: the foot of each
 // left column goes back, of each right column on, and the last item back.
 GlossaryItemKind expectedKind(int i, int count) {
-  if (i == count - 1 || i % 40 == 19) return Previous;
-  if (i % 40 == 39) return Next;
-  return Term;
+  if (i == count - 1 || i % 40 == 19) return PreviousItem;
+  if (i % 40 == 39) return NextItem;
+  return TermItem;
 }
 
 // Every item of a menu built from `entries`: its kind, and for a term its
@@ -145,9 +145,9 @@ void expectWellBuilt(std::span<const char* const> entries, const GlossaryMenu& m
     const GlossaryItem& item = menu.items[i];
     ASSERT_EQ(item.kind, expectedKind(i, menu.itemCount));
     switch (item.kind) {
-      case Previous: EXPECT_STREQ(item.label, "* Previous Page *"); break;
-      case Next: EXPECT_STREQ(item.label, "* Next Page *"); break;
-      case Term:
+      case PreviousItem: EXPECT_STREQ(item.label, "* Previous Page *"); break;
+      case NextItem: EXPECT_STREQ(item.label, "* Next Page *"); break;
+      case TermItem:
         EXPECT_EQ(item.entry, nextEntry++);
         EXPECT_EQ(
             std::string(item.label) + ":=",
@@ -172,8 +172,8 @@ TEST(GlossaryMenu, TheListMakesSixPagesEndingInPreviousPage) {
   EXPECT_EQ(menuPlace(shape, 40), (MenuPlace{3, 0}));
   for (int i = 0; i < menu.itemCount; ++i) {
     const MenuPlace place = menuPlace(shape, i);
-    EXPECT_EQ(place.row == 22, menu.items[i].kind != Term && i != menu.itemCount - 1) << "page items on row 22";
-    if (menu.items[i].kind == Term) {
+    EXPECT_EQ(place.row == 22, menu.items[i].kind != TermItem && i != menu.itemCount - 1) << "page items on row 22";
+    if (menu.items[i].kind == TermItem) {
       const std::string_view label = menu.items[i].label;
       EXPECT_TRUE(label.ends_with(" ") && !label.ends_with("  ")) << "a term's label ends in one blank: " << label;
     }
@@ -221,7 +221,7 @@ TEST(GlossaryMenu, AnEntryWithoutATermMakesNoItem) {
   EXPECT_STREQ(menu.items[0].label, "First ");
   EXPECT_EQ(menu.items[1].entry, 2);
   EXPECT_STREQ(menu.items[1].label, "Second");
-  EXPECT_EQ(menu.items[2].kind, Previous);
+  EXPECT_EQ(menu.items[2].kind, PreviousItem);
 }
 
 TEST(GlossaryMenu, WhatDoesNotFitIsLeftOutAndSaidSo) {
