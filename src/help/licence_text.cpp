@@ -313,5 +313,6 @@ constexpr bool everyLineFits() {
 
 constexpr int LicenceLineCount = countLines();
 
-static_assert(LicenceLineCount + 1 == sizeof LicenceText / sizeof LicenceText[0], "the sentinel ends the list");
+static_assert(LicenceLineCount + 1 == sizeof LicenceText / sizeof LicenceText[0],
+              "the sentinel ends the list");
 static_assert(everyLineFits(), "every line fits 72 columns; blank lines are \" \", never empty");
