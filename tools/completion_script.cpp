@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "answers/answer_tables.h"
 #include "answers/long_options.h"
 #include "app/start_options.h"
 #include "calc/unit_abbreviations.h"
@@ -83,13 +84,9 @@ std::vector<std::string> unitWords() {
   return list.words;
 }
 
-// A glossary entry is "term := definition".
 std::vector<std::string> termWords() {
   WordList list;
-  for (const char* entry : DefinitionList) {
-    const std::string text = entry;
-    list.add(text.substr(0, text.find(" :=")));
-  }
+  for (const char* entry : DefinitionList) list.add(std::string(entryTerm(entry)));
   return list.words;
 }
 
@@ -135,19 +132,13 @@ std::vector<std::string> bondWords() {
 // signs, nor the electrons.
 std::vector<std::string> speciesWords() {
   WordList list;
-  for (const HalfReaction& half : ElectrochemicalSeries) {
-    const std::string reaction = half.reaction;
-    for (std::size_t start = 0; start < reaction.size();) {
-      std::size_t end = reaction.find(' ', start);
-      if (end == std::string::npos) end = reaction.size();
-      std::string term = reaction.substr(start, end - start);
-      start = end + 1;
-      term.erase(0, term.find_first_not_of("0123456789"));
+  for (const HalfReaction& half : ElectrochemicalSeries)
+    for (std::string_view reaction = half.reaction; !reaction.empty();) {
+      const std::string term(takeReactionTerm(reaction));
       bool letter = false;
       for (const char c : term) letter = letter || isLower(c) || isUpper(c);
       if (letter && term != "e") list.add(term);
     }
-  }
   return list.words;
 }
 

@@ -283,12 +283,7 @@ constexpr RecordAnswer BondAnswer = {BondFields, TextLayout::OneLine, false};
 // before it aside ("2Cl(-)"), and its state after it too ("Cu" is "Cu(s)").
 bool reactionHolds(std::string_view reaction, std::string_view species) {
   while (!reaction.empty()) {
-    std::size_t end = reaction.find(' ');
-    if (end == std::string_view::npos) end = reaction.size();
-    std::string_view term(reaction.data(), end);
-    reaction = end == reaction.size() ? std::string_view()
-                                      : std::string_view(reaction.data() + end + 1, reaction.size() - end - 1);
-    while (!term.empty() && isDigit(term.front())) term = std::string_view(term.data() + 1, term.size() - 1);
+    const std::string_view term = takeReactionTerm(reaction);
     if (term == species) return true;
     for (const std::string_view state : {"(s)", "(l)", "(g)", "(aq)"})
       if (term.ends_with(state) && std::string_view(term.data(), term.size() - state.size()) == species) return true;
@@ -510,4 +505,14 @@ bool answerConstant(AnswerContext& context, const char* name) {
   }
   const auto nameOf = [](int entry) { return std::string_view(constantOf(entry).name); };
   return answerNamed(context, "constant", "constant's name or symbol", name, count, nameOf, ConstantAnswer);
+}
+
+std::string_view takeReactionTerm(std::string_view& reaction) {
+  std::size_t end = reaction.find(' ');
+  if (end == std::string_view::npos) end = reaction.size();
+  std::string_view term(reaction.data(), end);
+  reaction = end == reaction.size() ? std::string_view()
+                                    : std::string_view(reaction.data() + end + 1, reaction.size() - end - 1);
+  while (!term.empty() && isDigit(term.front())) term = std::string_view(term.data() + 1, term.size() - 1);
+  return term;
 }

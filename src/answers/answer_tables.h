@@ -5,6 +5,8 @@
 // Each reads the very data (or row model) its screen draws.
 #pragma once
 
+#include <string_view>
+
 #include "answers/answer_output.h"
 
 bool answerElementList(AnswerContext& context);
@@ -16,3 +18,8 @@ bool answerIon(AnswerContext& context, const char* name);
 bool answerBond(AnswerContext& context, const char* bond);
 bool answerPotential(AnswerContext& context, const char* species);
 bool answerSolubilityProduct(AnswerContext& context, const char* compound);
+
+// The next term of a half reaction as written ("2Cl(-) + 2e"), taken off the
+// front of `reaction`, without its count: "Cl(-)", then "+", then "e". What
+// --potential looks a species up in, and the completions offer.
+std::string_view takeReactionTerm(std::string_view& reaction);

@@ -42,86 +42,69 @@ constexpr HelpList Listed = HelpList::LongOptions;
 
 // clang-format off
 constexpr LongOptionRow LongOptionTable[] = {
-  {"element", Answer, Kind::Answer, {Element}, "--element WHAT", Listed,
+  {"element", Kind::Answer, {Element}, "--element WHAT", Listed,
    "--element WHAT\tan element's data as on its detail page, by symbol,\n"
    "name (or the start of one) or atomic number\n",
    "needs an element: its symbol, its name or its atomic number", AnswerWith<withOneValue<answerElement>>},
-  {"formula", Answer, Kind::Answer, {Formula}, "--formula FORMULA | --formula -", Listed,
+  {"formula", Kind::Answer, {Formula}, "--formula FORMULA | --formula -", Listed,
    "--formula FORMULA\tformula weight, empirical formula and percentages\n"
    "by weight, as on the formula weight calculator\n"
    "--formula -\tone formula a line from standard input, written\n"
    "back as formula<TAB>weight\n",
    "needs a formula, or - to read formulas from standard input", AnswerWith<formulaOrLines>},
-  {"convert", Answer, Kind::Answer, {FreeText, Unit}, "--convert 'QUANTITY UNIT' UNIT", Listed,
+  {"convert", Kind::Answer, {FreeText, Unit}, "--convert 'QUANTITY UNIT' UNIT", Listed,
    "--convert 'Q UNIT' TO\ta quantity in another unit of its domain, by the\n"
    "unit converter's factors: --convert '5 km' miles\n",
    "needs a quantity with its unit, then the unit wanted", AnswerWith<withTwoValues<answerConversion>>},
-  {"list", Answer, Kind::Answer, {}, "--list", Listed,
+  {"list", Kind::Answer, {}, "--list", Listed,
    "--list\tevery element: number, symbol, name and weight\n",
    nullptr, AnswerWith<withNoValue<answerElementList>>},
-  {"glossary", Answer, Kind::Answer, {GlossaryTerm}, "--glossary TERM", Listed,
+  {"glossary", Kind::Answer, {GlossaryTerm}, "--glossary TERM", Listed,
    "--glossary TERM\ta definition of the glossary; case and blanks do not\n"
    "count, and a start of one term only is enough\n",
    "needs a term of the glossary, or the start of one", AnswerWith<withOneValue<answerGlossary>>},
-  {"group", Answer, Kind::Answer, {Group}, "--group NAME", Listed,
+  {"group", Kind::Answer, {Group}, "--group NAME", Listed,
    "--group NAME\ta named group's elements, as the groups page shows them\n",
    "needs the name of a group of elements, or the start of one", AnswerWith<withOneValue<answerGroup>>},
-  {"mineral", Answer, Kind::Answer, {Mineral}, "--mineral NAME", Listed,
+  {"mineral", Kind::Answer, {Mineral}, "--mineral NAME", Listed,
    "--mineral NAME\ta mineral's crystal system, formula and formula weight\n",
    "needs the name of a mineral, or the start of one", AnswerWith<withOneValue<answerMineral>>},
-  {"constant", Answer, Kind::Answer, {Constant}, "--constant NAME", Listed,
+  {"constant", Kind::Answer, {Constant}, "--constant NAME", Listed,
    "--constant NAME\ta physical constant, by its name or its symbol\n",
    "needs the name or the symbol of a physical constant", AnswerWith<withOneValue<answerConstant>>},
-  {"ion", Answer, Kind::Answer, {Ion}, "--ion NAME", Listed,
+  {"ion", Kind::Answer, {Ion}, "--ion NAME", Listed,
    "--ion NAME\ta common ion by its name or formula, with its charge\n",
    "needs the name or the formula of a common ion", AnswerWith<withOneValue<answerIon>>},
-  {"bond", Answer, Kind::Answer, {Bond}, "--bond A-B", Listed,
+  {"bond", Kind::Answer, {Bond}, "--bond A-B", Listed,
    "--bond A-B\ta bond's energy: C-H, C=O, N#N\n",
    "needs a bond between two atoms, as C-H, C=O or N#N", AnswerWith<withOneValue<answerBond>>},
-  {"potential", Answer, Kind::Answer, {Species}, "--potential SPECIES", Listed,
+  {"potential", Kind::Answer, {Species}, "--potential SPECIES", Listed,
    "--potential SPECIES\tthe half reactions that hold it, with their potentials\n",
    "needs a species of a half reaction, as Cu(2+) or Cl2", AnswerWith<withOneValue<answerPotential>>},
-  {"ksp", Answer, Kind::Answer, {Compound}, "--ksp COMPOUND", Listed,
+  {"ksp", Kind::Answer, {Compound}, "--ksp COMPOUND", Listed,
    "--ksp COMPOUND\ta compound's solubility product\n",
    "needs a compound's formula, as AgCl", AnswerWith<withOneValue<answerSolubilityProduct>>},
-  {"json", HowToAnswer, Kind::Json, {}, "[--json]", Listed,
+  {"json", Kind::Json, {}, "[--json]", Listed,
    "--json\tthe answers as JSON objects, one a line\n", nullptr, {}},
-  {"modern", Start, Kind::Modern, {}, "[--modern|--classic]", Listed,
+  {"modern", Kind::Modern, {}, "[--modern|--classic]", Listed,
    "--modern\tthe table of all 118 elements, weighed with the\n"
    "atomic weights of 2021; the answers follow it\n", nullptr, {}},
-  {"classic", Start, Kind::Classic, {}, nullptr, Listed,
+  {"classic", Kind::Classic, {}, nullptr, Listed,
    "--classic\tthe table of 109 elements (the default)\n", nullptr, {}},
-  {"help", PrintInstead, Kind::PrintHelp, {}, "--help", Listed,
+  {"help", Kind::PrintHelp, {}, "--help", Listed,
    "--help\tthis text\n", nullptr, {}},
-  {"version", PrintInstead, Kind::PrintVersion, {}, "--version", Listed,
+  {"version", Kind::PrintVersion, {}, "--version", Listed,
    "--version\tthe version\n", nullptr, {}},
-  {"color", Start, Kind::Color, {ColourMode}, "[--color=auto|always|never]", Screens,
+  {"color", Kind::Color, {ColourMode}, "[--color=auto|always|never]", Screens,
    "--color=WHEN\tcolour the elements by category: auto (where the terminal\n"
    "has colours and NO_COLOR is unset or empty), always, never\n",
    "needs auto, always or never", {}},
-  {"mouse", Start, Kind::Mouse, {}, "[--mouse]", Screens,
+  {"mouse", Kind::Mouse, {}, "[--mouse]", Screens,
    "--mouse\ta click moves to an element, on the selected one opens its\n"
    "page; the wheel turns pages (--no-mouse: none, the default)\n", nullptr, {}},
-  {"no-mouse", Start, Kind::NoMouse, {}, nullptr, Screens, nullptr, nullptr, {}},
+  {"no-mouse", Kind::NoMouse, {}, nullptr, Screens, nullptr, nullptr, {}},
 };
 // clang-format on
-
-// The role each kind of option has: every kind named, so a kind added
-// without its role does not compile quietly.
-constexpr OptionRole roleOf(LongOptionKind kind) {
-  switch (kind) {
-    case Kind::Answer: return Answer;
-    case Kind::Json: return HowToAnswer;
-    case Kind::PrintHelp:
-    case Kind::PrintVersion: return PrintInstead;
-    case Kind::Modern:
-    case Kind::Classic:
-    case Kind::Color:
-    case Kind::Mouse:
-    case Kind::NoMouse: return Start;
-  }
-  return Start;
-}
 
 constexpr bool sameText(const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }
 
@@ -130,8 +113,8 @@ constexpr bool sameText(const char* a, const char* b) { return std::string_view(
 // one; an option taking values says what to say when they are missing;
 // names are unique; each kind other than Answer stands once.
 constexpr bool rowIsWhole(const LongOptionRow& row) {
-  if (row.name == nullptr || row.name[0] == '\0' || row.role != roleOf(row.kind)) return false;
-  if ((row.role == Answer) != row.answer.given) return false;
+  if (row.name == nullptr || row.name[0] == '\0') return false;
+  if ((optionRole(row) == Answer) != row.answer.given) return false;
   if ((valuesTaken(row) > 0) != (row.missing != nullptr)) return false;
   for (int i = valuesTaken(row); i < MaxOptionValues; ++i)
     if (row.values[i] != None) return false;  // no value after a None

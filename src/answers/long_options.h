@@ -6,7 +6,7 @@
 // "--" ends the options: what follows it is values.
 //
 // Every long option is one row of one table (LongOptionTable): its name,
-// its role, its values and what they are, its lines of --help, what to say
+// its kind, its values and what they are, its lines of --help, what to say
 // when its values are missing and, for an answer, the function that gives
 // it. The command line's reader, the answers, --help and the completion
 // scripts all read that table, so an option is added in one place.
@@ -76,9 +76,8 @@ inline constexpr AnswerBy AnswerWith = {&Function, true};
 inline constexpr int MaxOptionValues = 2;
 
 struct LongOptionRow {
-  const char* name;  // without the "--"
-  OptionRole role;
-  LongOptionKind kind;
+  const char* name;                     // without the "--"
+  LongOptionKind kind;                  // its role follows from it (optionRole)
   OptionValue values[MaxOptionValues];  // what each value is; None past the last
   // Its words in the usage at the top of --help ("--element WHAT"; "|" parts
   // alternatives), or nullptr where another row's words name it.
@@ -91,6 +90,23 @@ struct LongOptionRow {
   const char* missing;  // what to say when its values are missing; nullptr for none taken
   AnswerBy answer;      // for an answer, the function that gives it; otherwise none
 };
+
+// What an option is for, by its kind: every kind named, so a kind added
+// without its role does not compile quietly.
+constexpr OptionRole optionRole(const LongOptionRow& row) {
+  switch (row.kind) {
+    case LongOptionKind::Answer: return OptionRole::Answer;
+    case LongOptionKind::Json: return OptionRole::HowToAnswer;
+    case LongOptionKind::PrintHelp:
+    case LongOptionKind::PrintVersion: return OptionRole::PrintInstead;
+    case LongOptionKind::Modern:
+    case LongOptionKind::Classic:
+    case LongOptionKind::Color:
+    case LongOptionKind::Mouse:
+    case LongOptionKind::NoMouse: return OptionRole::Start;
+  }
+  return OptionRole::Start;
+}
 
 // How many values an option takes.
 constexpr int valuesTaken(const LongOptionRow& row) {

@@ -149,11 +149,8 @@ constexpr HelpPages composeHelpPages(std::span<const ScreenEntry> entries) {
   int namedCount = 0;
   for (const ScreenEntry& entry : entries)
     if (entry.name != nullptr && namedCount < static_cast<int>(std::size(named))) named[namedCount++] = &entry;
-  std::sort(named, named + namedCount, [](const ScreenEntry* a, const ScreenEntry* b) {
-    for (const char *p = a->name, *q = b->name;; ++p, ++q) {
-      if (lowerCase(*p) != lowerCase(*q) || *p == '\0') return lowerCase(*p) < lowerCase(*q);
-    }
-  });
+  std::sort(named, named + namedCount,
+            [](const ScreenEntry* a, const ScreenEntry* b) { return comesBeforeCaseAside(a->name, b->name); });
   int placed = 0;
   for (int n = 0; n < namedCount; ++n) {
     const ScreenEntry& entry = *named[n];

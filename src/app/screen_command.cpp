@@ -170,10 +170,7 @@ bool complete(char* text, int length) {
     const char* names[ScreenCommandCandidates];
     for (int i = 0; i < completion.candidateCount; ++i)
       names[i] = asked[static_cast<std::size_t>(completion.candidates[i])].name;
-    std::sort(names, names + completion.candidateCount, [](const char* a, const char* b) {
-      for (;; ++a, ++b)
-        if (lowerCase(*a) != lowerCase(*b) || *a == '\0') return lowerCase(*a) < lowerCase(*b);
-    });
+    std::sort(names, names + completion.candidateCount, comesBeforeCaseAside);
     listAbovePrompt(names, completion.candidateCount);
   }
   if (std::strcmp(completion.text, text) == 0) return false;

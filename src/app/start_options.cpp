@@ -92,7 +92,7 @@ bool readStandingOptions(const char* standing, CommandLine& line) {
     if (!isLongOption(word)) return refuse(word, "is not a start option (such as --modern, --color=never or --mouse)");
     const LongOption option = readLongOption(count, StandingWords, i);
     if (const char* reason = longOptionRefusal(option)) return refuse(word, reason);
-    if (option.row->role != OptionRole::Start)
+    if (optionRole(*option.row) != OptionRole::Start)
       return refuse(word, "is not a start option (such as --modern, --color=never or --mouse)");
     if (const char* reason = applyStartOption(option, line)) return refuse(word, reason);
     i += option.argumentsUsed - 1;
@@ -150,7 +150,7 @@ void forEachAlternative(OptionRole role, auto each) {
   std::string_view pending;
   bool any = false;
   for (const LongOptionRow& row : longOptionTable()) {
-    if (row.role != role || !row.usage) continue;
+    if (optionRole(row) != role || !row.usage) continue;
     for (std::string_view rest = row.usage; !rest.empty();) {
       const std::size_t cut = rest.find(Between);
       if (any) each(pending, false);
@@ -175,7 +175,7 @@ void printUsageLine(std::FILE* out, OptionRole role, std::string_view lead, cons
 void printUsageLines(std::FILE* out) {
   char lead[128] = "";
   for (const LongOptionRow& row : longOptionTable())
-    if (row.role == OptionRole::HowToAnswer && row.usage)
+    if (optionRole(row) == OptionRole::HowToAnswer && row.usage)
       std::snprintf(lead + std::strlen(lead), sizeof lead - std::strlen(lead), "%s ", row.usage);
   printUsageLine(out, OptionRole::Answer, lead, " |", " ...");
   printUsageLine(out, OptionRole::Start, "", "", "");

@@ -35,6 +35,13 @@ constexpr unsigned char upperCase(unsigned char c) {
 }
 constexpr char upperCase(char c) { return static_cast<char>(upperCase(static_cast<unsigned char>(c))); }
 
+// Whether the text `a` comes before `b` in the order of the alphabet, case
+// aside: how names are listed for a person.
+constexpr bool comesBeforeCaseAside(const char* a, const char* b) {
+  for (;; ++a, ++b)
+    if (lowerCase(*a) != lowerCase(*b) || *a == '\0') return lowerCase(*a) < lowerCase(*b);
+}
+
 // A space or a tab: what the parsers skip around and between what is typed.
 // Line ends are not blanks; a reader of lines takes them off first.
 constexpr bool isBlank(unsigned char c) { return c == ' ' || c == '\t'; }

@@ -145,7 +145,7 @@ const AnswerCase AnswerCases[] = {
 
 TEST(LongOptions, EveryAnswerAnswersAValueThatNamesSomething) {
   for (const LongOptionRow& row : longOptionTable()) {
-    if (row.role != OptionRole::Answer) continue;
+    if (optionRole(row) != OptionRole::Answer) continue;
     int cases = 0;
     for (const AnswerCase& c : AnswerCases) {
       if (std::string_view(c.option) != row.name) continue;
@@ -166,7 +166,7 @@ TEST(LongOptions, EveryAnswerAnswersAValueThatNamesSomething) {
 // with success and nothing written.
 TEST(LongOptions, EveryAnswerRefusesAValueThatNamesNothing) {
   for (const LongOptionRow& row : longOptionTable()) {
-    if (row.role != OptionRole::Answer || valuesTaken(row) == 0) continue;
+    if (optionRole(row) != OptionRole::Answer || valuesTaken(row) == 0) continue;
     const std::vector<const char*> nothing(static_cast<std::size_t>(valuesTaken(row)), "qxzzy");
     for (const bool json : {false, true}) {
       const Given given = giveOne(row, nothing, json, "qxzzy\n");
@@ -181,7 +181,7 @@ TEST(LongOptions, EveryAnswerRefusesAValueThatNamesNothing) {
 // --convert's unit, the --element's element.
 TEST(LongOptions, MoreWordsReplaceTheLastValue) {
   for (const LongOptionRow& row : longOptionTable()) {
-    if (row.role != OptionRole::Answer || valuesTaken(row) == 0) continue;
+    if (optionRole(row) != OptionRole::Answer || valuesTaken(row) == 0) continue;
     std::vector<const char*> argv = {"quillane", "--"};
     const std::string option = std::string("--") + row.name;
     argv[1] = option.c_str();
