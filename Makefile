@@ -53,7 +53,7 @@ CMAKE_BUILD    := cmake --build
 BUILD_QUIET    := -- --no-print-directory
 
 .PHONY: all help deps deps-needed deps-sounds sounds deps-test deps-clang deps-generators deps-format build build-tests run test \
-        test-clang test-sanitize check-generated format-check bench install uninstall deb clean deps-fuzz fuzz soak
+        test-clang test-sanitize check-generated format-check bench install uninstall deb clean deps-fuzz fuzz soak sounds-advice
 
 all: build ## the same as build
 
@@ -78,8 +78,8 @@ define install-missing
 	  if [ "$$(id -u)" = 0 ]; then \
 	    $(call apt-install,$$missing,Installing$$missing ($(2))); \
 	  else \
-	    echo "Missing packages. Run as root:"; \
-	    echo "  apt-get install -y$$missing"; \
+	    echo "Missing packages. As root, run this line first:"; \
+	    echo "apt-get install -y$$missing"; \
 	    exit 1; \
 	  fi; \
 	fi
@@ -124,11 +124,14 @@ $(foreach group,$(NEEDED_GROUPS),$(eval MISSING_$(group) := $(call missing-of,$(
 MISSING        := $(sort $(foreach group,$(NEEDED_GROUPS),$(MISSING_$(group))))
 MISSING_WHY    := $(foreach group,$(NEEDED_GROUPS),$(if $(MISSING_$(group)),$(strip $(MISSING_$(group))) ($(WHY_$(group)))))
 IS_ROOT        := $(filter 0,$(shell id -u))
-# Not root: the one line to run first, and nothing else (make's own words
-# around it cannot be helped: it must stop with a failure).
+# Not root: the one line to run first, on a line of its own with nothing
+# after the last name, so that what a person copies is exactly the command;
+# then make stops (its own words on that last line cannot be helped: it must
+# stop with a failure, and in its frame a name would end in a period).
 ifeq ($(IS_ROOT),)
 ifneq ($(filter-out $(if $(filter run,$(GOALS)),$(MISSING_sounds)),$(MISSING)),)
-$(error Missing packages. As root, run first: apt-get install -y $(MISSING))
+$(shell printf 'Missing packages. As root, run this line first:\n%s\n' 'apt-get install -y $(MISSING)' >&2)
+$(error Stopped for the packages above)
 endif
 endif
 
@@ -176,9 +179,16 @@ build: deps $(BUILD_DIR)/Makefile ## the program alone, in build/
 	@echo "Building $(BUILD_DIR)/quillane"
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane -j $(JOBS) $(BUILD_QUIET)
 
-# The spoken names and glossary clips, in $(BUILD_DIR)/sounds, made once.
+# The spoken names and glossary clips, in $(BUILD_DIR)/sounds: those missing
+# or spoilt are made, one clip build at a time (tools/make_clips.sh).
 sounds: build deps-sounds ## the spoken clips, in build/sounds
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
+
+# Not root, with the clips' packages missing: the line that installs them,
+# on a line of its own to paste.
+sounds-advice:
+	$(if $(IS_ROOT),,$(if $(MISSING_sounds),@printf '%s\n' "No spoken clips: the program runs silent. As root$(comma) this line makes them:" \
+	  "apt-get install -y $(strip $(MISSING_sounds))"))
 
 # The program is built and started at once; the clips are made meanwhile in
 # the background (names first, each clip put in place whole), logged in
@@ -187,8 +197,7 @@ sounds: build deps-sounds ## the spoken clips, in build/sounds
 # terminal (a closed window, a hang-up) and goes on after the program ends;
 # the program that makes the clip texts is built first, in the foreground,
 # so that a `make test` started meanwhile never builds it at the same time.
-run: build ## builds and starts the program; the clips are made meanwhile
-	$(if $(IS_ROOT),,$(if $(MISSING_sounds),@echo "No spoken clips: apt-get install -y $(strip $(MISSING_sounds)) as root makes them; the program runs silent"))
+run: build sounds-advice ## builds and starts the program; the clips are made meanwhile
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target clip_texts -j $(JOBS) $(BUILD_QUIET)
 	@sh tools/start_detached.sh $(BUILD_DIR)/sounds.log $(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
 	$(if $(filter /%,$(BUILD_DIR)),,./)$(BUILD_DIR)/quillane

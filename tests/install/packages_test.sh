@@ -1,7 +1,8 @@
 #!/bin/sh
 # What make says about missing packages. Not root: every package the goal
-# needs that is missing, in one line, once, and nothing built; the spoken
-# clips alone do not stop `make run`. Root: one line saying what is
+# needs that is missing, in one command on a line of its own, once, and
+# nothing built; pasted into a shell, that line hands apt-get exactly those
+# names. The spoken clips alone do not stop `make run`. Root: one line saying what is
 # installed and why, the package manager's output in a log that a failure
 # shows. Packages are named that no archive has, and as root apt-get and
 # dpkg-query are stubs, so nothing is installed.
@@ -20,7 +21,12 @@ fail() {
   status=1
 }
 
-# As a user who is not root.
+# As a user who is not root. That user may not be able to enter the
+# checkout (root's home is 0700), so the Makefile it reads is a copy in a
+# folder anyone may enter; reading the Makefile is all these goals do.
+mkdir "$work/source"
+cp "$source_dir/Makefile" "$work/source/"
+chmod -R a+rX "$work/source"
 as_user() {
   if [ "$(id -u)" = 0 ]; then
     setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
@@ -31,30 +37,54 @@ as_user() {
 absent_build=quillane-test-absent-build
 absent_sound=quillane-test-absent-sound
 absent_test=quillane-test-absent-test
-# refused GOAL LINE: make GOAL stops, with LINE as all it says.
+# A stand-in apt-get that writes down the words it was given, one a line.
+mkdir -p "$work/paste"
+cat > "$work/paste/apt-get" <<'STUB'
+#!/bin/sh
+printf '%s\n' "$@" > "$PASTED"
+STUB
+chmod +x "$work/paste/apt-get"
+# pasted WHAT SAID PACKAGE...: the one line of SAID that starts with
+# "apt-get", pasted into a shell, hands apt-get "install -y" and the
+# PACKAGEs, nothing else.
+pasted() {
+  what=$1
+  said=$2
+  shift 2
+  line=$(printf '%s\n' "$said" | grep '^apt-get') || {
+    fail "$what: no line starts with the command: $said"
+    return
+  }
+  [ "$(printf '%s\n' "$line" | grep -c '')" = 1 ] || fail "$what: more than one command: $said"
+  rm -f "$work/pasted"
+  PASTED=$work/pasted PATH="$work/paste:$PATH" sh -c "$line" || fail "$what: the pasted line failed: $line"
+  [ "$(cat "$work/pasted" 2>/dev/null)" = "$(printf '%s\n' install -y "$@")" ] ||
+    fail "$what: pasted, apt-get was given: $(tr '\n' ' ' < "$work/pasted" 2>/dev/null)"
+}
+# refused GOAL PACKAGE...: make GOAL stops, naming the PACKAGEs in a line
+# to paste, and says little else.
 refused() {
   goal=$1
-  line=$2
-  if said=$(as_user make -C "$source_dir" --no-print-directory -s "$goal" BUILD_DIR="$work/build" \
+  shift
+  if said=$(as_user make -C "$work/source" --no-print-directory -s "$goal" BUILD_DIR="$work/build" \
     DEB_PACKAGES="make $absent_build" SOUND_PACKAGES="$absent_sound" TEST_PACKAGES="$absent_test" 2>&1); then
     fail "make $goal went on with packages missing: $said"
   fi
-  case $said in
-    *"$line"*) ;;
-    *) fail "make $goal did not say \"$line\": $said" ;;
-  esac
-  [ "$(printf '%s\n' "$said" | grep -c '')" = 1 ] || fail "make $goal said more than one line: $said"
+  pasted "make $goal" "$said" "$@"
+  [ "$(printf '%s\n' "$said" | grep -c '')" -le 3 ] || fail "make $goal said more than three lines: $said"
   ! printf '%s' "$said" | grep -q 'Error [0-9]' || fail "make $goal reads like a failure of make: $said"
   [ ! -e "$work/build" ] || fail "make $goal built something"
 }
-refused run "apt-get install -y $absent_build $absent_sound"
-refused test "apt-get install -y $absent_build $absent_test"
-refused build "apt-get install -y $absent_build"
+refused run "$absent_build" "$absent_sound"
+refused test "$absent_build" "$absent_test"
+refused build "$absent_build"
 # The clips alone missing: make run goes on, saying so once.
-said=$(as_user make -C "$source_dir" --no-print-directory -n run BUILD_DIR="$work/build" SOUND_PACKAGES="$absent_sound" 2>&1) ||
+said=$(as_user make -C "$work/source" --no-print-directory -n run BUILD_DIR="$work/build" SOUND_PACKAGES="$absent_sound" 2>&1) ||
   fail "make run stopped for the clips' packages alone: $said"
-[ "$(printf '%s\n' "$said" | grep -c "No spoken clips: apt-get install -y $absent_sound as root makes them")" = 1 ] ||
-  fail "make run does not say once what the clips need: $said"
+[ "$(printf '%s\n' "$said" | grep -c "No spoken clips")" = 1 ] || fail "make run does not say once what the clips need: $said"
+said=$(as_user make -C "$work/source" --no-print-directory -s sounds-advice GOALS=run BUILD_DIR="$work/build" \
+  SOUND_PACKAGES="$absent_sound" 2>&1)
+pasted "make run without the clips' packages" "$said" "$absent_sound"
 
 # As root, with apt-get and dpkg-query stood in for: apt-get talks a lot and
 # installs by taking the name out of the list of what is absent, or fails.
