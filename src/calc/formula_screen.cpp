@@ -44,13 +44,14 @@ constexpr PlacedText Rules[] = {
 };
 // clang-format on
 
-// The typed line; empty when nothing was typed.
-void readFormula(char (&line)[FormulaLineLength + 1]) {
+// The typed line, of up to 79 characters however many bytes they take;
+// empty when nothing was typed.
+void readFormula(char (&line)[FormulaLineBytes + 1]) {
   wclear(stdscr);
   drawPlacedTexts(Rules);
   wrefresh(stdscr);
   wmove(stdscr, 20, 20);
-  readLine(line, FormulaLineLength);
+  readLine(line, FormulaLineBytes, FormulaLineLength);
 }
 
 void drawPlaced(const PlacedText* texts, int count) {
@@ -99,7 +100,7 @@ void drawResult(const char* line, const FormulaResult& result) {
 }  // namespace
 
 void showFormulaWeight() {
-  char line[FormulaLineLength + 1] = {};
+  char line[FormulaLineBytes + 1] = {};
   readFormula(line);
   if (line[0] == '\0') return;
 

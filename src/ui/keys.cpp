@@ -31,6 +31,16 @@ int reportNumber(SequenceBytes& bytes, int& after) {
   return number;
 }
 
+// The kind of a mouse report of button number `button`, pressed or not.
+KeyKind mouseKind(int button, bool pressed) {
+  constexpr int Modifiers = 4 | 8 | 16;  // shift, meta, control: a click is a click
+  const int plain = button & ~Modifiers;
+  if (pressed && plain == 0) return KeyKind::Click;
+  if (pressed && plain == 64) return KeyKind::WheelUp;
+  if (pressed && plain == 65) return KeyKind::WheelDown;
+  return KeyKind::MouseOther;
+}
+
 // After "ESC [ <": "b ; x ; y" and M or m, within a sequence's capacity, as
 // the terminal layer reads it; what follows the final byte is no part of it.
 KeyEvent decodeMouseReport(SequenceBytes& bytes) {
@@ -43,19 +53,26 @@ KeyEvent decodeMouseReport(SequenceBytes& bytes) {
   if (x < 1 || after != ';') return Malformed;
   const int y = reportNumber(bytes, after);
   if (y < 1 || (after != 'M' && after != 'm')) return Malformed;
-  constexpr int Modifiers = 4 | 8 | 16;  // shift, meta, control: a click is a click
-  const int plain = button & ~Modifiers;
-  KeyKind kind = KeyKind::MouseOther;
-  if (after == 'M' && plain == 0) kind = KeyKind::Click;
-  if (after == 'M' && plain == 64) kind = KeyKind::WheelUp;
-  if (after == 'M' && plain == 65) kind = KeyKind::WheelDown;
-  return {kind, 0, y - 1, x - 1};
+  return {mouseKind(button, after == 'M'), 0, y - 1, x - 1};
+}
+
+// After "ESC [ M": the old X10 form, three bytes of button, column and row,
+// each 32 more than its number (the place from 1 at the top left); a
+// release is button 3, never a click.
+KeyEvent decodeLegacyMouseReport(SequenceBytes& bytes) {
+  const int button = bytes.next();
+  const int x = bytes.next();
+  const int y = bytes.next();
+  if (button < 32 || x < 33 || y < 33) return {KeyKind::Unknown, 0};
+  const int number = button - 32;
+  return {mouseKind(number, (number & 3) != 3), 0, y - 33, x - 33};
 }
 
 KeyEvent decodeSequence(SequenceBytes& bytes) {
   const int first = bytes.next();  // normally "[" or "O": not examined but for a mouse report
   const int second = bytes.next();
   if (first == '[' && second == '<') return decodeMouseReport(bytes);
+  if (first == '[' && second == 'M') return decodeLegacyMouseReport(bytes);
   switch (second) {
     case 'A': return {KeyKind::Up, 0};
     case 'B': return {KeyKind::Down, 0};

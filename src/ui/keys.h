@@ -10,7 +10,11 @@
 // "[" and "<" start a mouse report in the SGR 1006 form, "ESC [ < b ; x ; y"
 // and "M" for a press or "m" for a release: a press of the left button is a
 // Click at row y - 1, column x - 1; the wheel (b 64 and 65) turns; every
-// other report (a release, a move, another button) is MouseOther. Mouse
+// other report (a release, a move, another button) is MouseOther. The old
+// X10 form, "ESC [ M" and three bytes (button, column and row, each 32 more
+// than its number, the place from 1), makes the same keys, so that a
+// terminal that sends it, or was left sending it by another program, never
+// types its bytes. Mouse
 // reports are keys only while the mouse is on (ui/terminal.h): readKey
 // skips MouseOther then, and gives an unknown sequence for every report
 // while it is off, as it always did.

@@ -34,7 +34,8 @@ bool mayFollow(unsigned char first, unsigned char byte) {
 TypedByte complete(LineEditor& line) {
   const int length = line.pendingCount;
   line.pendingCount = 0;
-  if (line.used + length > line.capacity) return {0, true};
+  if (line.used + length > line.capacity || line.characters >= line.characterCapacity) return {0, true};
+  ++line.characters;
   for (int i = 0; i < length; ++i) line.buffer[line.used++] = static_cast<char>(line.pending[i]);
   line.buffer[line.used] = '\0';
   return {length, false};
@@ -52,9 +53,11 @@ TypedByte begin(LineEditor& line, unsigned char byte) {
 
 }  // namespace
 
-LineEditor startLine(char* buffer, int capacity) {
+LineEditor startLine(char* buffer, int capacity) { return startLine(buffer, capacity, capacity); }
+
+LineEditor startLine(char* buffer, int capacity, int characterCapacity) {
   buffer[0] = '\0';
-  return LineEditor{.buffer = buffer, .capacity = capacity};
+  return LineEditor{.buffer = buffer, .capacity = capacity, .characterCapacity = characterCapacity};
 }
 
 TypedByte typeByte(LineEditor& line, unsigned char byte) {
@@ -81,5 +84,6 @@ ErasedCharacter eraseCharacter(LineEditor& line) {
   for (int i = start; i < line.used && erased.length < 4; ++i) erased.bytes[erased.length++] = line.buffer[i];
   line.used = start;
   line.buffer[line.used] = '\0';
+  --line.characters;
   return erased;
 }

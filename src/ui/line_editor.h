@@ -8,16 +8,20 @@
 #pragma once
 
 struct LineEditor {
-  char* buffer;  // capacity + 1 bytes, always terminated
-  int capacity;  // bytes of text
+  char* buffer;           // capacity + 1 bytes, always terminated
+  int capacity;           // bytes of text
+  int characterCapacity;  // whole characters of text, whatever their bytes
   int used = 0;
+  int characters = 0;
   unsigned char pending[4] = {};  // a character begun
   int pendingCount = 0;
   int pendingLength = 0;  // the bytes its first byte promises
 };
 
-// An empty line in `buffer`.
+// An empty line in `buffer`, of at most `capacity` bytes and, where given,
+// at most `characterCapacity` characters.
 LineEditor startLine(char* buffer, int capacity);
+LineEditor startLine(char* buffer, int capacity, int characterCapacity);
 
 // What one typed byte did: it may complete a character, now the last
 // `length` bytes of the line (to echo), or begin or go on with one (length

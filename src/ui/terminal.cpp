@@ -23,6 +23,7 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <string_view>
 
 #include "ui/line_editor.h"
 
@@ -47,11 +48,6 @@ bool windowTooSmall = false;
 
 ExitHook exitHooks[ExitHookCapacity];
 int exitHookCount = 0;
-
-// A lone Escape is followed by nothing; the rest of a real sequence arrives
-// in the same write, or, over a slow link, soon after. A quarter of a second
-// per byte tells them apart without making Escape feel slow.
-constexpr int SequenceByteTimeoutMs = 250;
 
 // The colours of startColours, in use when coloursInUse; `rich` when the
 // terminal has 256 colours.
@@ -207,7 +203,7 @@ int waitForKey() {
 }
 
 int readSequenceByte() {
-  wtimeout(stdscr, SequenceByteTimeoutMs);
+  wtimeout(stdscr, SequenceByteWaitMs);
   const int key = wgetch(stdscr);
   wtimeout(stdscr, -1);
   return key;
@@ -218,6 +214,8 @@ int readSequenceByte() {
 bool endsEscapeSequence(std::span<const unsigned char> collected) {
   if (collected.size() >= SequenceCapacity) return true;
   if (collected.size() < 2) return false;
+  // The old X10 mouse report, "ESC [ M" and three bytes of any value.
+  if (collected[0] == '[' && collected[1] == 'M') return collected.size() >= LegacyMouseReportLength;
   const unsigned char last = collected.back();
   const bool linuxFunctionKey = collected.size() == 2 && collected[0] == '[' && last == '[';
   return last >= 0x40 && last <= 0x7e && !linuxFunctionKey;
@@ -225,15 +223,30 @@ bool endsEscapeSequence(std::span<const unsigned char> collected) {
 
 namespace {
 
+// What is read and dropped of a sequence longer than its capacity, at most:
+// a mouse report of the largest numbers a terminal sends fits with room
+// to spare.
+constexpr int OverlongSequenceBytes = 64;
+
 // After an Escape: its bytes up to the end that endsEscapeSequence names.
-// Nothing after that is read, so the next key stays a key.
+// Nothing after that is read, so the next key stays a key. The rest of a
+// sequence longer than its capacity (a mouse report of large numbers) is
+// read up to its final byte and dropped, so its tail types nothing.
 void collectEscapeSequence(RawKey& raw) {
   raw.sequenceLength = 0;
   while (raw.sequenceLength < SequenceCapacity) {
     const int key = readSequenceByte();
     if (key == ERR) return;
     raw.sequence[raw.sequenceLength++] = static_cast<unsigned char>(key);
-    if (endsEscapeSequence(std::span(raw.sequence, static_cast<std::size_t>(raw.sequenceLength)))) return;
+    if (raw.sequenceLength < SequenceCapacity &&
+        endsEscapeSequence(std::span(raw.sequence, static_cast<std::size_t>(raw.sequenceLength))))
+      return;
+  }
+  const unsigned char last = raw.sequence[SequenceCapacity - 1];
+  if (last >= 0x40 && last <= 0x7e) return;
+  for (int dropped = 0; dropped < OverlongSequenceBytes; ++dropped) {
+    const int key = readSequenceByte();
+    if (key == ERR || (key >= 0x40 && key <= 0x7e)) return;
   }
 }
 
@@ -401,8 +414,9 @@ void passLineKey(LineEditor& line, LineKeyHandler handler, LineKey key) {
 // Enter ends the line (true); a lone Escape gives it up (false) when
 // `escapeGivesUp`, and otherwise types nothing, like every sequence but
 // the Up and Down arrows, which go to `handler` with Tab.
-bool readTypedLine(char* buffer, int length, bool escapeGivesUp, LineKeyHandler handler = nullptr) {
-  LineEditor line = startLine(buffer, length);
+bool readTypedLine(char* buffer, int length, bool escapeGivesUp, LineKeyHandler handler = nullptr,
+                   int characters = -1) {
+  LineEditor line = startLine(buffer, length, characters < 0 ? length : characters);
   for (;;) {
     wrefresh(stdscr);
     const int key = waitForKey() & 0xff;
@@ -441,6 +455,8 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp, LineKeyHandler 
 
 void readLine(char* buffer, int length) { readTypedLine(buffer, length, false); }
 
+void readLine(char* buffer, int length, int characters) { readTypedLine(buffer, length, false, nullptr, characters); }
+
 bool readLineUnlessEscaped(char* buffer, int length) { return readTypedLine(buffer, length, true); }
 
 bool readLineWithKeys(char* buffer, int length, LineKeyHandler handler) {
@@ -460,6 +476,21 @@ bool coloursWanted(ColourChoice choice, int terminalColours, const char* noColor
   return choice == ColourChoice::Always || noColor == nullptr || noColor[0] == '\0';
 }
 
+int paletteTrueColour(int index) {
+  // xterm's first sixteen; then a cube of 6 levels a primary; then 24 greys.
+  static constexpr int Basic[16] = {0x000000, 0xcd0000, 0x00cd00, 0xcdcd00, 0x0000ee, 0xcd00cd, 0x00cdcd, 0xe5e5e5,
+                                    0x7f7f7f, 0xff0000, 0x00ff00, 0xffff00, 0x5c5cff, 0xff00ff, 0x00ffff, 0xffffff};
+  static constexpr int Level[6] = {0x00, 0x5f, 0x87, 0xaf, 0xd7, 0xff};
+  if (index < 0 || index > 255) return 0;
+  if (index < 16) return Basic[index];
+  if (index < 232) {
+    const int cube = index - 16;
+    return Level[cube / 36] << 16 | Level[cube / 6 % 6] << 8 | Level[cube % 6];
+  }
+  const int grey = 8 + 10 * (index - 232);
+  return grey << 16 | grey << 8 | grey;
+}
+
 void startColours(ColourChoice choice, std::span<const TextColour> colours) {
   if (!coloursWanted(choice, tigetnum("colors"), std::getenv("NO_COLOR"))) return;
   if (colours.size() > TextColourCapacity) std::abort();  // a fixed handful; more is a mistake
@@ -467,11 +498,15 @@ void startColours(ColourChoice choice, std::span<const TextColour> colours) {
   // terminal that cannot keep it gets no colour rather than a black one.
   if (start_color() != OK || use_default_colors() != OK) return;
   richColours = COLORS >= 256;
+  // A direct-colour terminal (xterm-direct: more colours than any palette)
+  // reads a colour number past the first eight as red, green and blue, so
+  // a palette's number is given as the colour it names there.
+  const bool directColour = COLORS > 256;
   textColourCount = static_cast<int>(colours.size());
   for (int i = 0; i < textColourCount; ++i) {
     textColours[i] = colours[static_cast<std::size_t>(i)];
-    const short foreground = richColours ? textColours[i].rich : textColours[i].basic;
-    init_pair(static_cast<short>(i + 1), foreground, -1);
+    const int foreground = richColours ? textColours[i].rich : textColours[i].basic;
+    init_extended_pair(i + 1, directColour && foreground >= 8 ? paletteTrueColour(foreground) : foreground, -1);
   }
   coloursInUse = true;
 }
@@ -493,7 +528,22 @@ void setColour(int number) {
   }
 }
 
+bool terminalHasMouse(const char* type, const char* mouseKey) {
+  if (mouseKey != nullptr && mouseKey != reinterpret_cast<const char*>(-1) && mouseKey[0] != '\0') return true;
+  if (type == nullptr) return false;
+  // Terminals that take xterm's mouse modes though their entries may lack
+  // the key (kmous) that says so.
+  static constexpr std::string_view XtermLike[] = {"xterm", "rxvt", "screen", "tmux", "alacritty", "kitty", "foot"};
+  const std::string_view name(type);
+  for (const std::string_view family : XtermLike)
+    if (name.starts_with(family)) return true;
+  return false;
+}
+
 void startMouse() {
+  // A terminal without a mouse would show the request as text, or take it
+  // for something else.
+  if (!terminalHasMouse(std::getenv("TERM"), tigetstr("kmous"))) return;
   mouseReports = true;
   writeMouseMode(true);
 }

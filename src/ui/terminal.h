@@ -35,6 +35,11 @@ void answerPendingSignals();
 // are thrown away. End of input or a hang-up ends the program. Screens read
 // keys through readKey (ui/keys.h), which decodes these bytes.
 inline constexpr int SequenceCapacity = 16;
+// How long the next byte of a sequence is waited for. A lone Escape is
+// followed by nothing; the rest of a real sequence arrives in the same
+// write, or, over a slow link, soon after. A quarter of a second per byte
+// tells them apart without making Escape feel slow.
+inline constexpr int SequenceByteWaitMs = 250;
 struct RawKey {
   int first;  // 0 to 255
   unsigned char sequence[SequenceCapacity];
@@ -45,9 +50,12 @@ RawKey readRawKey();
 // Whether the bytes collected after an Escape are a whole sequence: the
 // first is taken whatever it is, then bytes up to a final byte (@ to ~), as
 // in ESC [ C, ESC [ 2 8 ~, ESC O A, ESC [ 1 ; 5 C; the linux console's
-// ESC [ [ A has a second "[" that is no final byte. A sequence never passes
-// SequenceCapacity bytes. readRawKey stops reading there, so the
-// next key stays a key.
+// ESC [ [ A has a second "[" that is no final byte; the old X10 mouse
+// report ESC [ M is followed by three bytes of any value. A sequence never
+// passes SequenceCapacity bytes: readRawKey keeps those, and reads what is
+// left of a longer one up to its final byte and drops it. Nothing after a
+// sequence's end is read, so the next key stays a key.
+inline constexpr int LegacyMouseReportLength = 5;  // after the Escape: "[M" and three bytes
 bool endsEscapeSequence(std::span<const unsigned char> collected);
 
 // Reads one line of at most `length` bytes at the cursor, echoed as it is
@@ -56,6 +64,8 @@ bool endsEscapeSequence(std::span<const unsigned char> collected);
 // keep the line and its text. End of input or a hang-up ends the program, as
 // in readRawKey.
 void readLine(char* buffer, int length);
+// The same, of at most `characters` characters in the `length` bytes.
+void readLine(char* buffer, int length, int characters);
 // The same, but a lone Escape gives up: returns false with `buffer` empty.
 // Returns true when Enter ended the line.
 bool readLineUnlessEscaped(char* buffer, int length);
@@ -94,6 +104,9 @@ struct TextColour {
   bool basicBold;
 };
 inline constexpr int TextColourCapacity = 16;
+// The red, green and blue (0xRRGGBB) of colour `index` of xterm's
+// 256-colour palette, as a direct-colour terminal is given it.
+int paletteTrueColour(int index);
 // After startTerminal: starts colour when coloursWanted says so, with
 // `colours` as the colours setColour names 1, 2 and on.
 void startColours(ColourChoice choice, std::span<const TextColour> colours);
@@ -105,8 +118,14 @@ void setColour(int number);
 // Mouse reports (SGR 1006 form), asked for by --mouse: a press of the left
 // button and the wheel come as keys (ui/keys.h). Off, the terminal is asked
 // for nothing and input is what it always was. Turned off on every way out
-// and while suspended.
+// and while suspended. Asked for only of a terminal that has a mouse, as
+// terminalHasMouse says; elsewhere the mouse stays off.
 void startMouse();
+// Whether the terminal named `type`, whose mouse key (kmous) is `mouseKey`
+// (nullptr or (char*)-1 for none), reports the mouse: one that has that key,
+// or one of xterm's kind (xterm, rxvt, screen, tmux, alacritty, kitty,
+// foot and their variants).
+bool terminalHasMouse(const char* type, const char* mouseKey);
 bool mouseOn();
 
 // Writes text at (row, column) if the cursor can be moved there.

@@ -4,7 +4,7 @@
 // Properties: no event takes bytes of the next key (a whole sequence
 // decodes the same whatever follows it), a key's byte comes from its own
 // sequence, a sequence stays within its capacity, and a mouse report is a
-// whole SGR report at a place on the screen.
+// whole SGR or X10 report at a place on the screen.
 #include <cstdint>
 #include <vector>
 
@@ -63,8 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (key.kind != KeyKind::Unknown) fuzzCheck(sequence.size() >= 2, "a named key had its deciding byte");
     }
     if (isMouseReport(key)) {
-      fuzzCheck(sequence.size() >= 7 && sequence[0] == '[' && sequence[1] == '<', "a mouse report starts ESC [ <");
-      fuzzCheck(sequence.back() == 'M' || sequence.back() == 'm', "a mouse report ends in M or m");
+      const bool legacy = sequence.size() == LegacyMouseReportLength && sequence[0] == '[' && sequence[1] == 'M';
+      fuzzCheck(legacy || (sequence.size() >= 7 && sequence[0] == '[' && sequence[1] == '<'),
+                "a mouse report starts ESC [ <, or is ESC [ M and three bytes");
+      fuzzCheck(legacy || sequence.back() == 'M' || sequence.back() == 'm', "an SGR mouse report ends in M or m");
       fuzzCheck(key.row >= 0 && key.column >= 0, "a mouse report is at a place on the screen");
     } else {
       fuzzCheck(key.row == 0 && key.column == 0, "a key has no place");

@@ -78,6 +78,19 @@ const DecodeCase DecodeCases[] = {
   {"\x1b[<0;1;11111111111111M", 22, Unknown},                     // past its capacity, where the terminal stops
   {"\x1b[<0;9999999;1M",    15, {KeyKind::Click, 0, 0, 999998}},  // stops growing, never overflows
   {"\x1bO<0;1;1M",       9, Unknown},                           // not after "["
+  // The old X10 form: "ESC [ M" and button, column and row, each plus 32.
+  {"\x1b[M C*",          6, {KeyKind::Click, 0, 9, 34}},        // Fe's symbol, as in SGR above
+  {"\x1b[M!!!",          6, {KeyKind::MouseOther, 0, 0, 0}},    // the middle button
+  {"\x1b[M#C*",          6, {KeyKind::MouseOther, 0, 9, 34}},   // the release
+  {"\x1b[M0C*",          6, {KeyKind::Click, 0, 9, 34}},        // with control held
+  {"\x1b[M`&'",          6, {KeyKind::WheelUp, 0, 6, 5}},
+  {"\x1b[Ma&'",          6, {KeyKind::WheelDown, 0, 6, 5}},
+  {"\x1b[M@C*",          6, {KeyKind::MouseOther, 0, 9, 34}},   // a move with the button held
+  {"\x1b[M \xff\xff",    6, {KeyKind::Click, 0, 222, 222}},     // the farthest place it can say
+  {"\x1b[M C",           5, Unknown},                           // cut short
+  {"\x1b[M",             3, Unknown},
+  {"\x1b[M  *",          6, Unknown},                           // no column 0
+  {"\x1b[M C*x",         7, {KeyKind::Click, 0, 9, 34}},        // a byte past the end is not read
 };
 // clang-format on
 
@@ -122,6 +135,24 @@ bool ends(std::string_view afterEscape) {
   return endsEscapeSequence(std::span(reinterpret_cast<const unsigned char*>(afterEscape.data()), afterEscape.size()));
 }
 
+// The terminals asked for mouse reports: those whose entry has the mouse
+// key, and those of xterm's kind whatever their entry says.
+TEST(TerminalMouse, AskedOfTerminalsThatHaveOne) {
+  const char* const noKey = nullptr;
+  const char* const absent = reinterpret_cast<const char*>(-1);
+  EXPECT_TRUE(terminalHasMouse("xterm-256color", noKey));
+  EXPECT_TRUE(terminalHasMouse("tmux-256color", absent));
+  EXPECT_TRUE(terminalHasMouse("screen", noKey));
+  EXPECT_TRUE(terminalHasMouse("rxvt-unicode", noKey));
+  EXPECT_TRUE(terminalHasMouse("linux", "\x1b[M"));  // its entry has the key
+  EXPECT_TRUE(terminalHasMouse(nullptr, "\x1b[<"));
+  EXPECT_FALSE(terminalHasMouse("vt52", noKey));
+  EXPECT_FALSE(terminalHasMouse("wyse50", absent));
+  EXPECT_FALSE(terminalHasMouse("vt220", ""));
+  EXPECT_FALSE(terminalHasMouse("dumb", noKey));
+  EXPECT_FALSE(terminalHasMouse(nullptr, noKey));
+}
+
 // Where the terminal layer stops reading a sequence.
 TEST(EscapeSequenceEnd, AtItsFinalByteAfterTheFirst) {
   EXPECT_FALSE(ends(""));
@@ -136,6 +167,11 @@ TEST(EscapeSequenceEnd, AtItsFinalByteAfterTheFirst) {
   EXPECT_TRUE(ends("[1;5C"));
   EXPECT_FALSE(ends("[["));  // the linux console's F1 to F5
   EXPECT_TRUE(ends("[[A"));
+  EXPECT_FALSE(ends("[M"));  // an X10 mouse report: three bytes of any value follow
+  EXPECT_FALSE(ends("[M C"));
+  EXPECT_TRUE(ends("[M C*"));
+  EXPECT_TRUE(ends("[M\x1b\x1b\x1b"));
+  EXPECT_TRUE(ends("OM"));                                // keypad Enter in application mode
   EXPECT_TRUE(ends(std::string(SequenceCapacity, '1')));  // never longer than its buffer
   EXPECT_FALSE(ends(std::string(SequenceCapacity - 1, '1')));
 }

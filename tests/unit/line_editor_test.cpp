@@ -14,9 +14,10 @@ struct EditedLine {
   std::string text;
   int refusals;
 };
-EditedLine editLine(const std::string& bytes, int capacity) {
+EditedLine editLine(const std::string& bytes, int capacity, int characters = -1) {
   std::vector<char> buffer(static_cast<std::size_t>(capacity) + 1, 'x');
-  LineEditor line = startLine(buffer.data(), capacity);
+  LineEditor line =
+      characters < 0 ? startLine(buffer.data(), capacity) : startLine(buffer.data(), capacity, characters);
   int refusals = 0;
   for (const char c : bytes) {
     if (c == '\x7f') {
@@ -64,6 +65,31 @@ TEST(LineEditor, KeepsWholeCharactersOnly) {
   };
   for (const auto& c : cases) {
     const EditedLine edited = editLine(c.typed, c.capacity);
+    EXPECT_EQ(edited.text, c.line) << c.what;
+    EXPECT_EQ(edited.refusals, c.refusals) << c.what;
+  }
+}
+
+// A line of so many characters holds that many, whatever their bytes,
+// within its bytes; erasing one makes room for one.
+TEST(LineEditor, HoldsItsCharactersNotItsBytes) {
+  const struct {
+    const char* what;
+    std::string typed;
+    int capacity;
+    int characters;
+    std::string line;
+    int refusals;
+  } cases[] = {
+      {"letters up to the count", "abcd", 12, 3, "abc", 1},
+      {"characters of three bytes", "H\xe2\x82\x82H\xe2\x82\x82", 12, 3, "H\xe2\x82\x82H", 1},
+      {"room again after erase", "abc\x7f\xe2\x82\x82", 12, 3, "ab\xe2\x82\x82", 0},
+      {"the bytes still bound it", "\xe2\x82\x82\xe2\x82\x82", 4, 3, "\xe2\x82\x82", 1},
+      {"erase on an empty line counts nothing", "\177\177abcd", 12, 3, "abc", 1},
+      {"erase takes a character begun with the last", "ab\303\177cde", 12, 3, "acd", 1},
+  };
+  for (const auto& c : cases) {
+    const EditedLine edited = editLine(c.typed, c.capacity, c.characters);
     EXPECT_EQ(edited.text, c.line) << c.what;
     EXPECT_EQ(edited.refusals, c.refusals) << c.what;
   }
