@@ -5,9 +5,14 @@
 // sequences, mouse reports (every other start with --mouse), bursts of keys
 // in one write, now and then the screen's own key again and a resize.
 //
-// It fails on a hang (the program not back to reading its input within a
-// second of a key), a crash or a non-zero exit, a sanitizer report, or a
-// terminal left without ICANON and ECHO. q on the table ends the program by
+// It fails on a hang, a crash or a non-zero exit, a sanitizer report, or a
+// terminal left without ICANON and ECHO. A hang is a key after which the
+// program is not back to reading its input within its budget: a second of
+// work and its own wait for a sequence's next byte (twice), stretched by the
+// machine's load per processor; past that, a program that has spent more
+// than two seconds of CPU time on the key, or that neither runs nor waits
+// for the processor, hangs, and one that waits for the processor gets up to
+// two minutes. So a loaded machine makes it slower, not failed. q on the table ends the program by
 // design: it is started again and counted. Ctrl-C, Ctrl-\ and Ctrl-Z are
 // left out of the random keys, as they end or stop it by design too.
 //
@@ -29,14 +34,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +57,7 @@
 #include "keys.h"
 #include "platform/sound_clips.h"
 #include "support/screen_cells.h"
+#include "ui/terminal.h"
 
 namespace {
 
@@ -318,7 +327,7 @@ class Soak {
     if (!session_->waitIdle()) throw Failure{"the program did not start"};
     // The first drawing of the table is part of starting.
     if (!session_->press(keys::Space)) throw Failure{"the welcome screen did not leave"};
-    ScreenSession::setTimeScale(KeyScale);
+    ScreenSession::setTimeScale(keyScale());
   }
 
   // The program ended: it must have ended well and given the terminal back.
@@ -326,7 +335,7 @@ class Soak {
     // Ending, as starting, takes longer than a key: the leak check runs then.
     ScreenSession::setTimeScale(initialScale_);
     const int status = session_->waitExit();
-    ScreenSession::setTimeScale(KeyScale);
+    ScreenSession::setTimeScale(keyScale());
     if (status < 0 && session_->running()) throw Failure{"the program did not end"};
     const std::string errors = session_->errorOutput();
     if (errors.find("Sanitizer") != std::string::npos || errors.find("runtime error") != std::string::npos)
@@ -343,13 +352,81 @@ class Soak {
     checkEnded(128 + 15);
   }
 
+  // The load of the machine per processor, at least 1: what the program's
+  // share of a processor is divided by.
+  static double loadFactor() {
+    double load = 0;
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+      if (std::fscanf(file, "%lf", &load) != 1) load = 0;
+      std::fclose(file);
+    }
+    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1.0, load / processors);
+  }
+
+  // The wait for a key's answer, as a scale of the harness's 5 s: a second
+  // of work and the program's own wait for a sequence's next byte, which a
+  // key (a cut sequence, the rest of an overlong one) meets at most twice;
+  // stretched by the load.
+  static double keyScale() {
+    const double seconds = (1.0 + 2 * SequenceByteWaitMs / 1000.0) * loadFactor();
+    return seconds / 5.0;
+  }
+
+  // What /proc says of the program: its CPU time so far, in clock ticks, and
+  // whether it runs or waits for the processor (or the disk).
+  struct ProgramState {
+    long long ticks = 0;
+    bool runnable = false;
+  };
+  ProgramState programState() const {
+    ProgramState state;
+    std::ifstream file("/proc/" + std::to_string(session_->pid()) + "/stat");
+    std::string stat;
+    if (!std::getline(file, stat)) return state;
+    // After the name in parentheses: state, then utime and stime, the 12th
+    // and 13th fields after it.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+      if (i == 1) state.runnable = field == "R" || field == "D";
+      if (i >= 12) state.ticks += std::atoll(field.c_str());
+    }
+    return state;
+  }
+
+  // Waits for the program to be back reading its input after `key`, within
+  // the budget that the head of this file describes.
+  void awaitAnswer(const std::string& key) {
+    constexpr double CpuBudgetSeconds = 2;
+    constexpr double WaitingCapSeconds = 120;
+    const auto sent = std::chrono::steady_clock::now();
+    const ProgramState before = programState();
+    ProgramState last = before;
+    ScreenSession::setTimeScale(keyScale());
+    while (!session_->waitIdle()) {
+      const ProgramState now = programState();
+      const double cpu = static_cast<double>(now.ticks - before.ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+      const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+      char figures[160];
+      std::snprintf(figures, sizeof figures, " (%.1f s waited, %.2f s of CPU time, load %.1f per processor)", waited,
+                    cpu, loadFactor());
+      const std::string after = " after \"" + printable(key) + "\"" + figures;
+      if (cpu > CpuBudgetSeconds) throw Failure{"hang: busy and not back to reading input" + after};
+      if (!now.runnable && now.ticks == last.ticks)
+        throw Failure{"hang: not back to reading input, and neither running nor waiting to" + after};
+      if (waited > WaitingCapSeconds) throw Failure{"hang: not back to reading input" + after};
+      last = now;
+      ScreenSession::setTimeScale(keyScale());
+    }
+  }
+
   void step(const std::string& key) {
     recent_.push_back(key);
     if (recent_.size() > 20) recent_.erase(recent_.begin());
     ++sent_;
     session_->send(key);
-    if (!session_->waitIdle())
-      throw Failure{"hang: not back to reading input within a second of \"" + printable(key) + "\""};
+    awaitAnswer(key);
     const std::string errors = session_->errorOutput();
     if (errors.find("Sanitizer") != std::string::npos || errors.find("runtime error") != std::string::npos)
       throw Failure{"sanitizer report"};
@@ -551,9 +628,6 @@ class Soak {
            " checks of the table, " + std::to_string(screensCompared_) + " screens compared after a resize or fg";
   }
 
-  // A key must be answered within a second: the harness waits 5 s times the
-  // scale.
-  static constexpr double KeyScale = 0.2;
   const double initialScale_ = ScreenSession::timeScale();
 
   std::mt19937_64 random_;
