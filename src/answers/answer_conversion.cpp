@@ -3,6 +3,7 @@
 #include "answers/answer_conversion.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -19,8 +20,11 @@ namespace {
 constexpr int MisspeltLetters = 1;
 
 // At least this many significant digits, more when the quantity was typed
-// with more.
+// with more, but never more than a double holds of any decimal number
+// (DBL_DIG): past those the digits shown would be the double's, not the
+// quantity's ("9.9999999999999998e+37" for 1e+38).
 constexpr int LeastSignificantDigits = 5;
+constexpr int MostSignificantDigits = DBL_DIG;
 
 // "the units of Distance are: miles, kilometers, ..."
 void listUnits(const AnswerContext& context, const ConversionDomain& domain) {
@@ -151,7 +155,7 @@ bool answerConversion(AnswerContext& context, const char* quantity, const char* 
   }
   char converted[64];
   formatSignificant(converted, sizeof converted, result.value,
-                    std::max(LeastSignificantDigits, typedSignificantDigits(number)));
+                    std::clamp(typedSignificantDigits(number), LeastSignificantDigits, MostSignificantDigits));
 
   beginAnswer(context, false);
   std::FILE* out = context.out;

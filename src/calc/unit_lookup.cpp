@@ -146,13 +146,36 @@ UnitFound findUnitIn(const ConversionDomain& domain, std::string_view typed) {
   return {started, started ? UnitMatch::Start : UnitMatch::None};
 }
 
+namespace {
+
+// Whether `typed` is, as written, the symbol (abbreviation) of a unit of any
+// domain: "s" is seconds, "m" meters.
+bool isUnitSymbol(std::string_view typed) {
+  typed = withoutBlanks(typed);
+  gatherSpellings();
+  for (std::size_t d = 0; d < ConversionDomains.size() && d < DomainMenuCapacity; ++d)
+    for (std::size_t i = domainSpellings[d].abbreviations; i < domainSpellings[d].end; ++i)
+      if (spellings[i].text == typed) return true;
+  return false;
+}
+
+}  // namespace
+
 ConversionCandidates findConversionCandidates(std::string_view source, std::string_view target) {
   ConversionCandidates candidates{};
   int bestScore = 0;
+  // A unit's symbol stands for that unit: in another domain it is not read
+  // as the start of a name ("s" and "m" are seconds and meters, not slugs
+  // and milligrams), so a pair of symbols of no common domain names no
+  // conversion.
+  const bool sourceIsSymbol = isUnitSymbol(source);
+  const bool targetIsSymbol = isUnitSymbol(target);
   for (const ConversionDomain& domain : ConversionDomains) {
     const UnitFound from = findUnitIn(domain, source);
     const UnitFound to = findUnitIn(domain, target);
     if (!from.unit || !to.unit) continue;
+    if ((sourceIsSymbol && from.match == UnitMatch::Start) || (targetIsSymbol && to.match == UnitMatch::Start))
+      continue;
     const int score = static_cast<int>(from.match) + static_cast<int>(to.match);
     if (score < bestScore) continue;
     if (score > bestScore) candidates.count = 0;  // better matches put the others out

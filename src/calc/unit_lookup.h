@@ -24,7 +24,8 @@ UnitFound findUnitIn(const ConversionDomain& domain, std::string_view typed);
 // (whole names and abbreviations before starts), in the menu's order: one
 // candidate is the conversion meant; several (a start such as "c" that names
 // centimeters and celcius, with "f" for feet and fahrenheit) leave the
-// choice to the user.
+// choice to the user. A text that is a unit's symbol in some domain is never
+// the start of a name in another: "s" to "m" (seconds, meters) has none.
 struct ConversionUnits {
   const ConversionDomain* domain;
   const UnitRecord* source;

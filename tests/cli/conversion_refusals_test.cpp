@@ -42,6 +42,48 @@ TEST(ConvertRefusals, AQuantityIsReadWholeOrRefused) {
   }
 }
 
+// Two unit symbols of different domains are refused, not read as the
+// starts of names in a third ("s" is seconds, not slugs; "m" meters, not
+// milligrams; "d" days, not decimeters).
+TEST(ConvertRefusals, SymbolsOfNoCommonDomainAreRefused) {
+  const struct {
+    const char* quantity;
+    const char* target;
+    const char* domains;
+  } refused[] = {
+      {"1 s", "m", "s (Time) and m (Distance)"},
+      {"1 m", "s", "m (Distance) and s (Time)"},
+      {"1 d", "m", "d (Time) and m (Distance)"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(std::string(r.quantity) + " -> " + r.target);
+    const ProgramRun run = runConversion(r.quantity, r.target);
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.output, "");
+    EXPECT_NE(run.errors.find(std::string(r.domains) + " are not of one domain"), std::string::npos) << run.errors;
+  }
+  const ProgramRun run = runConversion("1 d", "s");
+  EXPECT_EQ(run.output, "1 days = 86400 seconds\n") << run.errors;
+}
+
+// A result shows no digit past those a double holds of a decimal number:
+// rounded there, trailing zeros dropped.
+TEST(ConvertRefusals, NoDigitsPastADoublesPrecision) {
+  const struct {
+    const char* quantity;
+    const char* line;
+  } cases[] = {
+      {"99999999999999999999999999999999999 km", "99999999999999999999999999999999999 kilometers = 1e+38 meters\n"},
+      {"0.30000000000000004 km", "0.30000000000000004 kilometers = 300 meters\n"},
+      {"1.23456789012345 km", "1.23456789012345 kilometers = 1234.56789012345 meters\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = runConversion(c.quantity, "m");
+    EXPECT_EQ(run.status, 0) << c.quantity << ": " << run.errors;
+    EXPECT_EQ(run.output, c.line);
+  }
+}
+
 TEST(ConvertRefusals, UnitTextsOfSeveralDomainsAreListedNotChosen) {
   const ProgramRun run = runConversion("5 c", "f");
   EXPECT_NE(run.status, 0);

@@ -67,6 +67,13 @@ const PairCase PairCases[] = {
   {"sq",          "acres",      nullptr,             nullptr,           nullptr},     // starts seven area names
   {"",            "m",          nullptr,             nullptr,           nullptr},
   {"Exit",        "Exit",       nullptr,             nullptr,           nullptr},
+  // a unit's symbol is that unit, not the start of a name in another domain
+  {"s",           "m",          nullptr,             nullptr,           nullptr},     // not slugs to milligrams
+  {"m",           "s",          nullptr,             nullptr,           nullptr},
+  {"d",           "m",          nullptr,             nullptr,           nullptr},     // days, not decimeters
+  {"s",           "h",          "Time",              "seconds",         "hours"},
+  {"d",           "s",          "Time",              "days",            "seconds"},
+  {"dec",         "m",          "Distance",          "decimeters",      "meters"},    // a start that is no symbol
 };
 // clang-format on
 
