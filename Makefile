@@ -47,8 +47,13 @@ FORMAT_FILES    = $(filter-out $(GENERATED_FILES),$(shell find src tests bench t
 # At most this many of the files that need formatting are named.
 FORMAT_NAMED    := 20
 # Configuring says only what needs attention, and building names no file
-# that compiles cleanly: a warning or an error is then all there is to read.
-CMAKE_QUIET    := --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF
+# that compiles cleanly nor any target built: a warning or an error is then
+# all there is to read.
+CMAKE_QUIET    := --log-level=WARNING -DCMAKE_RULE_MESSAGES=OFF -DCMAKE_TARGET_MESSAGES=OFF
+# Runs the cmake command $(1) and shows what it says but its "-- " lines of
+# progress (configuring done, generating done, where the files went), which
+# it writes whatever the log level; all of it when it fails.
+cmake-quiet    = out=$$($(1) 2>&1) && { printf '%s\n' "$$out" | grep -v '^-- ' || true; } || { printf '%s\n' "$$out"; exit 1; }
 CMAKE_BUILD    := cmake --build
 BUILD_QUIET    := -- --no-print-directory
 
@@ -87,7 +92,7 @@ endef
 
 # Shell words that install the packages $(1) after saying $(2), with the
 # package manager's output in PACKAGE_LOG, its end shown if it fails.
-apt-install = echo "$(2); log: $(PACKAGE_LOG)"; mkdir -p $(dir $(PACKAGE_LOG)); \
+apt-install = echo "$(2), which takes up to a minute; log: $(PACKAGE_LOG)"; mkdir -p $(dir $(PACKAGE_LOG)); \
 	{ (apt-get update -qq || true) && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(1); } \
 	  > $(PACKAGE_LOG) 2>&1 || { tail -n 20 $(PACKAGE_LOG); echo "Installing failed: the whole log is $(PACKAGE_LOG)"; exit 1; }
 
@@ -122,7 +127,7 @@ NEEDED_GROUPS  := $(foreach need,$(PACKAGE_NEEDS),$(if $(filter $(subst $(comma)
 missing-of      = $(shell for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || printf '%s ' $$p; done)
 $(foreach group,$(NEEDED_GROUPS),$(eval MISSING_$(group) := $(call missing-of,$(PACKAGES_FOR_$(group)))))
 MISSING        := $(sort $(foreach group,$(NEEDED_GROUPS),$(MISSING_$(group))))
-MISSING_WHY    := $(foreach group,$(NEEDED_GROUPS),$(if $(MISSING_$(group)),$(strip $(MISSING_$(group))) ($(WHY_$(group)))))
+MISSING_WHY    := $(strip $(foreach group,$(NEEDED_GROUPS),$(if $(MISSING_$(group)),$(strip $(MISSING_$(group))) ($(WHY_$(group))))))
 IS_ROOT        := $(filter 0,$(shell id -u))
 # Not root: the one line to run first, on a line of its own with nothing
 # after the last name, so that what a person copies is exactly the command;
@@ -161,22 +166,22 @@ deps-format: deps-needed ## installs clang-format
 	$(call install-missing,$(FORMAT_PACKAGES),$(WHY_format))
 
 $(BUILD_DIR)/Makefile:
-	@echo "Configuring $(BUILD_DIR)"
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR) $(CMAKE_QUIET)
+	@echo "Configuring $(BUILD_DIR), which takes some seconds"
+	@$(call cmake-quiet,cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR) $(CMAKE_QUIET))
 
 # Configures $(BUILD_DIR) again when it lacks an option asked for: the tests
 # when $(1) is ON, or warnings as errors as WERROR says.
 define configure-build
 	@grep -q '^QUILLANE_WERROR:BOOL=$(WERROR_ON)$$' $(BUILD_DIR)/CMakeCache.txt \
 	  $(if $(filter ON,$(1)),&& grep -q '^QUILLANE_TESTS:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt) || \
-	  cmake -S . -B $(BUILD_DIR) $(if $(filter ON,$(1)),-DQUILLANE_TESTS=ON) $(CMAKE_WERROR) $(CMAKE_QUIET)
+	  { $(call cmake-quiet,cmake -S . -B $(BUILD_DIR) $(if $(filter ON,$(1)),-DQUILLANE_TESTS=ON) $(CMAKE_WERROR) $(CMAKE_QUIET)); }
 endef
 
 # The program alone: the tests are not compiled, whether or not the build
 # directory has them switched on.
 build: deps $(BUILD_DIR)/Makefile ## the program alone, in build/
 	$(call configure-build,OFF)
-	@echo "Building $(BUILD_DIR)/quillane"
+	@echo "Building $(BUILD_DIR)/quillane: the first time about 15 s on two processors, a minute on a busy machine"
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane -j $(JOBS) $(BUILD_QUIET)
 
 # The spoken names and glossary clips, in $(BUILD_DIR)/sounds: those missing
@@ -200,13 +205,13 @@ sounds-advice:
 run: build sounds-advice ## builds and starts the program; the clips are made meanwhile
 	@$(CMAKE_BUILD) $(BUILD_DIR) --target clip_texts -j $(JOBS) $(BUILD_QUIET)
 	@sh tools/start_detached.sh $(BUILD_DIR)/sounds.log $(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
-	$(if $(filter /%,$(BUILD_DIR)),,./)$(BUILD_DIR)/quillane
+	@$(if $(filter /%,$(BUILD_DIR)),,./)$(BUILD_DIR)/quillane
 
 # Everything: the program, the tests and the benchmarks. The build directory
 # is switched to tests on once; `make run` keeps building only the program.
 build-tests: deps deps-test $(BUILD_DIR)/Makefile ## the program, the tests and the benchmarks
 	$(call configure-build,ON)
-	@echo "Building $(BUILD_DIR): the program, the tests and the benchmarks"
+	@echo "Building $(BUILD_DIR): the program, the tests and the benchmarks; the first time some minutes on two processors"
 	@$(CMAKE_BUILD) $(BUILD_DIR) -j $(JOBS) $(BUILD_QUIET)
 
 test: build-tests ## builds everything and runs the whole suite

@@ -114,10 +114,16 @@ STUB
   }
   APT_FAILS=
   said=$(install_for run) || fail "installing failed: $said"
-  [ "$said" = "Installing $absent_build (to build the program) $absent_sound (to make the spoken clips); log: $work/build/packages.log" ] ||
+  [ "$said" = "Installing $absent_build (to build the program) $absent_sound (to make the spoken clips), which takes up to a minute; log: $work/build/packages.log" ] ||
     fail "installing said: $said"
   grep -q 'Unpacking package 130' "$work/build/packages.log" || fail "the package manager's output is not in the log"
   [ ! -s "$ABSENT" ] || fail "not installed: $(cat "$ABSENT")"
+  # What a group that lacks nothing adds to the line: nothing, not a blank.
+  printf '%s\n' "$absent_sound" > "$ABSENT"
+  said=$(PATH=$work/bin:$PATH make -C "$source_dir" --no-print-directory -s deps-needed GOALS=run BUILD_DIR="$work/build" \
+    DEB_PACKAGES=make SOUND_PACKAGES="$absent_sound" 2>&1) || fail "installing failed: $said"
+  [ "$said" = "Installing $absent_sound (to make the spoken clips), which takes up to a minute; log: $work/build/packages.log" ] ||
+    fail "installing the clips' packages alone said: $said"
   APT_FAILS=1
   if said=$(install_for build); then fail "a failed install went on"; fi
   case $said in
