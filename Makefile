@@ -165,16 +165,25 @@ deps-generators: deps-needed ## installs what the generators in tools/ read
 deps-format: deps-needed ## installs clang-format
 	$(call install-missing,$(FORMAT_PACKAGES),$(WHY_format))
 
+# One make at a time configures and compiles in $(BUILD_DIR): a second one
+# (a second `make run`, two `make sounds` at once) waits for the first, then
+# finds its work done, instead of writing the same files beside it. The
+# clips are made outside this lock, under their own (tools/make_clips.sh),
+# so that nothing waits for them.
+BUILD_LOCK     = flock $(BUILD_DIR)/build.lock
+# The shell words $(1), run holding that lock.
+locked         = mkdir -p $(BUILD_DIR) && { flock 9 && $(1); } 9> $(BUILD_DIR)/build.lock
+
 $(BUILD_DIR)/Makefile:
-	@echo "Configuring $(BUILD_DIR), which takes some seconds"
-	@$(call cmake-quiet,cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR) $(CMAKE_QUIET))
+	@$(call locked,{ [ -f $(BUILD_DIR)/Makefile ] || { echo "Configuring $(BUILD_DIR)$(comma) which takes some seconds"; \
+	  $(call cmake-quiet,cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_WERROR) $(CMAKE_QUIET)); }; })
 
 # Configures $(BUILD_DIR) again when it lacks an option asked for: the tests
 # when $(1) is ON, or warnings as errors as WERROR says.
 define configure-build
-	@grep -q '^QUILLANE_WERROR:BOOL=$(WERROR_ON)$$' $(BUILD_DIR)/CMakeCache.txt \
+	@$(call locked,{ grep -q '^QUILLANE_WERROR:BOOL=$(WERROR_ON)$$' $(BUILD_DIR)/CMakeCache.txt \
 	  $(if $(filter ON,$(1)),&& grep -q '^QUILLANE_TESTS:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt) || \
-	  { $(call cmake-quiet,cmake -S . -B $(BUILD_DIR) $(if $(filter ON,$(1)),-DQUILLANE_TESTS=ON) $(CMAKE_WERROR) $(CMAKE_QUIET)); }
+	  { $(call cmake-quiet,cmake -S . -B $(BUILD_DIR) $(if $(filter ON,$(1)),-DQUILLANE_TESTS=ON) $(CMAKE_WERROR) $(CMAKE_QUIET)); }; })
 endef
 
 # The program alone: the tests are not compiled, whether or not the build
@@ -182,12 +191,13 @@ endef
 build: deps $(BUILD_DIR)/Makefile ## the program alone, in build/
 	$(call configure-build,OFF)
 	@echo "Building $(BUILD_DIR)/quillane: the first time about 15 s on two processors, a minute on a busy machine"
-	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane -j $(JOBS) $(BUILD_QUIET)
+	@$(BUILD_LOCK) $(CMAKE_BUILD) $(BUILD_DIR) --target quillane -j $(JOBS) $(BUILD_QUIET)
 
 # The spoken names and glossary clips, in $(BUILD_DIR)/sounds: those missing
 # or spoilt are made, one clip build at a time (tools/make_clips.sh).
 sounds: build deps-sounds ## the spoken clips, in build/sounds
-	@$(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
+	@$(BUILD_LOCK) $(CMAKE_BUILD) $(BUILD_DIR) --target clip_texts -j $(JOBS) $(BUILD_QUIET)
+	@sh tools/make_clips.sh $(BUILD_DIR)/clip_texts $(BUILD_DIR)/sounds
 
 # Not root, with the clips' packages missing: the line that installs them,
 # on a line of its own to paste.
@@ -201,10 +211,11 @@ sounds-advice:
 # The clip build runs in a session of its own, so that it outlives the
 # terminal (a closed window, a hang-up) and goes on after the program ends;
 # the program that makes the clip texts is built first, in the foreground,
-# so that a `make test` started meanwhile never builds it at the same time.
+# and the clip build in the background compiles nothing, so that a `make
+# test` started meanwhile never builds anything at the same time.
 run: build sounds-advice ## builds and starts the program; the clips are made meanwhile
-	@$(CMAKE_BUILD) $(BUILD_DIR) --target clip_texts -j $(JOBS) $(BUILD_QUIET)
-	@sh tools/start_detached.sh $(BUILD_DIR)/sounds.log $(CMAKE_BUILD) $(BUILD_DIR) --target sounds -j $(JOBS) $(BUILD_QUIET)
+	@$(BUILD_LOCK) $(CMAKE_BUILD) $(BUILD_DIR) --target clip_texts -j $(JOBS) $(BUILD_QUIET)
+	@sh tools/start_detached.sh $(BUILD_DIR)/sounds.log sh tools/make_clips.sh $(BUILD_DIR)/clip_texts $(BUILD_DIR)/sounds
 	@$(if $(filter /%,$(BUILD_DIR)),,./)$(BUILD_DIR)/quillane
 
 # Everything: the program, the tests and the benchmarks. The build directory
@@ -212,7 +223,7 @@ run: build sounds-advice ## builds and starts the program; the clips are made me
 build-tests: deps deps-test $(BUILD_DIR)/Makefile ## the program, the tests and the benchmarks
 	$(call configure-build,ON)
 	@echo "Building $(BUILD_DIR): the program, the tests and the benchmarks; the first time some minutes on two processors"
-	@$(CMAKE_BUILD) $(BUILD_DIR) -j $(JOBS) $(BUILD_QUIET)
+	@$(BUILD_LOCK) $(CMAKE_BUILD) $(BUILD_DIR) -j $(JOBS) $(BUILD_QUIET)
 
 test: build-tests ## builds everything and runs the whole suite
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -277,7 +288,7 @@ format-check: deps-format ## fails when a C++ file strays from .clang-format
 # formula weigher. Counts instructions too where valgrind is installed.
 bench: deps deps-test $(BUILD_DIR)/Makefile ## start-up, keys and memory beside bare ncurses; the formula weigher
 	$(call configure-build,ON)
-	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench -j $(JOBS) $(BUILD_QUIET)
+	@$(BUILD_LOCK) $(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench -j $(JOBS) $(BUILD_QUIET)
 	./$(BUILD_DIR)/bench/quillane_bench
 	./$(BUILD_DIR)/bench/formula_bench
 
@@ -289,7 +300,7 @@ PREFIX         ?= /usr/local
 DESTDIR        ?=
 
 install: build ## the program, its manual page, completions and clips under PREFIX (DESTDIR stages)
-	@$(CMAKE_BUILD) $(BUILD_DIR) --target completions -j $(JOBS) $(BUILD_QUIET)
+	@$(BUILD_LOCK) $(CMAKE_BUILD) $(BUILD_DIR) --target completions -j $(JOBS) $(BUILD_QUIET)
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install.sh install $(BUILD_DIR)
 
 # The Debian package, built by dpkg-buildpackage from debian/ and checked by
