@@ -219,13 +219,15 @@ TEST_F(DetailPageTest, AnAbundanceOfNinePrintedCharactersLosesItsLastToThePercen
   EXPECT_EQ(row(7).substr(60), "0.000000%");
 }
 
-// Six decimals would round protactinium's 1.4e-10 % to "0.000000" and a
-// floor to "0.000001", four orders of magnitude too high: the figure stands
-// in exponent form, short enough to keep the "%" at column 68.
-TEST_F(DetailPageTest, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
+// Six decimals would round protactinium's 1.4e-10 % to "0.000000", bismuth's
+// 8.5e-7 to "0.000001" and palladium's 1.5e-6 to "0.000002": every figure
+// below a ten-thousandth of a per cent stands in exponent form with two
+// significant figures, short enough to keep the "%" at column 68.
+TEST_F(DetailPageTest, AnAbundanceBelowATenThousandthShowsTwoSignificantFigures) {
   ElementRecord e = iron();
-  const std::pair<double, const char*> cases[] = {
-      {1.4e-10, "1.4e-10 %"}, {1e-7, "1e-07   %"}, {4.9e-7, "4.9e-07 %"}, {8.5e-7, "0.000001%"}, {1e-6, "0.000001%"}};
+  const std::pair<double, const char*> cases[] = {{1.4e-10, "1.4e-10 %"}, {1e-7, "1.0e-07 %"},  {4.9e-7, "4.9e-07 %"},
+                                                  {8.5e-7, "8.5e-07 %"},  {1e-6, "1.0e-06 %"},  {1.5e-6, "1.5e-06 %"},
+                                                  {8.5e-5, "8.5e-05 %"},  {0.0001, "0.000100%"}};
   for (const auto& [abundance, shown] : cases) {
     e.naturalAbundance = abundance;
     compose(e);
