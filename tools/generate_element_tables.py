@@ -100,6 +100,13 @@ def significant(value, digits=3):
     return s
 
 
+def radius_text(value):
+    """A radius of Shannon's table as he prints it: two decimals, a third
+    where he gives one ("0.785")."""
+    text = "%.3f" % value
+    return text[:-1] if text.endswith("0") else text
+
+
 def two_decimals(value):
     return "%.2f" % value
 
@@ -476,13 +483,15 @@ def build(elemental_path):
             states = [int(s) for s in e["ox"].split(", ")]
         oxidation += [(z, sym, s) for s in states]
 
-        # Shannon's crystal radii in his printed order
+        # Shannon's crystal radii and effective ionic radii, both columns of
+        # his table, in his printed order
         shannon = PmgElement.from_Z(z).data.get("Shannon radii") or {}
         entries = []
         for charge, by_cn in shannon.items():
             for cn, by_spin in by_cn.items():
                 for spin, radii in by_spin.items():
-                    entries.append((int(charge), cn, spin, radii["crystal_radius"]))
+                    entries.append((int(charge), cn, spin, radii["crystal_radius"],
+                                    radii["ionic_radius"]))
         roman = {"I": 1, "II": 2, "III": 3, "IV": 4, "V": 5, "VI": 6, "VII": 7,
                  "VIII": 8, "IX": 9, "X": 10, "XI": 11, "XII": 12, "XIV": 14}
 
@@ -496,12 +505,10 @@ def build(elemental_path):
         entries.sort(key=lambda t: (t[0], cn_number(t[1]), spin_rank[t[2]]))
         if not entries:
             mark = "N.A." if z >= 104 else "....."
-            ionic.append((z, sym, 0, 0, mark))
-        for charge, cn, spin, r in entries:
-            s = "%.3f" % r
-            if s.endswith("0"):
-                s = s[:-1]
-            ionic.append((z, sym, charge, cn_number(cn)[0], s))
+            ionic.append((z, sym, 0, 0, mark, mark))
+        for charge, cn, spin, crystal, effective in entries:
+            ionic.append((z, sym, charge, cn_number(cn)[0], radius_text(crystal),
+                          radius_text(effective)))
 
         configs.append((z, sym, configuration(z)))
 
@@ -625,21 +632,25 @@ def main():
         "struct OxidationStateRow {\n  int z;\n  int state;\n};\n"))
 
     lines = ["inline constexpr IonicRadiusRow IonicRadiusRows[] = {\n"]
-    for z, sym, ch, cn, r in ionic:
-        cell = c(r) + "},"
-        lines.append(f"  {{{z:3}, {ch:2}, {cn:2}, {cell:9}  // {sym}\n")
+    for z, sym, ch, cn, crystal, effective in ionic:
+        cell = c(effective) + "},"
+        lines.append(f"  {{{z:3}, {ch:2}, {cn:2}, {c(crystal) + ',':8} {cell:9}  // {sym}\n")
     lines.append("};\n")
     write("element_ionic_radii.h", header([
-        "Effective ionic radii (Shannon's crystal radii, angstrom), grouped by",
-        "element in ascending atomic number and within an element in Shannon's",
-        "printed order (charge, coordination number, low spin before high spin):",
-        "atomic number, charge, coordination number, radius. An element Shannon",
-        "does not list has one row with charge 0, coordination 0 and a mark;",
-        "from 110 on, where nothing has been measured, an element has no row.",
+        "Ionic radii of R. D. Shannon's table (1976), both of its columns, in",
+        "angstrom: the crystal radius and the effective ionic radius, which is",
+        "0.14 smaller for a cation and 0.14 larger for an anion (the two put",
+        "the oxide ion at 1.26 and 1.40). Grouped by element in ascending atomic",
+        "number and within an element in Shannon's printed order (charge,",
+        "coordination number, low spin before high spin): atomic number, charge,",
+        "coordination number, crystal radius, effective ionic radius. An element",
+        "Shannon does not list has one row with charge 0, coordination 0 and a",
+        "mark in both columns; from 110 on, where nothing has been measured, an",
+        "element has no row.",
         G.strip()[3:]],
         "".join(lines),
         "struct IonicRadiusRow {\n  int z;\n  int charge;\n  int coordinationNumber;\n"
-        "  const char* radius;\n};\n"))
+        "  const char* crystalRadius;\n  const char* effectiveIonicRadius;\n};\n"))
 
     lines = ["inline constexpr const char* ElectronConfigurations[] = {\n", '  "",  // 0: blank record\n']
     for z, sym, cfg in configs:

@@ -130,6 +130,8 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
   json.string("a.m.u.");
   json.key("isotope_abundance");
   json.string("%");
+  json.key("crystal_radius");
+  json.string("Ang.");
   json.key("ionic_radius");
   json.string("Ang.");
   json.endObject();
@@ -167,14 +169,16 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
   json.beginArray();
   for (int i = 0; i < listedIonicRadii(e); ++i) {
     // An element with no radius listed has one row that says so: no radius.
-    if (isNotAvailableForm(e.ionicRadius[i])) continue;
+    if (isNotAvailableForm(e.crystalRadius[i])) continue;
     json.beginObject();
     json.key("charge");
     json.integer(e.ionicCharge[i]);
     json.key("coordination");
     json.integer(e.coordinationNumber[i]);
-    json.key("radius");
-    figure(json, e.ionicRadius[i]);
+    json.key("crystal_radius");
+    figure(json, e.crystalRadius[i]);
+    json.key("ionic_radius");
+    figure(json, e.effectiveIonicRadius[i]);
     json.endObject();
   }
   json.endArray();

@@ -67,7 +67,10 @@ struct ElementRecord {
   char ionizationEnergy[10];
   char covalentRadius[8];
   int32_t ionicRadiusCount;
-  char ionicRadius[GroupSlots][6];
+  // Both columns of Shannon's table: the crystal radius and the effective
+  // ionic radius (0.14 smaller for a cation, 0.14 larger for an anion).
+  char crystalRadius[GroupSlots][6];
+  char effectiveIonicRadius[GroupSlots][7];  // "-0.104" for N(+5)
   int32_t ionicCharge[GroupSlots];
   int32_t coordinationNumber[GroupSlots];
   double naturalAbundance;

@@ -157,7 +157,8 @@ constexpr void loadIonicRadii(Table& table) {
     const int slot = nextSlot(row.z, previousZ, e.ionicRadiusCount);
     e.ionicCharge[slot] = row.charge;
     e.coordinationNumber[slot] = row.coordinationNumber;
-    copyText(e.ionicRadius[slot], row.radius);
+    copyText(e.crystalRadius[slot], row.crystalRadius);
+    copyText(e.effectiveIonicRadius[slot], row.effectiveIonicRadius);
   }
 }
 

@@ -317,7 +317,13 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   ASSERT_FALSE(iron["ionic_radii"].items.empty());
   EXPECT_EQ(iron["ionic_radii"].items[0]["charge"].number, 2);
   EXPECT_EQ(iron["ionic_radii"].items[0]["coordination"].number, 4);
-  EXPECT_EQ(iron["ionic_radii"].items[0]["radius"].numberText, "0.77");
+  // Both columns of Shannon's table: Fe(+2) in four-fold coordination has
+  // the crystal radius 0.77 and the effective ionic radius 0.63.
+  EXPECT_EQ(iron["ionic_radii"].items[0]["crystal_radius"].numberText, "0.77");
+  EXPECT_EQ(iron["ionic_radii"].items[0]["ionic_radius"].numberText, "0.63");
+  EXPECT_EQ(iron["ionic_radii"].items[0]["radius"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(iron["units"]["crystal_radius"].text, "Ang.");
+  EXPECT_EQ(iron["units"]["ionic_radius"].text, "Ang.");
   std::vector<double> states;
   for (const JsonValue& state : iron["oxidation_states"].items) states.push_back(state.number);
   EXPECT_EQ(states, (std::vector<double>{6, 3, 2, 0, -2}));

@@ -22,7 +22,7 @@ TEST(TableScreenConfiguration, FollowsTheCursor) {
       {"jjjlllllllhhhhhhh", "1s2 2s2 2p6 3s2 3p6 4s1"},
       // lawrencium and meitnerium: not measured, so marked, over the radon core
       {"jjjjjjjjlllllllllllll", "[Rn] 5f14 7s2 7p1 (tentative)"},
-      {"jjjjjjllllllll", "[Rn] 5f14 6d7 7s2 (predicted)"},
+      {"jjjjlllllllljj", "[Rn] 5f14 6d7 7s2 (predicted)"},
   };
   // clang-format on
   for (const ConfigurationCase& c : cases) {

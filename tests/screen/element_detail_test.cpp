@@ -233,3 +233,27 @@ TEST(ElementDetail, KeysThatLeaveAndKeysThatMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the modern table an element without a standard atomic weight shows the
+// mass number of its longest-lived isotope, NUBASE2020's Es-252, in brackets
+// on the panel and the detail page; the classic table keeps its 254.0.
+TEST(ElementDetail, TheModernTableShowsAMassNumberInBrackets) {
+  SessionOptions options;
+  options.args = {"--modern"};
+  TableSession modern(options);
+  ASSERT_TRUE(modern.press("/"));
+  ASSERT_TRUE(modern.press("Es\r"));
+  EXPECT_EQ(modern.text(5, 30, 15), "Einsteinium    ") << modern.screenDump();
+  EXPECT_EQ(modern.text(6, 30, 13), "[252]        ");
+  ASSERT_TRUE(modern.press(keys::Enter));
+  EXPECT_EQ(modern.trimmedText(2, 40), "Atomic Weight    :  [252] a.m.u.") << modern.screenDump();
+
+  TableSession classic;
+  ASSERT_TRUE(classic.press("/"));
+  ASSERT_TRUE(classic.press("Es\r"));
+  EXPECT_EQ(classic.text(6, 30, 13), "254.0        ") << classic.screenDump();
+}
+
+}  // namespace

@@ -38,7 +38,7 @@ void PrintTo(const IonicRow& r, std::ostream* os) {
 std::vector<IonicRow> ionicRows(const ElementRecord& e) {
   std::vector<IonicRow> rows;
   for (int i = 0; i < e.ionicRadiusCount; ++i)
-    rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.ionicRadius[i]});
+    rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.crystalRadius[i]});
   return rows;
 }
 
@@ -265,6 +265,54 @@ TEST(ElementData, SynthesisedElementsHaveASingleMarkedIonicRow) {
     }
     EXPECT_EQ(ionicRows(e), (std::vector<IonicRow>{{0, 0, mark}})) << e.name;
   }
+}
+
+// Both columns of Shannon's table (Acta Cryst. A32, 751, 1976), typed
+// again from it: sodium's seven rows and the oxide ion's five. The crystal
+// radius is the larger for a cation, the effective ionic radius for an anion.
+TEST(ElementData, IonicRadiiGiveShannonsCrystalAndEffectiveRadii) {
+  struct Row {
+    int charge, coordination;
+    std::string crystal, effective;
+    bool operator==(const Row&) const = default;
+  };
+  const auto rowsOf = [](const ElementRecord& e) {
+    std::vector<Row> rows;
+    for (int i = 0; i < e.ionicRadiusCount; ++i)
+      rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.crystalRadius[i], e.effectiveIonicRadius[i]});
+    return rows;
+  };
+  const std::vector<Row> sodium = {{1, 4, "1.13", "0.99"}, {1, 5, "1.14", "1.00"}, {1, 6, "1.16", "1.02"},
+                                   {1, 7, "1.26", "1.12"}, {1, 8, "1.32", "1.18"}, {1, 9, "1.38", "1.24"},
+                                   {1, 12, "1.53", "1.39"}};
+  const std::vector<Row> oxygen = {{-2, 2, "1.21", "1.35"},
+                                   {-2, 3, "1.22", "1.36"},
+                                   {-2, 4, "1.24", "1.38"},
+                                   {-2, 6, "1.26", "1.40"},
+                                   {-2, 8, "1.28", "1.42"}};
+  EXPECT_TRUE(rowsOf(element(11)) == sodium);
+  EXPECT_TRUE(rowsOf(element(8)) == oxygen);
+  // Shannon set the two 0.14 apart; his one row that differs is N(+5) in
+  // three-fold coordination, 0.044 against -0.104, as printed.
+  int rows = 0;
+  for (int z = 1; z <= ModernElementCount; ++z) {
+    const ElementRecord& e = element(z);
+    for (int i = 0; i < e.ionicRadiusCount; ++i) {
+      const std::string crystal = e.crystalRadius[i];
+      if (crystal == "....." || crystal == "N.A.") {
+        EXPECT_EQ(std::string(e.effectiveIonicRadius[i]), crystal) << e.name;
+        continue;
+      }
+      ++rows;
+      const double difference =
+          std::strtod(e.crystalRadius[i], nullptr) - std::strtod(e.effectiveIonicRadius[i], nullptr);
+      const double expected = z == 7 && e.ionicCharge[i] == 5 && e.coordinationNumber[i] == 3 ? 0.148
+                              : e.ionicCharge[i] > 0                                          ? 0.14
+                                                                                              : -0.14;
+      EXPECT_NEAR(difference, expected, 1e-9) << e.name << " " << e.ionicCharge[i] << " " << e.coordinationNumber[i];
+    }
+  }
+  EXPECT_GT(rows, 450);
 }
 
 TEST(ElementData, NaturalStates) {
@@ -504,10 +552,14 @@ TEST(ElementData, NumericTextsLieInPlausibleRanges) {
     if (value(e.covalentRadius, v)) {
       EXPECT_TRUE(v > 0.2 && v < 2.7);
     }
-    for (int i = 0; i < e.ionicRadiusCount; ++i)
-      if (value(e.ionicRadius[i], v)) {
-        EXPECT_TRUE(v > -0.3 && v < 2.3) << e.ionicRadius[i];
+    for (int i = 0; i < e.ionicRadiusCount; ++i) {
+      if (value(e.crystalRadius[i], v)) {
+        EXPECT_TRUE(v > -0.3 && v < 2.3) << e.crystalRadius[i];
       }
+      if (value(e.effectiveIonicRadius[i], v)) {
+        EXPECT_TRUE(v > -0.4 && v < 2.3) << e.effectiveIonicRadius[i];
+      }
+    }
     EXPECT_TRUE(e.naturalAbundance >= 0 && e.naturalAbundance <= 49.4);
   }
 }

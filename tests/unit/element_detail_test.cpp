@@ -561,27 +561,40 @@ TEST_F(StepCursorTest, AKeyThatIsNoMovementReturnsZeroAndLeavesTheCursor) {
   }
 }
 
+// The state, coordination number and crystal radius take their own widths;
+// the effective ionic radius stands at a column of its own, two right of
+// its heading, as the crystal radius stands to its own.
 TEST(IonicRadiusRowTest, StatesAlwaysCarryTheirSignAndFieldsTakeTheirOwnWidth) {
   ElementRecord e{};
   const struct {
     int charge, coordination;
-    const char* radius;
+    const char* crystal;
+    const char* effective;
     const char* line;
     // clang-format off
   } cases[] = {
-      {1, 4, "1.13", "   +1                4                  1.13  Ang.\n"},
+      {1, 4, "1.13", "0.99",    "   +1                4                  1.13  Ang.      0.99  Ang.\n"},
+      {2, 12, "0.785", "0.645", "   +2                12                  0.785  Ang.    0.645  Ang.\n"},
+      {0, 0, "N.A.", "N.A.",    "   +0                0                  N.A.  Ang.      N.A.  Ang.\n"},
+      {-2, 6, "1.26", "1.40",   "   -2                6                  1.26  Ang.      1.40  Ang.\n"},
+      {5, 3, "0.044", "-0.104", "   +5                3                  0.044  Ang.     -0.104  Ang.\n"},
       // clang-format on
-      {2, 12, "0.785", "   +2                12                  0.785  Ang.\n"},
-      {0, 0, "N.A.", "   +0                0                  N.A.  Ang.\n"},
-      {-2, 6, "1.40", "   -2                6                  1.40  Ang.\n"},
   };
   for (const auto& c : cases) {
     e.ionicCharge[3] = c.charge;
     e.coordinationNumber[3] = c.coordination;
-    set(e.ionicRadius[3], c.radius);
+    set(e.crystalRadius[3], c.crystal);
+    set(e.effectiveIonicRadius[3], c.effective);
     char line[96];
     formatIonicRadiusRow(line, sizeof line, e, 3);
     EXPECT_STREQ(line, c.line);
+    const std::string heading = IonicRadiusHeading, above = IonicRadiusHeadingAbove;
+    // A two-digit coordination number moves the crystal radius one right.
+    const std::size_t wider = c.coordination >= 10 ? 1 : 0;
+    EXPECT_EQ(std::string(line).find(c.crystal, 38), heading.find("radius") + 2 + wider) << line;
+    EXPECT_EQ(std::string(line).find(c.effective, 48), heading.find("ionic radius") + 2) << line;
+    EXPECT_EQ(above.find("Crystal"), heading.find("radius"));
+    EXPECT_EQ(above.find("Effective"), heading.find("ionic radius"));
   }
 }
 
