@@ -100,6 +100,13 @@ def significant(value, digits=3):
     return s
 
 
+def radius_text(value):
+    """A radius of Shannon's table as he prints it: two decimals, a third
+    where he gives one ("0.785")."""
+    text = "%.3f" % value
+    return text[:-1] if text.endswith("0") else text
+
+
 def two_decimals(value):
     return "%.2f" % value
 
@@ -181,6 +188,14 @@ ABUNDANCE = {
     "Tl": 0.000085, "Pb": 0.0014, "Bi": 0.00000085, "Th": 0.00096,
     "Pa": 0.00000000014, "U": 0.0003,
 }
+# The elements the classic table left without a figure: the crustal
+# abundances of the CRC Handbook as the mendeleev database stores them (mg/kg
+# divided by 10^4); docs/data-sources.md names the second sources read.
+ABUNDANCE.update({
+    "He": 8e-07, "Ne": 5e-07, "Kr": 1e-08, "Xe": 3e-09, "Rh": 1e-07,
+    "Re": 7e-08, "Ir": 1e-07, "Pt": 5e-07, "Au": 4e-07, "Po": 2e-14,
+    "Rn": 4e-17, "Ra": 9e-11, "Ac": 5.5e-14,
+})
 
 # Oxidation states where libelemental has none or a wrong list.
 # 104 to 109 keep the states the program has always listed for those atomic
@@ -243,28 +258,38 @@ CONFIG_CHANGES = {
     "Gd": {"4f": 7, "5d": 1}, "Pt": {"5d": 9, "6s": 1}, "Au": {"5d": 10, "6s": 1},
     "Ac": {"5f": None, "6d": 1}, "Th": {"5f": 0, "6d": 2},
     "Pa": {"5f": 2, "6d": 1}, "U": {"5f": 3, "6d": 1}, "Np": {"5f": 4, "6d": 1},
-    "Cm": {"5f": 7, "6d": 1}, "Lr": {"5f": 14, "6d": 1},
+    "Cm": {"5f": 7, "6d": 1},
 }
 ZERO_5D = set(SYMBOLS[59:64]) | set(SYMBOLS[65:71])
 ZERO_6D = {"Pu", "Am"} | set(SYMBOLS[97:103])
 
 
-# 110 on: the predicted ground states of the mendeleev database (see
-# docs/data-sources.md), over the radon core; none has been measured. The
-# whole configuration of 113 on would not fit the table's configuration row.
-PREDICTED_CONFIGURATIONS = {
-    110: "5f14 6d9 7s1", 111: "5f14 6d10 7s1", 112: "5f14 6d10 7s2",
-    113: "5f14 6d10 7s2 7p1", 114: "5f14 6d10 7s2 7p2", 115: "5f14 6d10 7s2 7p3",
-    116: "5f14 6d10 7s2 7p4", 117: "5f14 6d10 7s2 7p5", 118: "5f14 6d10 7s2 7p6",
+# Configurations that are not measured, over the radon core and marked with
+# their standing: the whole configuration and its mark would not fit the
+# table's configuration row. Lawrencium's 7p1 is what its measured first
+# ionisation energy supports (Sato et al., Nature 520, 209, 2015), itself not
+# measured: tentative. 104 on are predictions (see docs/data-sources.md):
+# those of the mendeleev database, and for Ds and Rg the relativistic ones
+# that most sources now print.
+CORE_CONFIGURATIONS = {
+    103: ("5f14 7s2 7p1", "tentative"),
+    104: ("5f14 6d2 7s2", "predicted"), 105: ("5f14 6d3 7s2", "predicted"),
+    106: ("5f14 6d4 7s2", "predicted"), 107: ("5f14 6d5 7s2", "predicted"),
+    108: ("5f14 6d6 7s2", "predicted"), 109: ("5f14 6d7 7s2", "predicted"),
+    110: ("5f14 6d8 7s2", "predicted"), 111: ("5f14 6d9 7s2", "predicted"),
+    112: ("5f14 6d10 7s2", "predicted"), 113: ("5f14 6d10 7s2 7p1", "predicted"),
+    114: ("5f14 6d10 7s2 7p2", "predicted"), 115: ("5f14 6d10 7s2 7p3", "predicted"),
+    116: ("5f14 6d10 7s2 7p4", "predicted"), 117: ("5f14 6d10 7s2 7p5", "predicted"),
+    118: ("5f14 6d10 7s2 7p6", "predicted"),
 }
 RADON = 86
 
 
-def predicted_configuration(z):
-    shells = PREDICTED_CONFIGURATIONS[z]
+def core_configuration(z):
+    shells, standing = CORE_CONFIGURATIONS[z]
     electrons = RADON + sum(int(s[2:]) for s in shells.split())
     assert electrons == z, (z, shells)
-    return "[Rn] " + shells + " (predicted)"
+    return "[Rn] " + shells + " (" + standing + ")"
 
 
 # ------------------------------------------------------ detail page room ---
@@ -308,8 +333,8 @@ def specific_heat(figure, value, note):
 
 
 def configuration(z):
-    if z >= UNMEASURED:
-        return predicted_configuration(z)
+    if z in CORE_CONFIGURATIONS:
+        return core_configuration(z)
     sym = SYMBOLS[z]
     counts, left = {}, z
     for sub in MADELUNG:
@@ -326,12 +351,6 @@ def configuration(z):
         counts["5d"] = 0
     if sym in ZERO_6D:
         counts["6d"] = 0
-    if sym in ("Lr",):
-        counts.pop("7p", None)
-    # 104 on: the 6d shell fills over a full 5f shell and 7s2.
-    if z >= 104:
-        counts = {k: v for k, v in counts.items() if k not in ("6d",)}
-        counts["6d"] = z - 102
     total = sum(counts.values())
     assert total == z, (sym, counts)
     return " ".join(f"{s}{counts[s]}" for s in ORDER if s in counts)
@@ -422,7 +441,7 @@ def build(elemental_path):
         p.update(TELLING.get(z, {}))
         abundance = ABUNDANCE.get(sym, 0.0)
         # The figure as the source gives it, however small: the page shows a
-        # figure below its six decimals in another form, never as 0.000001.
+        # trace figure in exponent form, never as 0.000001.
         p["naturalAbundance"] = abundance
         assert all(v is not None for v in p.values()), (sym, p)
         assert len(p["specificHeat"]) <= HEAT_ROOM, (sym, p["specificHeat"])
@@ -464,13 +483,15 @@ def build(elemental_path):
             states = [int(s) for s in e["ox"].split(", ")]
         oxidation += [(z, sym, s) for s in states]
 
-        # Shannon's crystal radii in his printed order
+        # Shannon's crystal radii and effective ionic radii, both columns of
+        # his table, in his printed order
         shannon = PmgElement.from_Z(z).data.get("Shannon radii") or {}
         entries = []
         for charge, by_cn in shannon.items():
             for cn, by_spin in by_cn.items():
                 for spin, radii in by_spin.items():
-                    entries.append((int(charge), cn, spin, radii["crystal_radius"]))
+                    entries.append((int(charge), cn, spin, radii["crystal_radius"],
+                                    radii["ionic_radius"]))
         roman = {"I": 1, "II": 2, "III": 3, "IV": 4, "V": 5, "VI": 6, "VII": 7,
                  "VIII": 8, "IX": 9, "X": 10, "XI": 11, "XII": 12, "XIV": 14}
 
@@ -484,12 +505,10 @@ def build(elemental_path):
         entries.sort(key=lambda t: (t[0], cn_number(t[1]), spin_rank[t[2]]))
         if not entries:
             mark = "N.A." if z >= 104 else "....."
-            ionic.append((z, sym, 0, 0, mark))
-        for charge, cn, spin, r in entries:
-            s = "%.3f" % r
-            if s.endswith("0"):
-                s = s[:-1]
-            ionic.append((z, sym, charge, cn_number(cn)[0], s))
+            ionic.append((z, sym, 0, 0, mark, mark))
+        for charge, cn, spin, crystal, effective in entries:
+            ionic.append((z, sym, charge, cn_number(cn)[0], radius_text(crystal),
+                          radius_text(effective)))
 
         configs.append((z, sym, configuration(z)))
 
@@ -613,21 +632,25 @@ def main():
         "struct OxidationStateRow {\n  int z;\n  int state;\n};\n"))
 
     lines = ["inline constexpr IonicRadiusRow IonicRadiusRows[] = {\n"]
-    for z, sym, ch, cn, r in ionic:
-        cell = c(r) + "},"
-        lines.append(f"  {{{z:3}, {ch:2}, {cn:2}, {cell:9}  // {sym}\n")
+    for z, sym, ch, cn, crystal, effective in ionic:
+        cell = c(effective) + "},"
+        lines.append(f"  {{{z:3}, {ch:2}, {cn:2}, {c(crystal) + ',':8} {cell:9}  // {sym}\n")
     lines.append("};\n")
     write("element_ionic_radii.h", header([
-        "Effective ionic radii (Shannon's crystal radii, angstrom), grouped by",
-        "element in ascending atomic number and within an element in Shannon's",
-        "printed order (charge, coordination number, low spin before high spin):",
-        "atomic number, charge, coordination number, radius. An element Shannon",
-        "does not list has one row with charge 0, coordination 0 and a mark;",
-        "from 110 on, where nothing has been measured, an element has no row.",
+        "Ionic radii of R. D. Shannon's table (1976), both of its columns, in",
+        "angstrom: the crystal radius and the effective ionic radius, which is",
+        "0.14 smaller for a cation and 0.14 larger for an anion (the two put",
+        "the oxide ion at 1.26 and 1.40). Grouped by element in ascending atomic",
+        "number and within an element in Shannon's printed order (charge,",
+        "coordination number, low spin before high spin): atomic number, charge,",
+        "coordination number, crystal radius, effective ionic radius. An element",
+        "Shannon does not list has one row with charge 0, coordination 0 and a",
+        "mark in both columns; from 110 on, where nothing has been measured, an",
+        "element has no row.",
         G.strip()[3:]],
         "".join(lines),
         "struct IonicRadiusRow {\n  int z;\n  int charge;\n  int coordinationNumber;\n"
-        "  const char* radius;\n};\n"))
+        "  const char* crystalRadius;\n  const char* effectiveIonicRadius;\n};\n"))
 
     lines = ["inline constexpr const char* ElectronConfigurations[] = {\n", '  "",  // 0: blank record\n']
     for z, sym, cfg in configs:
@@ -637,7 +660,8 @@ def main():
         "Ground-state electron configurations by atomic number. Subshells in the",
         "order 1s 2s 2p 3s 3p 3d 4s 4p 4d 5s 5p 4f 5d 6s 6p 5f 6d 7s; empty ones",
         "are left out, except where a count of 0 shows the shell left empty.",
-        "From 110 on, the predicted configuration over the radon core, so marked.",
+        "From 103 on, the tentative or predicted configuration over the radon",
+        "core, so marked.",
         G.strip()[3:]],
         "".join(lines), ""))
 

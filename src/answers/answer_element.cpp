@@ -75,6 +75,14 @@ std::string_view listNote(const PropertyValue& value) {
   return std::string_view(last.data() + 1, last.size() - 2);
 }
 
+// What stands beside a value: the words in parentheses on the page
+// ("est."), what a weight in brackets is (a mass number), or a list's note
+// ("predicted"); empty when there is none.
+std::string_view valueNote(const PropertyValue& value) {
+  if (value.kind != ValueKind::Number) return listNote(value);
+  return value.massNumber ? std::string_view(MassNumberNote) : value.note;
+}
+
 void typedValue(JsonWriter& json, ElementProperty key, const PropertyValue& value) {
   switch (value.kind) {
     case ValueKind::Integer: json.integer(value.integer); return;
@@ -106,7 +114,7 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
     const PropertyValue value = elementPropertyValue(e, key);
     json.key(propertyInfo(key).jsonName);
     typedValue(json, key, value);
-    noted = noted || (value.kind == ValueKind::Number && !value.note.empty()) || !listNote(value).empty();
+    noted = noted || !valueNote(value).empty();
   }
   // Each number's unit, by the name of its member.
   json.key("units");
@@ -122,17 +130,20 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
   json.string("a.m.u.");
   json.key("isotope_abundance");
   json.string("%");
+  json.key("crystal_radius");
+  json.string("Ang.");
   json.key("ionic_radius");
   json.string("Ang.");
   json.endObject();
-  // What stands beside a figure on the page ("est."), only where one does.
+  // What stands beside a figure on the page ("est.", "[252]"), only where
+  // one does.
   if (noted) {
     json.key("notes");
     json.beginObject();
     for (int i = 0; i < ElementPropertyCount; ++i) {
       const auto key = static_cast<ElementProperty>(i);
       const PropertyValue value = elementPropertyValue(e, key);
-      const std::string_view note = value.kind == ValueKind::Number ? value.note : listNote(value);
+      const std::string_view note = valueNote(value);
       if (note.empty()) continue;
       json.key(propertyInfo(key).jsonName);
       json.string(note);
@@ -158,14 +169,16 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
   json.beginArray();
   for (int i = 0; i < listedIonicRadii(e); ++i) {
     // An element with no radius listed has one row that says so: no radius.
-    if (isNotAvailableForm(e.ionicRadius[i])) continue;
+    if (isNotAvailableForm(e.crystalRadius[i])) continue;
     json.beginObject();
     json.key("charge");
     json.integer(e.ionicCharge[i]);
     json.key("coordination");
     json.integer(e.coordinationNumber[i]);
-    json.key("radius");
-    figure(json, e.ionicRadius[i]);
+    json.key("crystal_radius");
+    figure(json, e.crystalRadius[i]);
+    json.key("ionic_radius");
+    figure(json, e.effectiveIonicRadius[i]);
     json.endObject();
   }
   json.endArray();

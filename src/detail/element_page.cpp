@@ -3,6 +3,7 @@
 #include "detail/element_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -227,7 +228,11 @@ PropertyValue elementPropertyValue(const ElementRecord& e, ElementProperty prope
       value.number = e.atomicNumber;
       return value;
     }
-    case ElementProperty::AtomicWeight: return recordValue(shownWeightText(e), kind);
+    case ElementProperty::AtomicWeight: {
+      PropertyValue value = recordValue(shownWeightText(e), kind);
+      value.massNumber = shownWeightIsMassNumber(e);
+      return value;
+    }
     case ElementProperty::NaturalState: return recordValue(naturalStateName(e.naturalState), kind);
     case ElementProperty::MeltingPoint: return recordValue(e.meltingPoint, kind);
     case ElementProperty::BoilingPoint: return recordValue(e.boilingPoint, kind);
@@ -242,6 +247,7 @@ PropertyValue elementPropertyValue(const ElementRecord& e, ElementProperty prope
       value.kind = ValueKind::Number;
       value.number = e.naturalAbundance;
       value.decimals = 6;
+      value.traceInExponent = true;
       return value;
     }
     case ElementProperty::ElectronConfiguration: return recordValue(e.electronConfiguration, kind);
@@ -256,14 +262,15 @@ void formatPropertyValue(const PropertyValue& value, char* out, std::size_t size
     case ValueKind::Number: {
       char figure[32];  // the longest figure has ExactDigits digits, a sign and two points
       std::snprintf(figure, sizeof figure, "%.*f%s", value.decimals, value.number, value.trailingPoint ? "." : "");
-      // A figure its decimals round to nothing would read as none: protactinium's
-      // 1.4e-10 would print "0.000000". It is shown in exponent form instead,
-      // never longer than the six decimals it stands for.
-      if (value.number != 0 && std::strpbrk(figure, "123456789") == nullptr)
-        std::snprintf(figure, sizeof figure, "%.2g", value.number);
+      // Six decimals would show a trace figure with one digit or none
+      // (protactinium's 1.4e-10 as "0.000000"): every trace figure shows two
+      // significant figures instead, so that traces compare at a glance.
+      if (value.traceInExponent && value.number != 0 && std::fabs(value.number) < TraceFigure)
+        std::snprintf(figure, sizeof figure, "%.1e", value.number);
       const bool note = !value.note.empty();
-      std::snprintf(out, size, "%s%s%.*s%s", figure, note ? " (" : "", static_cast<int>(value.note.size()),
-                    note ? value.note.data() : "", note ? ")" : "");
+      std::snprintf(out, size, "%s%s%s%s%.*s%s", value.massNumber ? "[" : "", figure, value.massNumber ? "]" : "",
+                    note ? " (" : "", static_cast<int>(value.note.size()), note ? value.note.data() : "",
+                    note ? ")" : "");
       return;
     }
     case ValueKind::Text:

@@ -83,6 +83,8 @@ struct PropertyValue {
   int decimals;           // Number: digits after the point, as written
   bool trailingPoint;     // Number: a point with no digits after it ("1553.")
   std::string_view note;  // Number: the words in parentheses after it ("est." of "2700 (est.)"), or empty
+  bool traceInExponent;   // Number: a figure below TraceFigure prints in exponent form ("8.5e-07")
+  bool massNumber;        // Number: a mass number standing for a weight, printed in brackets ("[252]")
   std::string_view text;  // Text and List as they stand; NotAvailable as the record writes it ("N/A ")
 };
 
@@ -92,11 +94,20 @@ PropertyValue elementPropertyValue(const ElementRecord& e, ElementProperty prope
 // "N.A.", "N/A", ".....", "...." and "Not Available".
 bool isNotAvailableForm(std::string_view text);
 
+// What a weight in brackets is, for a reader of the answers who sees only
+// the number.
+inline constexpr const char* MassNumberNote = "mass number of the longest-lived isotope";
+
+// Below this a natural abundance has too few digits in six decimals to be
+// read: 1.5e-6 would show as "0.000002" beside 1e-7's "0.000000".
+inline constexpr double TraceFigure = 0.0001;
+
 // The value as the page prints it: a figure with its written decimals and
 // note ("2700 (est.)"), the natural abundance with six decimals
-// ("4.700000"), a text or a missing figure as written. A figure that is not
-// zero but that its decimals would show as zero is printed with two
-// significant figures in exponent form ("1.4e-10"), in no more characters.
+// ("4.700000"), a mass number in brackets ("[252]"), a text or a missing
+// figure as written. A trace figure (an abundance that is not zero but below
+// TraceFigure) is printed with two significant figures in exponent form
+// ("8.5e-07", "1.0e-07"), in fewer characters than its six decimals.
 // Truncated to `size`.
 void formatPropertyValue(const PropertyValue& value, char* out, std::size_t size);
 

@@ -1,7 +1,8 @@
 // Ionic radii screen.
 //
-// Shows: the effective ionic radii of one element, one line per ionic state
-// and coordination number, under the title and the source of the figures.
+// Shows: the ionic radii of one element, one line per ionic state and
+// coordination number, each with both of Shannon's radii (crystal and
+// effective ionic), under the title and the source of the figures.
 // Keys: h j k l (either case), 9 and the arrows move the table's cursor and
 // the screen follows it; "/" asks for an element on the bottom row and shows
 // it; any other key (r included) leaves. Reads the element's name and
@@ -34,10 +35,12 @@ void drawRadii(int atomicNumber) {
   drawText(2, 13, Citation);
   drawText(4, 30, e.name);
   const int rows = listedIonicRadii(e);
-  if (rows > 0)
-    drawText(6, 10, "Ionic state    Coordination Number    Ionic radius\n");
-  else
+  if (rows > 0) {
+    drawText(5, 10, IonicRadiusHeadingAbove);
+    drawText(6, 10, IonicRadiusHeading);
+  } else {
     drawText(6, 10, NoIonicRadii);
+  }
   for (int i = 0; i < rows; ++i) {
     char line[96];
     formatIonicRadiusRow(line, sizeof line, e, i);

@@ -3,9 +3,11 @@
 // the 2021 weight is the standard atomic weight of IUPAC/CIAAW 2021 without
 // its uncertainty (the conventional value where the standard weight is an
 // interval; the abridged value for Ar and Pb, which have no conventional
-// one). An element with no standard weight keeps its classic figure, and
-// 104 to 118 show the mass number of their longest-lived known isotope in
-// both. The formula calculator takes its decimals from these texts.
+// one). An element with no standard weight has in its place the mass number
+// of its longest-lived isotope (NUBASE2020), in brackets as the modern table
+// prints it ("[252]"); the classic table keeps its own figure, for 104 to 109
+// the same mass number without brackets. The formula calculator takes its
+// decimals from these texts, the brackets aside.
 // Source: see docs/data-sources.md.
 #pragma once
 
@@ -61,7 +63,7 @@ inline constexpr ElementIdentity ElementIdentities[] = {
   {"Zr", "Zirconium",     "91.22",      "91.224"},       // 40
   {"Nb", "Niobium",       "92.9064",    "92.90637"},     // 41
   {"Mo", "Molybdenum",    "95.94",      "95.95"},        // 42
-  {"Tc", "Technetium",    "98.9062",    "98.9062"},      // 43
+  {"Tc", "Technetium",    "98.9062",    "[97]"},         // 43
   {"Ru", "Ruthenium",     "101.07",     "101.07"},       // 44
   {"Rh", "Rhodium",       "102.9055",   "102.90549"},    // 45
   {"Pd", "Palladium",     "106.4",      "106.42"},       // 46
@@ -79,7 +81,7 @@ inline constexpr ElementIdentity ElementIdentities[] = {
   {"Ce", "Cerium",        "140.12",     "140.116"},      // 58
   {"Pr", "Praseodymium",  "140.9077",   "140.90766"},    // 59
   {"Nd", "Neodymium",     "144.24",     "144.242"},      // 60
-  {"Pm", "Promethium",    "145.00",     "145.00"},       // 61
+  {"Pm", "Promethium",    "145.00",     "[145]"},        // 61
   {"Sm", "Samarium",      "150.4",      "150.36"},       // 62
   {"Eu", "Europium",      "151.96",     "151.964"},      // 63
   {"Gd", "Gadolinium",    "157.25",     "157.25"},       // 64
@@ -102,40 +104,40 @@ inline constexpr ElementIdentity ElementIdentities[] = {
   {"Tl", "Thallium",      "204.37",     "204.38"},       // 81
   {"Pb", "Lead",          "207.2",      "207.2"},        // 82
   {"Bi", "Bismuth",       "208.9804",   "208.98040"},    // 83
-  {"Po", "Polonium",      "209.0",      "209.0"},        // 84
-  {"At", "Astatine",      "210.0",      "210.0"},        // 85
-  {"Rn", "Radon",         "222.0",      "222.0"},        // 86
-  {"Fr", "Francium",      "223.0",      "223.0"},        // 87
-  {"Ra", "Radium",        "226.0254",   "226.0254"},     // 88
-  {"Ac", "Actinium",      "227.0",      "227.0"},        // 89
+  {"Po", "Polonium",      "209.0",      "[209]"},        // 84
+  {"At", "Astatine",      "210.0",      "[210]"},        // 85
+  {"Rn", "Radon",         "222.0",      "[222]"},        // 86
+  {"Fr", "Francium",      "223.0",      "[223]"},        // 87
+  {"Ra", "Radium",        "226.0254",   "[226]"},        // 88
+  {"Ac", "Actinium",      "227.0",      "[227]"},        // 89
   {"Th", "Thorium",       "232.0381",   "232.0377"},     // 90
   {"Pa", "Protactinium",  "231.0359",   "231.03588"},    // 91
   {"U",  "Uranium",       "238.029",    "238.02891"},    // 92
-  {"Np", "Neptunium",     "237.0482",   "237.0482"},     // 93
-  {"Pu", "Plutonium",     "244.0",      "244.0"},        // 94
-  {"Am", "Americium",     "243.0",      "243.0"},        // 95
-  {"Cm", "Curium",        "247.0",      "247.0"},        // 96
-  {"Bk", "Berkelium",     "247.0",      "247.0"},        // 97
-  {"Cf", "Californium",   "251.0",      "251.0"},        // 98
-  {"Es", "Einsteinium",   "254.0",      "254.0"},        // 99
-  {"Fm", "Fermium",       "257.0",      "257.0"},        // 100
-  {"Md", "Mendelevium",   "258.0",      "258.0"},        // 101
-  {"No", "Nobelium",      "259.0",      "259.0"},        // 102
-  {"Lr", "Lawrencium",    "260.0",      "260.0"},        // 103
-  {"Rf", "Rutherfordium", "267",        "267"},          // 104
-  {"Db", "Dubnium",       "268",        "268"},          // 105
-  {"Sg", "Seaborgium",    "269",        "269"},          // 106
-  {"Bh", "Bohrium",       "270",        "270"},          // 107
-  {"Hs", "Hassium",       "269",        "269"},          // 108
-  {"Mt", "Meitnerium",    "277",        "277"},          // 109
-  {"Ds", "Darmstadtium",  "282",        "282"},          // 110
-  {"Rg", "Roentgenium",   "282",        "282"},          // 111
-  {"Cn", "Copernicium",   "285",        "285"},          // 112
-  {"Nh", "Nihonium",      "286",        "286"},          // 113
-  {"Fl", "Flerovium",     "290",        "290"},          // 114
-  {"Mc", "Moscovium",     "290",        "290"},          // 115
-  {"Lv", "Livermorium",   "293",        "293"},          // 116
-  {"Ts", "Tennessine",    "294",        "294"},          // 117
-  {"Og", "Oganesson",     "295",        "295"},          // 118
+  {"Np", "Neptunium",     "237.0482",   "[237]"},        // 93
+  {"Pu", "Plutonium",     "244.0",      "[244]"},        // 94
+  {"Am", "Americium",     "243.0",      "[243]"},        // 95
+  {"Cm", "Curium",        "247.0",      "[247]"},        // 96
+  {"Bk", "Berkelium",     "247.0",      "[247]"},        // 97
+  {"Cf", "Californium",   "251.0",      "[251]"},        // 98
+  {"Es", "Einsteinium",   "254.0",      "[252]"},        // 99
+  {"Fm", "Fermium",       "257.0",      "[257]"},        // 100
+  {"Md", "Mendelevium",   "258.0",      "[258]"},        // 101
+  {"No", "Nobelium",      "259.0",      "[259]"},        // 102
+  {"Lr", "Lawrencium",    "260.0",      "[266]"},        // 103
+  {"Rf", "Rutherfordium", "267",        "[267]"},        // 104
+  {"Db", "Dubnium",       "268",        "[268]"},        // 105
+  {"Sg", "Seaborgium",    "269",        "[269]"},        // 106
+  {"Bh", "Bohrium",       "270",        "[270]"},        // 107
+  {"Hs", "Hassium",       "269",        "[269]"},        // 108
+  {"Mt", "Meitnerium",    "277",        "[277]"},        // 109
+  {"Ds", "Darmstadtium",  "282",        "[282]"},        // 110
+  {"Rg", "Roentgenium",   "282",        "[282]"},        // 111
+  {"Cn", "Copernicium",   "285",        "[285]"},        // 112
+  {"Nh", "Nihonium",      "286",        "[286]"},        // 113
+  {"Fl", "Flerovium",     "290",        "[290]"},        // 114
+  {"Mc", "Moscovium",     "290",        "[290]"},        // 115
+  {"Lv", "Livermorium",   "293",        "[293]"},        // 116
+  {"Ts", "Tennessine",    "294",        "[294]"},        // 117
+  {"Og", "Oganesson",     "295",        "[295]"},        // 118
 };
 // clang-format on

@@ -51,6 +51,9 @@ struct ElementRecord {
   // The IUPAC/CIAAW 2021 weight the modern table shows and weighs with.
   char weightText2021[13];
   double weight2021;  // always the value of weightText2021
+  // No standard weight: weightText2021 is the mass number of the
+  // longest-lived isotope, which the modern table shows as "[252]".
+  bool massNumber2021;
   NaturalState naturalState;
   int32_t isotopeCount;
   char isotopeMass[GroupSlots][23];
@@ -64,7 +67,10 @@ struct ElementRecord {
   char ionizationEnergy[10];
   char covalentRadius[8];
   int32_t ionicRadiusCount;
-  char ionicRadius[GroupSlots][6];
+  // Both columns of Shannon's table: the crystal radius and the effective
+  // ionic radius (0.14 smaller for a cation, 0.14 larger for an anion).
+  char crystalRadius[GroupSlots][6];
+  char effectiveIonicRadius[GroupSlots][7];  // "-0.104" for N(+5)
   int32_t ionicCharge[GroupSlots];
   int32_t coordinationNumber[GroupSlots];
   double naturalAbundance;
@@ -85,6 +91,10 @@ extern const std::array<ElementRecord, ModernElementCount + 1> ElementTable;
 
 // The weight text of the table shown: the classic one or that of 2021.
 const char* shownWeightText(const ElementRecord& e);
+// Whether the weight of the table shown is a mass number, not a measured
+// weight (the modern table's elements without a standard atomic weight);
+// it is then printed in brackets, "[252]".
+bool shownWeightIsMassNumber(const ElementRecord& e);
 
 inline constexpr int GridRows = 11;
 inline constexpr int GridColumns = 19;

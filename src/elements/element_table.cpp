@@ -60,6 +60,22 @@ constexpr double decimalValue(const char* text) {
   return mantissa / scale;
 }
 
+// A mass number in brackets, "[252]", as the identities write the weight of
+// an element without a standard atomic weight; its figure goes to `field`.
+template <std::size_t N>
+constexpr bool copyMassNumber(char (&field)[N], const char* text) {
+  if (text[0] != '[') return false;
+  const int n = textLength(text);
+  if (n < 3 || text[n - 1] != ']') stopTableBuild("a bracket without its mass number");
+  if (n - 2 >= static_cast<int>(N)) stopTableBuild("text longer than its field");
+  for (int i = 1; i < n - 1; ++i) {
+    if (!isDigit(text[i])) stopTableBuild("a mass number is a whole number");
+    field[i - 1] = text[i];
+  }
+  field[n - 2] = '\0';
+  return true;
+}
+
 constexpr bool sameText(const char* a, const char* b) {
   while (*a != '\0' && *a == *b) ++a, ++b;
   return *a == *b;
@@ -93,8 +109,9 @@ constexpr void loadIdentities(Table& table) {
     copyText(e.name, id.name);
     copyText(e.weightText, id.weightText);
     e.weight = decimalValue(id.weightText);
-    copyText(e.weightText2021, id.weightText2021);
-    e.weight2021 = decimalValue(id.weightText2021);
+    e.massNumber2021 = copyMassNumber(e.weightText2021, id.weightText2021);
+    if (!e.massNumber2021) copyText(e.weightText2021, id.weightText2021);
+    e.weight2021 = decimalValue(e.weightText2021);
   }
 }
 
@@ -140,7 +157,8 @@ constexpr void loadIonicRadii(Table& table) {
     const int slot = nextSlot(row.z, previousZ, e.ionicRadiusCount);
     e.ionicCharge[slot] = row.charge;
     e.coordinationNumber[slot] = row.coordinationNumber;
-    copyText(e.ionicRadius[slot], row.radius);
+    copyText(e.crystalRadius[slot], row.crystalRadius);
+    copyText(e.effectiveIonicRadius[slot], row.effectiveIonicRadius);
   }
 }
 
@@ -193,6 +211,10 @@ int elementsOnTable() { return ShownEdition == TableEdition::Modern ? ModernElem
 
 const char* shownWeightText(const ElementRecord& e) {
   return ShownEdition == TableEdition::Modern ? e.weightText2021 : e.weightText;
+}
+
+bool shownWeightIsMassNumber(const ElementRecord& e) {
+  return ShownEdition == TableEdition::Modern && e.massNumber2021;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <curses.h>
 
+#include <cstdio>
+
 #include "elements/element_categories.h"
 #include "elements/element_record.h"
 #include "table/category_colours.h"
@@ -20,7 +22,10 @@ void drawPanel(const ElementRecord& e) {
   drawBlanks(5, 30, 15);
   drawText(5, 30, e.name);
   drawBlanks(6, 30, 13);
-  drawText(6, 30, shownWeightText(e));
+  char weight[16];
+  const bool massNumber = shownWeightIsMassNumber(e);
+  std::snprintf(weight, sizeof weight, massNumber ? "[%s]" : "%s", shownWeightText(e));
+  drawText(6, 30, weight);
 }
 
 // The legend: the selected element's category in its colour, on the

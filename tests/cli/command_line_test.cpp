@@ -317,7 +317,13 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   ASSERT_FALSE(iron["ionic_radii"].items.empty());
   EXPECT_EQ(iron["ionic_radii"].items[0]["charge"].number, 2);
   EXPECT_EQ(iron["ionic_radii"].items[0]["coordination"].number, 4);
-  EXPECT_EQ(iron["ionic_radii"].items[0]["radius"].numberText, "0.77");
+  // Both columns of Shannon's table: Fe(+2) in four-fold coordination has
+  // the crystal radius 0.77 and the effective ionic radius 0.63.
+  EXPECT_EQ(iron["ionic_radii"].items[0]["crystal_radius"].numberText, "0.77");
+  EXPECT_EQ(iron["ionic_radii"].items[0]["ionic_radius"].numberText, "0.63");
+  EXPECT_EQ(iron["ionic_radii"].items[0]["radius"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(iron["units"]["crystal_radius"].text, "Ang.");
+  EXPECT_EQ(iron["units"]["ionic_radius"].text, "Ang.");
   std::vector<double> states;
   for (const JsonValue& state : iron["oxidation_states"].items) states.push_back(state.number);
   EXPECT_EQ(states, (std::vector<double>{6, 3, 2, 0, -2}));
@@ -350,19 +356,18 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   EXPECT_EQ(answers[3]["oxidation_states"].kind, JsonValue::Kind::Array);
 }
 
-// An abundance too small for six decimals is never shown as 0.000001 (nor as
-// none): the text shows its own figure, the JSON the number itself.
-TEST(CommandLine, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
+// An abundance below a ten-thousandth of a per cent is never shown as
+// 0.000001 (nor as none): the text shows two significant figures, the JSON
+// the number itself. Gold, platinum and helium had no figure at all before.
+TEST(CommandLine, AnAbundanceBelowATenThousandthShowsTwoSignificantFigures) {
   struct AbundanceCase {
     const char* symbol;
     const char* shown;
     double figure;  // the JSON's number: the figure itself, not the text shown
   };
-  const AbundanceCase cases[] = {{"Pa", "1.4e-10 %", 1.4e-10},
-                                 {"Ru", "1e-07 %", 1e-7},
-                                 {"Os", "1.5e-07 %", 1.5e-7},
-                                 {"Bi", "0.000001 %", 8.5e-7},
-                                 {"Se", "0.000005 %", 5e-6}};
+  const AbundanceCase cases[] = {{"Pa", "1.4e-10 %", 1.4e-10}, {"Ru", "1.0e-07 %", 1e-7},   {"Os", "1.5e-07 %", 1.5e-7},
+                                 {"Bi", "8.5e-07 %", 8.5e-7},  {"Pd", "1.5e-06 %", 1.5e-6}, {"Se", "5.0e-06 %", 5e-6},
+                                 {"Au", "4.0e-07 %", 4e-7},    {"Pt", "5.0e-07 %", 5e-7},   {"He", "8.0e-07 %", 8e-7}};
   for (const auto& [symbol, shown, figure] : cases) {
     SCOPED_TRACE(symbol);
     const ProgramRun text = quillane({"--element", symbol});
@@ -554,13 +559,21 @@ TEST(CommandLineModern, TheAnswersFollowTheTable) {
   ASSERT_GE(lines.size(), 14u);
   EXPECT_EQ(lines[0], "name: Oganesson");
   EXPECT_EQ(lines[1], "symbol: Og");
-  EXPECT_EQ(lines[3], "atomic weight: 295 a.m.u.");
+  EXPECT_EQ(lines[3], "atomic weight: [295] a.m.u.");
   EXPECT_EQ(lines[4], "natural state: N.A.");
   EXPECT_EQ(lines[13], "electron configuration: [Rn] 5f14 6d10 7s2 7p6 (predicted)");
 
   const ProgramRun water = quillane({"--modern", "--formula", "-"}, "H2O\nH\nO\n");
   EXPECT_EQ(water.status, 0) << water.errors;
   EXPECT_EQ(water.output, "H2O\t18.015\nH\t1.008\nO\t15.999\n");
+
+  const ProgramRun einsteinium = quillane({"--modern", "--element", "Es"});
+  EXPECT_EQ(linesOf(einsteinium.output).at(3), "atomic weight: [252] a.m.u.");
+  const ProgramRun classicEinsteinium = quillane({"--json", "--element", "Es"});
+  const std::vector<JsonValue> classicAnswer = jsonLines(classicEinsteinium.output);
+  ASSERT_EQ(classicAnswer.size(), 1u);
+  EXPECT_EQ(classicAnswer[0]["atomic_weight"].numberText, "254");  // the classic table keeps its figure
+  EXPECT_EQ(classicAnswer[0]["notes"]["atomic_weight"].kind, JsonValue::Kind::Null);
 
   const ProgramRun classic = quillane({"--element", "Og"});
   EXPECT_NE(classic.status, 0);
@@ -585,6 +598,30 @@ TEST(CommandLineModern, TheAnswersFollowTheTable) {
   EXPECT_EQ(answers[117]["notes"]["electron_configuration"].text, "predicted");
   EXPECT_EQ(answers[117]["melting_point"].kind, JsonValue::Kind::Null);
   EXPECT_EQ(answers[25]["notes"]["electron_configuration"].kind, JsonValue::Kind::Null);  // iron: measured
+  // No configuration from lawrencium on is measured: Lr's 7p1 is tentative,
+  // the rest predicted; every one before it is measured.
+  for (int z = 1; z <= 118; ++z) {
+    const JsonValue& note = answers[static_cast<std::size_t>(z - 1)]["notes"]["electron_configuration"];
+    if (z < 103) {
+      EXPECT_EQ(note.kind, JsonValue::Kind::Null) << z;
+    } else {
+      EXPECT_EQ(note.text, z == 103 ? "tentative" : "predicted") << z;
+    }
+  }
+  // An element without a standard atomic weight: the mass number of its
+  // longest-lived isotope (NUBASE2020's Es-252, Lr-266, Tc-97), a number
+  // marked as such; an element with a standard weight has no such note.
+  const std::pair<int, double> massNumbers[] = {{99, 252}, {103, 266}, {43, 97}, {118, 295}};
+  for (const auto& [z, massNumber] : massNumbers) {
+    const JsonValue& e = answers[static_cast<std::size_t>(z - 1)];
+    EXPECT_EQ(e["atomic_weight"].kind, JsonValue::Kind::Number) << z;
+    EXPECT_EQ(e["atomic_weight"].number, massNumber) << z;
+    EXPECT_EQ(e["notes"]["atomic_weight"].text, "mass number of the longest-lived isotope") << z;
+  }
+  EXPECT_EQ(answers[91]["notes"]["atomic_weight"].kind, JsonValue::Kind::Null);  // uranium: a weight
+  std::vector<std::string> lawrencium;
+  for (const JsonValue& subshell : answers[102]["electron_configuration"].items) lawrencium.push_back(subshell.text);
+  EXPECT_EQ(lawrencium, (std::vector<std::string>{"[Rn]", "5f14", "7s2", "7p1"}));
 }
 
 // QUILLANE_OPTIONS is read before the command line, which wins; a word in

@@ -20,6 +20,9 @@ TEST(TableScreenConfiguration, FollowsTheCursor) {
        "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f3 6d1 7s2"},
       // back from iron to potassium: the shorter text leaves nothing behind
       {"jjjlllllllhhhhhhh", "1s2 2s2 2p6 3s2 3p6 4s1"},
+      // lawrencium and meitnerium: not measured, so marked, over the radon core
+      {"jjjjjjjjlllllllllllll", "[Rn] 5f14 7s2 7p1 (tentative)"},
+      {"jjjjlllllllljj", "[Rn] 5f14 6d7 7s2 (predicted)"},
   };
   // clang-format on
   for (const ConfigurationCase& c : cases) {

@@ -99,7 +99,7 @@ TEST(ElementDetail, HeliumsPageInFull) {
       placed({{0, "Melting Point :  -272.20 C"}, {40, "Density          :  0.1786 g/l"}}),
       placed({{0, "Boiling Point :  -268.93 C"}, {40, "Ionization Energy:  24.5874 volts"}}),
       placed({{0, "Covalent Rad. :  0.28"}, {40, "Specific Heat    :  1.24 cal/gm K"}}),
-      placed({{0, "Cryst. Struct.:  hexagonal"}, {40, "Nat. Rel. Abund. :  0.000000%"}}),
+      placed({{0, "Cryst. Struct.:  hexagonal"}, {40, "Nat. Rel. Abund. :  8.0e-07 %"}}),
       placed({{0, "Electron Configuration:"}}),
       placed({{0, "1s2"}}),
       BlankRow,
@@ -133,13 +133,18 @@ TEST(ElementDetail, HydrogensTemperaturesAndGasDensityCarryTheirUnits) {
   EXPECT_EQ(s.trimmedText(7, 40), "Nat. Rel. Abund. :  0.880000%");
 }
 
-// Protactinium's 1.4e-10 % is its own figure, not six decimals' 0.000001,
-// and the "%" stays at column 68.
-TEST(ElementDetail, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
-  DetailSession s(std::string("/protactinium") + Enter);
-  ASSERT_EQ(s.title(), DetailSession::titleFor("Protactinium")) << s.screenDump();
-  EXPECT_EQ(s.trimmedText(7, 40), "Nat. Rel. Abund. :  1.4e-10 %");
-  EXPECT_EQ(s.text(7, 68, 1), "%");
+// Protactinium's 1.4e-10 % is its own figure, not six decimals' 0.000000,
+// bismuth's 8.5e-7 % not 0.000001, and gold, which had no figure, shows the
+// Handbook's 4 parts per billion; the "%" stays at column 68.
+TEST(ElementDetail, AnAbundanceBelowATenThousandthShowsTwoSignificantFigures) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Protactinium", "1.4e-10"}, {"Bismuth", "8.5e-07"}, {"Gold", "4.0e-07"}};
+  for (const auto& [name, figure] : cases) {
+    DetailSession s(std::string("/") + name + Enter);
+    ASSERT_EQ(s.title(), DetailSession::titleFor(name)) << s.screenDump();
+    EXPECT_EQ(s.trimmedText(7, 40), std::string("Nat. Rel. Abund. :  ") + figure + " %");
+    EXPECT_EQ(s.text(7, 68, 1), "%");
+  }
 }
 
 TEST(ElementDetail, WalksAcrossTheGapIntoTheDetachedRowAndLeavesOnTheLastElement) {
@@ -225,6 +230,30 @@ TEST(ElementDetail, KeysThatLeaveAndKeysThatMove) {
     }
     EXPECT_EQ(s.bells(), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// In the modern table an element without a standard atomic weight shows the
+// mass number of its longest-lived isotope, NUBASE2020's Es-252, in brackets
+// on the panel and the detail page; the classic table keeps its 254.0.
+TEST(ElementDetail, TheModernTableShowsAMassNumberInBrackets) {
+  SessionOptions options;
+  options.args = {"--modern"};
+  TableSession modern(options);
+  ASSERT_TRUE(modern.press("/"));
+  ASSERT_TRUE(modern.press("Es\r"));
+  EXPECT_EQ(modern.text(5, 30, 15), "Einsteinium    ") << modern.screenDump();
+  EXPECT_EQ(modern.text(6, 30, 13), "[252]        ");
+  ASSERT_TRUE(modern.press(keys::Enter));
+  EXPECT_EQ(modern.trimmedText(2, 40), "Atomic Weight    :  [252] a.m.u.") << modern.screenDump();
+
+  TableSession classic;
+  ASSERT_TRUE(classic.press("/"));
+  ASSERT_TRUE(classic.press("Es\r"));
+  EXPECT_EQ(classic.text(6, 30, 13), "254.0        ") << classic.screenDump();
 }
 
 }  // namespace

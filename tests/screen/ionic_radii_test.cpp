@@ -21,15 +21,27 @@ TEST(IonicRadii, RShowsTitleSourceAndTheSelectedElement) {
   }
 }
 
+// Both columns of Shannon's table, typed from it: Na+ in six-fold
+// coordination has the crystal radius 1.16 and the effective ionic radius
+// 1.02, each under its heading.
 TEST(IonicRadii, SodiumsSevenRows) {
   RadiiSession s("jj");
   ASSERT_TRUE(s.hasRadii()) << s.screenDump();
   const char* const coordination[] = {"4", "5", "6", "7", "8", "9", "12"};
-  const char* const radius[] = {"1.13", "1.14", "1.16", "1.26", "1.32", "1.38", "1.53"};
-  for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(s.trimmedText(7 + i), std::string("             +1                ") + coordination[i] +
-                                        "                  " + radius[i] + "  Ang.")
+  const char* const crystal[] = {"1.13", "1.14", "1.16", "1.26", "1.32", "1.38", "1.53"};
+  const char* const effective[] = {"0.99", "1.00", "1.02", "1.12", "1.18", "1.24", "1.39"};
+  for (int i = 0; i < 7; ++i) {
+    const std::string crystalPart =
+        std::string("             +1                ") + coordination[i] + "                  " + crystal[i] + "  Ang.";
+    EXPECT_EQ(s.trimmedText(7 + i), crystalPart + std::string(66 - crystalPart.size(), ' ') + effective[i] + "  Ang.")
         << s.screenDump();
+  }
+  EXPECT_EQ(s.text(9, 50, 4), "1.16");
+  EXPECT_EQ(s.text(9, 66, 4), "1.02");
+  EXPECT_EQ(s.text(5, 48, 7), "Crystal");
+  EXPECT_EQ(s.text(6, 48, 6), "radius");
+  EXPECT_EQ(s.text(5, 64, 9), "Effective");
+  EXPECT_EQ(s.text(6, 64, 12), "ionic radius");
   for (int row = 14; row < 24; ++row) EXPECT_EQ(s.text(row), BlankRow) << row;
 }
 
@@ -58,8 +70,12 @@ TEST(IonicRadii, IronsTwelveRows) {
       "+3                6                  0.785", "+3                8                  0.92",
       "+4                6                  0.725", "+6                4                  0.39",
   };
-  for (int i = 0; i < 12; ++i)
-    EXPECT_EQ(s.trimmedText(7 + i), std::string(13, ' ') + rows[i] + "  Ang.") << s.screenDump();
+  for (int i = 0; i < 12; ++i) {
+    const std::string crystalPart = std::string(13, ' ') + rows[i] + "  Ang.";
+    EXPECT_EQ(s.trimmedText(7 + i).substr(0, crystalPart.size()), crystalPart) << s.screenDump();
+    EXPECT_EQ(s.text(7 + i).substr(crystalPart.size(), 66 - crystalPart.size()),
+              std::string(66 - crystalPart.size(), ' '));
+  }
   EXPECT_EQ(s.text(19), BlankRow);
 }
 

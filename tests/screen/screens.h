@@ -57,13 +57,16 @@ struct RadiiSession : TableSession {
   static inline const std::string Title = std::string(20, ' ') + "Effective Ionic Radii of the Elements";  // row 1
   static inline const std::string Citation =
       std::string(13, ' ') + "R. D. Shannon, Acta Cryst. A32, page 751 (1976)";  // row 2
+  // Rows 5 and 6, over the radii: the two columns of Shannon's table.
+  static inline const std::string HeadingAbove =
+      "                                                Crystal         Effective";
   static inline const std::string Heading =
-      "          Ionic state    Coordination Number    Ionic radius";  // row 6, over the radii
+      "          Ionic state    Coordination Number    radius          ionic radius";
   // Row 4, the element's name: as shown, and as it must be.
   std::string nameRow() const { return trimmedText(4); }
   static std::string nameRowFor(std::string_view name) { return std::string(30, ' ').append(name); }
   // The column headings stand over a list of radii.
-  bool hasRadii() const { return trimmedText(6) == Heading; }
+  bool hasRadii() const { return trimmedText(5) == HeadingAbove && trimmedText(6) == Heading; }
 };
 
 // ----- the help screen and the licence viewer

@@ -107,7 +107,7 @@ TEST(TableScreen, StandingOptionsAndTheCommandLine) {
 }
 
 // The cursor on Og: its panel with the mass number of its longest-lived
-// isotope, its predicted configuration; right from it is a wall.
+// isotope in brackets, its predicted configuration; right from it is a wall.
 TEST(TableScreen, TheCursorOnOganesson) {
   SessionOptions options;
   options.args = {"--modern"};
@@ -116,7 +116,7 @@ TEST(TableScreen, TheCursorOnOganesson) {
   ASSERT_TRUE(s.press("118\r"));
   EXPECT_EQ(s.text(4, 25, 3), "118") << s.screenDump();
   EXPECT_EQ(s.text(5, 30, 15), "Oganesson      ");
-  EXPECT_EQ(s.text(6, 30, 13), "295          ");
+  EXPECT_EQ(s.text(6, 30, 13), "[295]        ");
   EXPECT_EQ(trimmed(s.text(18)), "  [Rn] 5f14 6d10 7s2 7p6 (predicted)");
   EXPECT_TRUE(s.cell(16, 74).reverse);
   ASSERT_TRUE(s.press("l"));

@@ -38,7 +38,7 @@ void PrintTo(const IonicRow& r, std::ostream* os) {
 std::vector<IonicRow> ionicRows(const ElementRecord& e) {
   std::vector<IonicRow> rows;
   for (int i = 0; i < e.ionicRadiusCount; ++i)
-    rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.ionicRadius[i]});
+    rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.crystalRadius[i]});
   return rows;
 }
 
@@ -96,8 +96,7 @@ const SampleRecord Samples[] = {
      "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f3 6d1 7s2", "U", "1.70",
      "    ", "1.22", "orthorombic"},
     {109, "Meitnerium", "Mt", "277", "Solid", {}, {}, {4, 5, 6}, "N/A ", "N.A.", "N.A.", "N.A.",
-     "N.A.", "N.A.", {{0, 0, "N.A."}}, 0.0,
-     "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f14 6d7 7s2", "", "", "",
+     "N.A.", "N.A.", {{0, 0, "N.A."}}, 0.0, "[Rn] 5f14 6d7 7s2 (predicted)", "", "", "",
      "", "Not Available"},
 };
 // clang-format on
@@ -245,9 +244,10 @@ TEST(ElementData, MarksForMissingDataStandWhereNoFigureIsGiven) {
   EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.covalentRadius, "....."); }),
             range(96, 100, {54, 61, 85, 86, 87, 88, 102, 103}));
   EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.covalentRadius, "N.A."); }), range(104, 109, {101}));
-  std::set<int> noAbundance = range(84, 109, {2, 10, 36, 54, 43, 45, 61, 75, 77, 78, 79});
-  for (int z : {90, 91, 92}) noAbundance.erase(z);
-  EXPECT_EQ(noAbundance.size(), 34u);
+  // No figure for Tc, Pm, At, Fr and the elements past uranium, whose crust
+  // holds none that is measured.
+  std::set<int> noAbundance = range(93, 109, {43, 61, 85, 87});
+  EXPECT_EQ(noAbundance.size(), 21u);
   EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return e.naturalAbundance == 0.0; }), noAbundance);
   EXPECT_EQ(elementsWhere([](const ElementRecord& e) { return is(e.crystalStructure, "Not Available"); }),
             range(93, 109, {9, 43, 85, 88, 89, 91}));
@@ -265,6 +265,54 @@ TEST(ElementData, SynthesisedElementsHaveASingleMarkedIonicRow) {
     }
     EXPECT_EQ(ionicRows(e), (std::vector<IonicRow>{{0, 0, mark}})) << e.name;
   }
+}
+
+// Both columns of Shannon's table (Acta Cryst. A32, 751, 1976), typed
+// again from it: sodium's seven rows and the oxide ion's five. The crystal
+// radius is the larger for a cation, the effective ionic radius for an anion.
+TEST(ElementData, IonicRadiiGiveShannonsCrystalAndEffectiveRadii) {
+  struct Row {
+    int charge, coordination;
+    std::string crystal, effective;
+    bool operator==(const Row&) const = default;
+  };
+  const auto rowsOf = [](const ElementRecord& e) {
+    std::vector<Row> rows;
+    for (int i = 0; i < e.ionicRadiusCount; ++i)
+      rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.crystalRadius[i], e.effectiveIonicRadius[i]});
+    return rows;
+  };
+  const std::vector<Row> sodium = {{1, 4, "1.13", "0.99"}, {1, 5, "1.14", "1.00"}, {1, 6, "1.16", "1.02"},
+                                   {1, 7, "1.26", "1.12"}, {1, 8, "1.32", "1.18"}, {1, 9, "1.38", "1.24"},
+                                   {1, 12, "1.53", "1.39"}};
+  const std::vector<Row> oxygen = {{-2, 2, "1.21", "1.35"},
+                                   {-2, 3, "1.22", "1.36"},
+                                   {-2, 4, "1.24", "1.38"},
+                                   {-2, 6, "1.26", "1.40"},
+                                   {-2, 8, "1.28", "1.42"}};
+  EXPECT_TRUE(rowsOf(element(11)) == sodium);
+  EXPECT_TRUE(rowsOf(element(8)) == oxygen);
+  // Shannon set the two 0.14 apart; his one row that differs is N(+5) in
+  // three-fold coordination, 0.044 against -0.104, as printed.
+  int rows = 0;
+  for (int z = 1; z <= ModernElementCount; ++z) {
+    const ElementRecord& e = element(z);
+    for (int i = 0; i < e.ionicRadiusCount; ++i) {
+      const std::string crystal = e.crystalRadius[i];
+      if (crystal == "....." || crystal == "N.A.") {
+        EXPECT_EQ(std::string(e.effectiveIonicRadius[i]), crystal) << e.name;
+        continue;
+      }
+      ++rows;
+      const double difference =
+          std::strtod(e.crystalRadius[i], nullptr) - std::strtod(e.effectiveIonicRadius[i], nullptr);
+      const double expected = z == 7 && e.ionicCharge[i] == 5 && e.coordinationNumber[i] == 3 ? 0.148
+                              : e.ionicCharge[i] > 0                                          ? 0.14
+                                                                                              : -0.14;
+      EXPECT_NEAR(difference, expected, 1e-9) << e.name << " " << e.ionicCharge[i] << " " << e.coordinationNumber[i];
+    }
+  }
+  EXPECT_GT(rows, 450);
 }
 
 TEST(ElementData, NaturalStates) {
@@ -291,6 +339,24 @@ TEST(ElementData, CrustalAbundancesAddUpToAboutAHundred) {
   EXPECT_EQ(element(91).naturalAbundance, 1.4e-10);  // Pa
 }
 
+// The thirteen elements the classic table left at 0: the crustal abundances
+// of the CRC Handbook in mg/kg, as the reference lists them, made per cent
+// here (1 mg/kg is 10^-4 %).
+TEST(ElementData, RareCrustalElementsHaveTheHandbooksFigure) {
+  struct Figure {
+    int z;
+    double milligramsPerKilogram;
+  };
+  const Figure figures[] = {{2, 0.008},  {10, 0.005}, {36, 0.0001}, {54, 3e-05}, {45, 0.001}, {75, 0.0007}, {77, 0.001},
+                            {78, 0.005}, {79, 0.004}, {84, 2e-10},  {86, 4e-13}, {88, 9e-07}, {89, 5.5e-10}};
+  for (const Figure& f : figures) {
+    const double percent = f.milligramsPerKilogram / 10000;
+    EXPECT_NEAR(element(f.z).naturalAbundance, percent, percent * 1e-9) << element(f.z).name;
+  }
+  // Gold, the figure a reader is likeliest to look up: 4 parts per billion.
+  EXPECT_NEAR(element(79).naturalAbundance, 4e-7, 1e-15);
+}
+
 // Parses "1s2 2s2 2p6" into (subshell, count) pairs; empty on a malformed text.
 std::vector<std::pair<std::string, int>> subshells(const char* text) {
   std::vector<std::pair<std::string, int>> out;
@@ -309,17 +375,27 @@ std::vector<std::pair<std::string, int>> subshells(const char* text) {
   return out;
 }
 
+// A configuration that is not measured is written over the radon core
+// ("[Rn] 5f14 6d2 7s2") and ends in its standing ("(predicted)").
 TEST(ElementData, ConfigurationsCountZElectronsInTheFixedSubshellOrder) {
-  const std::vector<std::string> order = {"1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d",
-                                          "5s", "5p", "4f", "5d", "6s", "6p", "5f", "6d", "7s"};
+  const std::vector<std::string> order = {"1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "5s",
+                                          "5p", "4f", "5d", "6s", "6p", "5f", "6d", "7s", "7p"};
   const std::map<char, int> capacity = {{'s', 2}, {'p', 6}, {'d', 10}, {'f', 14}};
-  for (int z = 1; z <= ElementCount; ++z) {
-    const char* text = element(z).electronConfiguration;
+  const std::string core = "[Rn] ";
+  for (int z = 1; z <= ModernElementCount; ++z) {
+    std::string text = element(z).electronConfiguration;
     SCOPED_TRACE(text);
-    const auto parts = subshells(text);
+    EXPECT_LE(text.size(), 76u);
+    const bool overCore = text.starts_with(core);
+    EXPECT_EQ(overCore, z >= 103);
+    if (overCore) {
+      const std::string standing = z == 103 ? " (tentative)" : " (predicted)";
+      ASSERT_TRUE(text.ends_with(standing));
+      text = text.substr(core.size(), text.size() - core.size() - standing.size());
+    }
+    const auto parts = subshells(text.c_str());
     ASSERT_FALSE(parts.empty());
-    EXPECT_LE(std::strlen(text), 76u);
-    int sum = 0;
+    int sum = overCore ? 86 : 0;
     std::size_t previous = 0;
     bool first = true;
     for (const auto& [name, count] : parts) {
@@ -336,6 +412,22 @@ TEST(ElementData, ConfigurationsCountZElectronsInTheFixedSubshellOrder) {
     }
     EXPECT_EQ(sum, z);
   }
+}
+
+// Typed from the sources: lawrencium's 7p1 from its first ionisation energy
+// (Sato et al., Nature 520, 209, 2015), pymatgen's "[Rn].5f14.7s2.7p1
+// (tentative)"; 104 to 109 the predictions of the mendeleev database; Ds and
+// Rg the relativistic predictions 6d8 7s2 and 6d9 7s2.
+TEST(ElementData, ConfigurationsThatAreNotMeasuredSaySo) {
+  const std::map<int, const char*> configurations = {
+      {103, "[Rn] 5f14 7s2 7p1 (tentative)"}, {104, "[Rn] 5f14 6d2 7s2 (predicted)"},
+      {105, "[Rn] 5f14 6d3 7s2 (predicted)"}, {106, "[Rn] 5f14 6d4 7s2 (predicted)"},
+      {107, "[Rn] 5f14 6d5 7s2 (predicted)"}, {108, "[Rn] 5f14 6d6 7s2 (predicted)"},
+      {109, "[Rn] 5f14 6d7 7s2 (predicted)"}, {110, "[Rn] 5f14 6d8 7s2 (predicted)"},
+      {111, "[Rn] 5f14 6d9 7s2 (predicted)"}, {112, "[Rn] 5f14 6d10 7s2 (predicted)"}};
+  for (const auto& [z, configuration] : configurations) EXPECT_STREQ(element(z).electronConfiguration, configuration);
+  // Nobelium, the last before it, is measured and written out in full.
+  EXPECT_EQ(std::strchr(element(102).electronConfiguration, '('), nullptr);
 }
 
 TEST(ElementData, EmptySubshellsWrittenWithZeroWhereTheShellIsLeftEmpty) {
@@ -460,10 +552,14 @@ TEST(ElementData, NumericTextsLieInPlausibleRanges) {
     if (value(e.covalentRadius, v)) {
       EXPECT_TRUE(v > 0.2 && v < 2.7);
     }
-    for (int i = 0; i < e.ionicRadiusCount; ++i)
-      if (value(e.ionicRadius[i], v)) {
-        EXPECT_TRUE(v > -0.3 && v < 2.3) << e.ionicRadius[i];
+    for (int i = 0; i < e.ionicRadiusCount; ++i) {
+      if (value(e.crystalRadius[i], v)) {
+        EXPECT_TRUE(v > -0.3 && v < 2.3) << e.crystalRadius[i];
       }
+      if (value(e.effectiveIonicRadius[i], v)) {
+        EXPECT_TRUE(v > -0.4 && v < 2.3) << e.effectiveIonicRadius[i];
+      }
+    }
     EXPECT_TRUE(e.naturalAbundance >= 0 && e.naturalAbundance <= 49.4);
   }
 }

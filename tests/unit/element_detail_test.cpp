@@ -219,13 +219,15 @@ TEST_F(DetailPageTest, AnAbundanceOfNinePrintedCharactersLosesItsLastToThePercen
   EXPECT_EQ(row(7).substr(60), "0.000000%");
 }
 
-// Six decimals would round protactinium's 1.4e-10 % to "0.000000" and a
-// floor to "0.000001", four orders of magnitude too high: the figure stands
-// in exponent form, short enough to keep the "%" at column 68.
-TEST_F(DetailPageTest, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
+// Six decimals would round protactinium's 1.4e-10 % to "0.000000", bismuth's
+// 8.5e-7 to "0.000001" and palladium's 1.5e-6 to "0.000002": every figure
+// below a ten-thousandth of a per cent stands in exponent form with two
+// significant figures, short enough to keep the "%" at column 68.
+TEST_F(DetailPageTest, AnAbundanceBelowATenThousandthShowsTwoSignificantFigures) {
   ElementRecord e = iron();
-  const std::pair<double, const char*> cases[] = {
-      {1.4e-10, "1.4e-10 %"}, {1e-7, "1e-07   %"}, {4.9e-7, "4.9e-07 %"}, {8.5e-7, "0.000001%"}, {1e-6, "0.000001%"}};
+  const std::pair<double, const char*> cases[] = {{1.4e-10, "1.4e-10 %"}, {1e-7, "1.0e-07 %"},  {4.9e-7, "4.9e-07 %"},
+                                                  {8.5e-7, "8.5e-07 %"},  {1e-6, "1.0e-06 %"},  {1.5e-6, "1.5e-06 %"},
+                                                  {8.5e-5, "8.5e-05 %"},  {0.0001, "0.000100%"}};
   for (const auto& [abundance, shown] : cases) {
     e.naturalAbundance = abundance;
     compose(e);
@@ -559,27 +561,40 @@ TEST_F(StepCursorTest, AKeyThatIsNoMovementReturnsZeroAndLeavesTheCursor) {
   }
 }
 
+// The state, coordination number and crystal radius take their own widths;
+// the effective ionic radius stands at a column of its own, two right of
+// its heading, as the crystal radius stands to its own.
 TEST(IonicRadiusRowTest, StatesAlwaysCarryTheirSignAndFieldsTakeTheirOwnWidth) {
   ElementRecord e{};
   const struct {
     int charge, coordination;
-    const char* radius;
+    const char* crystal;
+    const char* effective;
     const char* line;
     // clang-format off
   } cases[] = {
-      {1, 4, "1.13", "   +1                4                  1.13  Ang.\n"},
+      {1, 4, "1.13", "0.99",    "   +1                4                  1.13  Ang.      0.99  Ang.\n"},
+      {2, 12, "0.785", "0.645", "   +2                12                  0.785  Ang.    0.645  Ang.\n"},
+      {0, 0, "N.A.", "N.A.",    "   +0                0                  N.A.  Ang.      N.A.  Ang.\n"},
+      {-2, 6, "1.26", "1.40",   "   -2                6                  1.26  Ang.      1.40  Ang.\n"},
+      {5, 3, "0.044", "-0.104", "   +5                3                  0.044  Ang.     -0.104  Ang.\n"},
       // clang-format on
-      {2, 12, "0.785", "   +2                12                  0.785  Ang.\n"},
-      {0, 0, "N.A.", "   +0                0                  N.A.  Ang.\n"},
-      {-2, 6, "1.40", "   -2                6                  1.40  Ang.\n"},
   };
   for (const auto& c : cases) {
     e.ionicCharge[3] = c.charge;
     e.coordinationNumber[3] = c.coordination;
-    set(e.ionicRadius[3], c.radius);
+    set(e.crystalRadius[3], c.crystal);
+    set(e.effectiveIonicRadius[3], c.effective);
     char line[96];
     formatIonicRadiusRow(line, sizeof line, e, 3);
     EXPECT_STREQ(line, c.line);
+    const std::string heading = IonicRadiusHeading, above = IonicRadiusHeadingAbove;
+    // A two-digit coordination number moves the crystal radius one right.
+    const std::size_t wider = c.coordination >= 10 ? 1 : 0;
+    EXPECT_EQ(std::string(line).find(c.crystal, 38), heading.find("radius") + 2 + wider) << line;
+    EXPECT_EQ(std::string(line).find(c.effective, 48), heading.find("ionic radius") + 2) << line;
+    EXPECT_EQ(above.find("Crystal"), heading.find("radius"));
+    EXPECT_EQ(above.find("Effective"), heading.find("ionic radius"));
   }
 }
 

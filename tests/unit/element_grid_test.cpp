@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "elements/element_record.h"
 #include "support/table_edition.h"
@@ -110,13 +112,45 @@ TEST(ElementIdentities, WeightsOf2021) {
   const Weight weights[] = {
     {1, "1.008"}, {6, "12.011"}, {7, "14.007"}, {8, "15.999"}, {9, "18.998403162"}, {11, "22.98976928"},
     {17, "35.45"}, {18, "39.95"}, {26, "55.845"}, {29, "63.546"}, {82, "207.2"}, {92, "238.02891"},
-    {43, "98.9062"},  // no standard weight: the classic figure
   };
   // clang-format on
-  for (const Weight& w : weights) EXPECT_STREQ(ElementTable[w.z].weightText2021, w.text) << w.z;
+  for (const Weight& w : weights) {
+    EXPECT_STREQ(ElementTable[w.z].weightText2021, w.text) << w.z;
+    EXPECT_FALSE(ElementTable[w.z].massNumber2021) << w.z;
+  }
   EXPECT_STREQ(shownWeightText(ElementTable[1]), "1.0079");
   const ShownTableEdition modern(TableEdition::Modern);
   EXPECT_STREQ(shownWeightText(ElementTable[1]), "1.008");
+}
+
+// The 34 elements without a standard atomic weight: in the modern table the
+// mass number of the longest-lived isotope by NUBASE2020 (the ground state
+// with the longest measured half-life), typed again from the reference;
+// the classic table keeps its figures (Tc 98.9062, Es 254.0, Lr 260.0).
+TEST(ElementIdentities, ElementsWithoutAStandardWeightShowOneRuleOfMassNumbers) {
+  const std::map<int, int> massNumbers = {
+      {43, 97},   {61, 145},  {84, 209},  {85, 210},  {86, 222},  {87, 223},  {88, 226},  {89, 227},  {93, 237},
+      {94, 244},  {95, 243},  {96, 247},  {97, 247},  {98, 251},  {99, 252},  {100, 257}, {101, 258}, {102, 259},
+      {103, 266}, {104, 267}, {105, 268}, {106, 269}, {107, 270}, {108, 269}, {109, 277}, {110, 282}, {111, 282},
+      {112, 285}, {113, 286}, {114, 290}, {115, 290}, {116, 293}, {117, 294}, {118, 295}};
+  ASSERT_EQ(massNumbers.size(), 34u);
+  for (int z = 1; z <= ModernElementCount; ++z) {
+    const ElementRecord& e = ElementTable[z];
+    const auto found = massNumbers.find(z);
+    EXPECT_EQ(e.massNumber2021, found != massNumbers.end()) << e.name;
+    if (found == massNumbers.end()) continue;
+    EXPECT_EQ(std::string(e.weightText2021), std::to_string(found->second)) << e.name;
+    EXPECT_EQ(e.weight2021, found->second) << e.name;
+    EXPECT_FALSE(shownWeightIsMassNumber(e)) << e.name;  // the classic table is shown
+  }
+  EXPECT_STREQ(ElementTable[43].weightText, "98.9062");
+  EXPECT_STREQ(ElementTable[99].weightText, "254.0");
+  EXPECT_STREQ(ElementTable[103].weightText, "260.0");
+  EXPECT_STREQ(shownWeightText(ElementTable[99]), "254.0");
+  const ShownTableEdition modern(TableEdition::Modern);
+  EXPECT_STREQ(shownWeightText(ElementTable[99]), "252");
+  EXPECT_TRUE(shownWeightIsMassNumber(ElementTable[99]));
+  EXPECT_FALSE(shownWeightIsMassNumber(ElementTable[92]));  // uranium has a standard weight
 }
 
 TEST(ElementIdentities, EveryRecordIsWellFormed) {
@@ -129,7 +163,8 @@ TEST(ElementIdentities, EveryRecordIsWellFormed) {
     EXPECT_GT(e.weight2021, 0.0) << e.name;
     // Two evaluations of the same quantity: never further apart than the
     // revisions since the program's weights were written (Ge 72.59 to 72.630).
-    if (z <= 103) {
+    // A mass number is no such evaluation.
+    if (!e.massNumber2021) {
       EXPECT_NEAR(e.weight2021, e.weight, 0.05) << e.name;
     }
     const std::size_t n = std::strlen(e.symbol);

@@ -4,6 +4,7 @@
 // units the answers use; the list items of a configuration.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "detail/element_page.h"
 #include "elements/element_record.h"
+#include "support/table_edition.h"
 
 namespace {
 
@@ -100,12 +102,16 @@ TEST(ElementPropertyTest, EveryValueOfEveryElementHasItsKindAndPrintsAsTheRecord
       SCOPED_TRACE(std::string(e.name) + " " + info.words);
       const PropertyValue value = elementPropertyValue(e, property);
       const std::string written = recordText(e, property);
-      // An abundance that six decimals would round to nothing is printed
-      // with its own figure instead, in no more room.
-      if (property == ElementProperty::NaturalAbundance && e.naturalAbundance > 0 && e.naturalAbundance < 0.0000005) {
+      // An abundance below a ten-thousandth of a per cent, which six
+      // decimals would show with one digit or none, is printed with two
+      // significant figures in exponent form instead, in less room.
+      if (property == ElementProperty::NaturalAbundance && e.naturalAbundance > 0 && e.naturalAbundance < 0.0001) {
         ++belowSixDecimals;
         const std::string shown = printed(value);
-        EXPECT_LE(shown.size(), written.size()) << shown;
+        EXPECT_LT(shown.size(), written.size()) << shown;
+        ASSERT_EQ(shown.size(), 7u) << shown;  // "8.5e-07"
+        EXPECT_TRUE(std::isdigit(shown[0]) && shown[1] == '.' && std::isdigit(shown[2])) << shown;
+        EXPECT_EQ(shown.substr(3, 2), "e-") << shown;
         EXPECT_NEAR(std::strtod(shown.c_str(), nullptr), e.naturalAbundance, 0.05 * e.naturalAbundance) << shown;
         continue;
       }
@@ -151,12 +157,14 @@ TEST(ElementPropertyTest, EveryValueOfEveryElementHasItsKindAndPrintsAsTheRecord
   // The data holds both: a test that saw none would prove nothing.
   EXPECT_GT(missing, 100);
   EXPECT_GT(figures, 700);
-  EXPECT_EQ(belowSixDecimals, 4);  // Ru, Te, Os and Pa
+  // Sixteen traces of the classic table (Se, Ru, Pd, ... Pa) and the thirteen
+  // it left at 0 (He, Ne, ... Ac).
+  EXPECT_EQ(belowSixDecimals, 29);
 }
 
 TEST(ElementPropertyTest, SpotValues) {
   constexpr int Fe = 26, Mt = 109, Pm = 61, H = 1, As = 33, Cu = 29, Se = 34, Hg = 80, At = 85, Pu = 94, F = 9, Cr = 24,
-                Pa = 91, Ru = 44, Bi = 83;
+                Pa = 91, Ru = 44, Bi = 83, Mo = 42, Pd = 46, Au = 79, Os = 76;
   struct Case {
     int z;
     ElementProperty property;
@@ -193,9 +201,13 @@ TEST(ElementPropertyTest, SpotValues) {
     {H,  P::MeltingPoint,          K::Number,       -259.14,  2, "",                     "-259.14"},
     {As, P::BoilingPoint,          K::Number,       614,      0, "subl.",                "614 (subl.)"},
     {Cu, P::SpecificHeat,          K::Number,       0.092,    4, "",                     "0.0920"},
-    {Se, P::NaturalAbundance,      K::Number,       5e-06,    6, "",                     "0.000005"},
-    {Bi, P::NaturalAbundance,      K::Number,       8.5e-07,  6, "",                     "0.000001"},
-    {Ru, P::NaturalAbundance,      K::Number,       1e-07,    6, "",                     "1e-07"},
+    {Mo, P::NaturalAbundance,      K::Number,       0.00012,  6, "",                     "0.000120"},
+    {Se, P::NaturalAbundance,      K::Number,       5e-06,    6, "",                     "5.0e-06"},
+    {Pd, P::NaturalAbundance,      K::Number,       1.5e-06,  6, "",                     "1.5e-06"},
+    {Bi, P::NaturalAbundance,      K::Number,       8.5e-07,  6, "",                     "8.5e-07"},
+    {Au, P::NaturalAbundance,      K::Number,       4e-07,    6, "",                     "4.0e-07"},
+    {Os, P::NaturalAbundance,      K::Number,       1.5e-07,  6, "",                     "1.5e-07"},
+    {Ru, P::NaturalAbundance,      K::Number,       1e-07,    6, "",                     "1.0e-07"},
     {Pa, P::NaturalAbundance,      K::Number,       1.4e-10,  6, "",                     "1.4e-10"},
     {Hg, P::MeltingPoint,          K::Number,       -38.83,   2, "",                     "-38.83"},
     {Hg, P::NaturalState,          K::Text,         0,        0, "Liq",                  "Liq"},
@@ -216,6 +228,28 @@ TEST(ElementPropertyTest, SpotValues) {
   }
   EXPECT_TRUE(elementPropertyValue(ElementTable[Fe], ElementProperty::MeltingPoint).trailingPoint);
   EXPECT_FALSE(elementPropertyValue(ElementTable[Fe], ElementProperty::AtomicWeight).trailingPoint);
+}
+
+// In the modern table an element without a standard atomic weight shows the
+// mass number of its longest-lived isotope in brackets: a number still, so
+// that it weighs, but marked; the classic table's figure is unmarked.
+TEST(ElementPropertyTest, AMassNumberStandingForAWeightPrintsInBrackets) {
+  constexpr int Es = 99, Lr = 103, Og = 118, U = 92;
+  const PropertyValue classic = elementPropertyValue(ElementTable[Es], ElementProperty::AtomicWeight);
+  EXPECT_FALSE(classic.massNumber);
+  EXPECT_EQ(printed(classic), "254.0");
+  const ShownTableEdition modern(TableEdition::Modern);
+  const std::pair<int, const char*> cases[] = {{Es, "[252]"}, {Lr, "[266]"}, {Og, "[295]"}};
+  for (const auto& [z, shown] : cases) {
+    const PropertyValue value = elementPropertyValue(ElementTable[z], ElementProperty::AtomicWeight);
+    EXPECT_EQ(value.kind, ValueKind::Number) << z;
+    EXPECT_TRUE(value.massNumber) << z;
+    EXPECT_EQ(value.number, std::strtod(shown + 1, nullptr)) << z;
+    EXPECT_EQ(printed(value), shown);
+  }
+  const PropertyValue uranium = elementPropertyValue(ElementTable[U], ElementProperty::AtomicWeight);
+  EXPECT_FALSE(uranium.massNumber);
+  EXPECT_EQ(printed(uranium), "238.02891");
 }
 
 // Figures as a record could write them: which read as numbers, which stay
