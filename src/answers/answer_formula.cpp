@@ -34,7 +34,7 @@ void reportFault(const AnswerContext& context, const char* where, const char* fo
                  const FormulaCheck& check) {
   switch (check.fault) {
     case FormulaFault::Refused: {
-      char why[96];
+      char why[160];
       describeRefusal(parsed, why, sizeof why);
       reportError(context, "%s\"%s\": %s", where, formula, why);
       break;
@@ -42,15 +42,12 @@ void reportFault(const AnswerContext& context, const char* where, const char* fo
     case FormulaFault::UnknownSymbol:
       reportError(context, "%s\"%s\": no element has the symbol \"%s\"", where, formula, check.text);
       break;
-    case FormulaFault::StrayLetter:
-      reportError(context, "%s\"%s\": the small letter \"%s\" belongs to no symbol", where, formula, check.text);
-      break;
     case FormulaFault::TooLarge:
       reportError(context, "%s\"%s\": a count passes 9223372036854775807", where, formula);
       break;
     case FormulaFault::NothingToWeigh:
       reportError(context,
-                  "%s\"%s\": nothing to weigh: no element symbol (one starts with a capital), or only counts of 0",
+                  "%s\"%s\": nothing to weigh: no element symbol (one starts with a capital)",
                   where, formula);
       break;
     case FormulaFault::None: break;
