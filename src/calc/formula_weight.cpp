@@ -370,6 +370,15 @@ class Reader {
            stateLabelAt(i);
   }
 
+  // Where the part that goes on at i ends: a blank, a separator or the end.
+  int partEnd(int i, int to) const {
+    while (i < to && c_[i].kind != Kind::Blank && c_[i].kind != Kind::Close && separatorAt(i, to) == 0) {
+      if (c_[i].kind == Kind::Open) i = partner_[i];
+      ++i;
+    }
+    return i;
+  }
+
   // Elements written from i to the end of the part, and whether the part
   // holds a decimal point between digits: what a point before i would start.
   void partAhead(int i, int to, int& symbols, bool& decimals) const {
@@ -431,7 +440,7 @@ class Reader {
         return;
       }
       if (formula && previousFormula && onlyBlanks && ((bare && !multiplied_) || previousBare)) {
-        refuse(FormulaRefusal::BlankInFormula, i);
+        refuse(FormulaRefusal::BlankInFormula, partStart);
         return;
       }
       if (formula && previousFormula && multipliedElement_ >= 0) {
@@ -582,8 +591,9 @@ class Reader {
         ++symbols;
       } else if (k == Kind::Open) {
         if (stateLabelAt(i)) {
+          const int open = i;
           i = partner_[i] + 1;
-          if (!partEndsAt(i, to)) refuseAt(i);
+          if (!partEndsAt(i, to)) refuse(FormulaRefusal::Misplaced, open, open, i);
           break;
         }
         grouped = bracket(i, to, depth, bodyStart) || grouped;
@@ -598,15 +608,17 @@ class Reader {
           element(i, to, bodyStart, mass > 999 ? 1000 : static_cast<int>(mass));
           ++symbols;
         } else if (is(end, Kind::SupPlus) || is(end, Kind::SupMinus)) {
+          const int charge = i;
           i = end + 1;
-          if (!partEndsAt(i, to)) refuseAt(i);
+          if (!partEndsAt(i, to)) refuse(FormulaRefusal::Misplaced, charge, charge, i);
           break;
         } else {
           refuse(FormulaRefusal::Misplaced, i, i, end);
         }
       } else if (k == Kind::SupPlus || k == Kind::SupMinus) {
+        const int charge = i;
         while (is(i, Kind::SupPlus) || is(i, Kind::SupMinus)) ++i;
-        if (!partEndsAt(i, to)) refuseAt(i);
+        if (!partEndsAt(i, to)) refuse(FormulaRefusal::Misplaced, charge, charge, i);
         break;
       } else if (k == Kind::Caret) {
         caretCharge(i, to);
@@ -628,7 +640,7 @@ class Reader {
         partAhead(skipBlanks(digits, to), to, ahead, decimals);
         if (symbols < 2 || ahead < 2 || decimals) {
           char other[RefusalTextBytes];
-          copyText(i + 1, digits, other, sizeof other);
+          copyText(i + 1, partEnd(digits, to), other, sizeof other);
           refuse(FormulaRefusal::TwoReadings, i, i, digits, other);
         }
         break;
@@ -681,7 +693,7 @@ class Reader {
       ++signs;
     }
     i = signs;
-    if (!partEndsAt(i, to)) refuseAt(i);
+    if (!partEndsAt(i, to)) refuse(FormulaRefusal::Misplaced, caret, caret, i);
   }
 
   // Whether digits [from, end) before the symbol at `end` read two ways, a
@@ -837,13 +849,16 @@ class Reader {
       const int last = digitsEnd(end + 1, to);
       AtomCount second = 0;
       wholeNumber(end + 1, last, second);
-      if (is(end, Kind::Minus) && second > r.num) {  // Si7-8: a range, weighed as its first number
+      const bool decimalEnd = is(last, Kind::Point) && is(last + 1, Kind::Digit);
+      if (is(end, Kind::Minus) && (second > r.num || (second == r.num && decimalEnd))) {
+        // Si7-8, Si7-7.6: a range, weighed as its first number. Its end
+        // has decimals unless the point parts a hydrate (Si7-8.5H2O).
         int whole = last;
-        if (is(last, Kind::Point) && is(last + 1, Kind::Digit)) {
+        if (decimalEnd) {
           int symbols = 0;
           bool decimals = false;
           partAhead(digitsEnd(last + 1, to), to, symbols, decimals);
-          if (symbols == 0 || afterPointIsDecimal(last, to)) whole = digitsEnd(last + 1, to);
+          if (symbols < 2) whole = digitsEnd(last + 1, to);
         }
         note(ReadingKind::RangeStart, from, end, from, whole);
         i = whole;
@@ -905,7 +920,7 @@ class Reader {
     }
     if (before <= 1) {
       char other[RefusalTextBytes];
-      copyText(point + 1, digits, other, sizeof other);
+      copyText(point + 1, partEnd(digits, to), other, sizeof other);
       refuse(FormulaRefusal::TwoReadings, point, first, digits, other);
       return true;
     }
@@ -924,7 +939,7 @@ class Reader {
       if (signs > k && k == open + 1) signs = digitsEnd(signs, close);
       if (signs > k && signs == close) {
         i = close + 1;
-        if (!partEndsAt(i, to)) refuseAt(i);
+        if (!partEndsAt(i, to)) refuse(FormulaRefusal::Misplaced, open, open, i);
         return false;
       }
     }
