@@ -172,16 +172,19 @@ bool hasOxidationState(int z, int state) {
 }
 
 // Whether a number before a symbol could be the mass number of that
-// element (13C, 15N, 18O): within 3, or a tenth, of its atomic weight.
+// element (13C, 14C, 15N, 18O, 235U): from 1.5 under its atomic weight to 3
+// over it, or a fortieth of it either way for the heavy elements; 10CO2 is
+// ten of CO2.
 bool couldBeMassNumber(AtomCount number, const char* symbolText, int length) {
   if (number < 10) return false;
   char symbol[3] = {symbolText[0], length > 1 ? symbolText[1] : '\0', '\0'};
   const ElementRecord* e = findElementBySymbol(symbol);
   if (e == nullptr) return false;
   const double weight = e->weight;
-  const double margin = weight / 10 > 3 ? weight / 10 : 3;
+  const double below = weight / 40 > 1.5 ? weight / 40 : 1.5;
+  const double above = weight / 40 > 3 ? weight / 40 : 3;
   const auto n = static_cast<double>(number);
-  return n >= weight - margin && n <= weight + margin;
+  return n >= weight - below && n <= weight + above;
 }
 
 class Reader {
@@ -212,9 +215,11 @@ class Reader {
     n_ = 0;
     for (int at = 0; at < length_;) {
       const int bytes = characterBytes(line_ + at, length_ - at);
-      Character c = classify(codePoint(line_ + at, bytes));
-      // A byte of no UTF-8 character is Latin-1 only where it stands alone:
-      // B7 after C2 is the UTF-8 middle dot, read whole above.
+      // A byte of no UTF-8 character has no place, but for the Latin-1
+      // middle dot, which some terminals still send for "·".
+      const auto lead = static_cast<unsigned char>(line_[at]);
+      Character c = bytes == 1 && lead >= 0x80 && lead != 0xB7 ? Character{Kind::Other, 0, 0, 0}
+                                                               : classify(codePoint(line_ + at, bytes));
       c.at = static_cast<unsigned char>(at);
       c.bytes = static_cast<unsigned char>(bytes);
       c_[n_++] = c;
