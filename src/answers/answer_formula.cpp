@@ -63,6 +63,7 @@ int leadingBytes(const char* text, std::size_t length, int characters) {
 }
 
 bool longerThanALine(const char* text, std::size_t length) {
+  if (length <= static_cast<std::size_t>(FormulaLineLength)) return false;  // no more characters than bytes
   return length > static_cast<std::size_t>(FormulaLineBytes) ||
          characterCount(text, static_cast<int>(length)) > FormulaLineLength;
 }
@@ -221,15 +222,20 @@ class LineOutput {
 bool answerLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
   trimBlanks(text, length);
   if (length == 0) return true;  // a blank line asks nothing
-  char where[48];
-  std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
+  // The line's place, written only when something is said of it: for
+  // every line it took a tenth of the time of answering one.
+  char where[48] = "";
+  const auto located = [&]() -> const char* {
+    if (where[0] == '\0') std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
+    return where;
+  };
   if (std::memchr(text, '\0', length) != nullptr) {
     // Weighed up to the NUL it would give a weight of another formula.
-    reportError(context, "%sholds a NUL byte", where);
+    reportError(context, "%sholds a NUL byte", located());
     return false;
   }
   if (longerThanALine(text, length)) {
-    reportTooLong(context, where, text, length);
+    reportTooLong(context, located(), text, length);
     return false;
   }
   char line[FormulaLineBytes + 1];
@@ -240,14 +246,14 @@ bool answerLine(AnswerContext& context, LineOutput& output, long number, const c
   const FormulaMass mass = weighFormulaLine(line, formula);
   const FormulaCheck check = checkFormula(formula, mass);
   if (check.fault != FormulaFault::None) {
-    reportFault(context, where, line, formula, check);
+    reportFault(context, located(), line, formula, check);
     return false;
   }
   char readings[FormulaLineBytes * 2];
   if (describeReadings(formula, line, readings, sizeof readings) > 0) {
     output.flush();  // the note stands after the lines answered before it
     std::fflush(context.out);
-    reportError(context, "%s\"%s\": weighed as %s", where, line, readings);
+    reportError(context, "%s\"%s\": weighed as %s", located(), line, readings);
   }
   beginAnswer(context, false);
   if (context.json) {

@@ -50,7 +50,7 @@ char32_t codePoint(const char* text, int bytes) {
   return b(0);  // ASCII, or a byte of no UTF-8 character: Latin-1
 }
 
-Character classify(char32_t c) {
+constexpr Character classify(char32_t c) {
   Character k{Kind::Other, 0, 0, 0};
   if (c < 0x80) {
     const auto a = static_cast<unsigned char>(c);
@@ -98,6 +98,18 @@ Character classify(char32_t c) {
   }
   return k;
 }
+
+// The ASCII characters' kinds, looked up rather than worked out: most
+// formulas are ASCII only.
+struct AsciiKindTable {
+  Character kinds[128];
+};
+constexpr AsciiKindTable asciiKindTable() {
+  AsciiKindTable t{};
+  for (char32_t c = 0; c < 128; ++c) t.kinds[c] = classify(c);
+  return t;
+}
+constexpr AsciiKindTable AsciiKinds = asciiKindTable();
 
 // A count as a fraction: num / den, den > 0.
 struct Ratio {
@@ -210,22 +222,32 @@ class Reader {
   int byteAt(int i) const { return i < n_ ? c_[i].at : length_; }
   int characterAt(int i) const { return i + 1; }
 
+  // The first FormulaLineLength characters of the line, as formulaLineBytes
+  // counts them.
   void decode() {
-    length_ = formulaLineBytes(line_);
+    const int available = static_cast<int>(strnlen(line_, FormulaLineBytes));
     n_ = 0;
-    for (int at = 0; at < length_;) {
-      const int bytes = characterBytes(line_ + at, length_ - at);
-      // A byte of no UTF-8 character has no place, but for the Latin-1
-      // middle dot, which some terminals still send for "·".
+    int at = 0;
+    while (at < available && n_ < FormulaLineLength) {
       const auto lead = static_cast<unsigned char>(line_[at]);
-      Character c = bytes == 1 && lead >= 0x80 && lead != 0xB7 ? Character{Kind::Other, 0, 0, 0}
-                                                               : classify(codePoint(line_ + at, bytes));
+      Character c;
+      int bytes = 1;
+      if (lead < 0x80) {
+        c = AsciiKinds.kinds[lead];
+      } else {
+        bytes = characterBytes(line_ + at, available - at);
+        // A byte of no UTF-8 character has no place, but for the Latin-1
+        // middle dot, which some terminals still send for "·".
+        c = bytes == 1 && lead != 0xB7 ? Character{Kind::Other, 0, 0, 0} : classify(codePoint(line_ + at, bytes));
+      }
       c.at = static_cast<unsigned char>(at);
       c.bytes = static_cast<unsigned char>(bytes);
       c_[n_++] = c;
-      if (c.kind == Kind::Lower) smallLetters_ = true;
+      smallLetters_ = smallLetters_ || c.kind == Kind::Lower;
+      brackets_ = brackets_ || c.kind == Kind::Open || c.kind == Kind::Close;
       at += bytes;
     }
+    length_ = at;
   }
 
   // The text of characters [from, to) into `out`, cut at a whole character.
@@ -276,6 +298,7 @@ class Reader {
   }
 
   bool matchBrackets(int from, int to) {
+    if (!brackets_) return true;
     int open[MaxCharacters];
     int openCount = 0;
     for (int i = from; i < to; ++i) {
@@ -332,6 +355,10 @@ class Reader {
   bool stateLabelAt(int i) const {
     if (kind(i) != Kind::Open) return false;
     const int close = partner_[i];
+    // The labels are one to three letters, and "s,l" and "aq.": (s) to (aq.).
+    if (close - i < 2 || close - i > 4) return false;
+    const char first = lowerCase(ascii(i + 1));
+    if (first != 's' && first != 'l' && first != 'g' && first != 'a' && first != 'c') return false;
     char text[8];
     int length = 0;
     for (int k = i + 1; k < close; ++k) {
@@ -721,7 +748,10 @@ class Reader {
   // mark, a count. `mass` is the mass number of an isotope label before it.
   void element(int& i, int to, int bodyStart, int mass) {
     const int capital = i;
-    Atom a{};
+    Atom a;
+    a.element = 0;
+    a.massNumber = 0;
+    a.weightText = nullptr;
     a.symbol[0] = ascii(i);
     int length = 1;
     ++i;
@@ -1088,6 +1118,7 @@ class Reader {
   int atomCount_ = 0;
   int inBracket_ = 0;
   bool smallLetters_ = false;
+  bool brackets_ = false;
   bool decimals_ = false;      // a decimal count was read: later points are decimal too
   bool multiplied_ = false;    // the last part read had a multiplier
   int lastBodyStart_ = 0;      // and its body started here
@@ -1098,13 +1129,31 @@ class Reader {
   int chargeBodyTo_ = 0;
 };
 
-ScaledMass roundedTo(ScaledMass value, ScaledMass unit) { return (value + unit / 2) / unit; }
+// Divisions of 128 bits are calls to a slow helper: a value that fits in
+// 64 bits is divided as one.
+constexpr ScaledMass Fits64 = ScaledMass{1} << 63;
+
+ScaledMass roundedTo(ScaledMass value, ScaledMass unit) {
+  const ScaledMass sum = value + unit / 2;
+  if (sum >= 0 && sum < Fits64 && unit < Fits64)
+    return static_cast<int64_t>(sum) / static_cast<int64_t>(unit);
+  return sum / unit;
+}
 
 // Decimal digits of a non-negative value, without terminator; returns the
 // number of digits written.
 int writeDigits(ScaledMass value, char* out) {
   char reversed[48];
   int n = 0;
+  if (value >= 0 && value < Fits64) {
+    auto small = static_cast<uint64_t>(value);
+    do {
+      reversed[n++] = static_cast<char>('0' + small % 10);
+      small /= 10;
+    } while (small != 0);
+    for (int i = 0; i < n; ++i) out[i] = reversed[n - 1 - i];
+    return n;
+  }
   do {
     reversed[n++] = static_cast<char>('0' + static_cast<int>(value % 10));
     value /= 10;
@@ -1117,10 +1166,12 @@ int writeDigits(ScaledMass value, char* out) {
 int writeFixed(ScaledMass value, int decimals, char* out) {
   ScaledMass scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
-  int n = writeDigits(value / scale, out);
+  const bool small = value >= 0 && value < Fits64;
+  const auto value64 = static_cast<int64_t>(small ? value : 0), scale64 = static_cast<int64_t>(scale);
+  int n = writeDigits(small ? value64 / scale64 : value / scale, out);
   if (decimals > 0) {
     out[n++] = '.';
-    ScaledMass fraction = value % scale;
+    int64_t fraction = static_cast<int64_t>(small ? value64 % scale64 : value % scale);
     for (int i = decimals - 1; i >= 0; --i) {
       out[n + i] = static_cast<char>('0' + static_cast<int>(fraction % 10));
       fraction /= 10;
@@ -1255,14 +1306,30 @@ ParsedFormula parseFormula(const char* line) {
 }
 
 void collectTerms(ParsedFormula& f) {
-  for (int i = f.termCount - 1; i >= 1; --i) {
-    FormulaTerm& first = f.terms[i];
-    if (first.count == 0) continue;
-    for (int j = i - 1; j >= 0; --j) {
-      FormulaTerm& later = f.terms[j];
-      if (later.count == 0 || std::strcmp(later.symbol, first.symbol) != 0) continue;
-      if (__builtin_add_overflow(first.count, later.count, &first.count)) f.tooLarge = true;
-      later.count = 0;
+  // An element as found in nature is collected by its number, from the
+  // term of its first occurrence; named isotopes and symbols of no element
+  // by their text.
+  int firstOf[ModernElementCount + 1];
+  for (int& k : firstOf) k = -1;
+  for (int i = f.termCount - 1; i >= 0; --i) {
+    FormulaTerm& t = f.terms[i];
+    if (t.count == 0) continue;
+    if (t.element != 0 && t.massNumber == 0) {
+      int& first = firstOf[t.element];
+      if (first < 0) {
+        first = i;
+      } else {
+        if (__builtin_add_overflow(f.terms[first].count, t.count, &f.terms[first].count)) f.tooLarge = true;
+        t.count = 0;
+      }
+      continue;
+    }
+    for (int j = f.termCount - 1; j > i; --j) {
+      FormulaTerm& earlier = f.terms[j];
+      if (earlier.count == 0 || std::strcmp(earlier.symbol, t.symbol) != 0) continue;
+      if (__builtin_add_overflow(earlier.count, t.count, &earlier.count)) f.tooLarge = true;
+      t.count = 0;
+      break;
     }
   }
 }
@@ -1292,12 +1359,30 @@ ScaledMass scaledWeight(const char* weightText) {
 }
 
 FormulaMass weighTerms(const ParsedFormula& f) {
+  // An element's weight text read once, and again only when the table shown
+  // gives another.
+  static const char* readText[ModernElementCount + 1];
+  static ScaledMass readWeight[ModernElementCount + 1];
+  static int readDecimals[ModernElementCount + 1];
   FormulaMass mass{0, NoPrecision};
   for (int i = f.termCount - 1; i >= 0; --i) {
     const FormulaTerm& t = f.terms[i];
     if (t.count == 0 || t.weightText == nullptr) continue;
-    mass.total += static_cast<ScaledMass>(t.count) * scaledWeight(t.weightText);
-    const int decimals = weightDecimals(t.weightText);
+    ScaledMass weight = 0;
+    int decimals = 0;
+    if (t.massNumber == 0 && t.element > 0 && t.element <= ModernElementCount) {
+      if (readText[t.element] != t.weightText) {
+        readWeight[t.element] = scaledWeight(t.weightText);
+        readDecimals[t.element] = weightDecimals(t.weightText);
+        readText[t.element] = t.weightText;
+      }
+      weight = readWeight[t.element];
+      decimals = readDecimals[t.element];
+    } else {
+      weight = scaledWeight(t.weightText);
+      decimals = weightDecimals(t.weightText);
+    }
+    mass.total += static_cast<ScaledMass>(t.count) * weight;
     if (decimals < mass.precision) mass.precision = decimals;
   }
   if (f.countUnit > 1) mass.total = roundedTo(mass.total, f.countUnit);  // counts of 1/countUnit atoms
