@@ -3,10 +3,11 @@
 // one formula a line from standard input, written back with its weight.
 //
 // A formula that the calculator would show with something left out is an
-// error here, never a smaller weight: a symbol that is no element, a small
-// letter that belongs to no symbol, counts too large to hold; and so is one
-// the calculator refuses too (a decimal count, a bracket left open). What
-// the weigher chose for a substitution set or a count range is said.
+// error here, never a smaller weight: a symbol that is no element, counts
+// too large to hold; and so is one the calculator refuses too (a character
+// with no place in a formula, a count of 0, a bracket left open). What the
+// weigher chose where a formula reads two ways (a substitution set, a count
+// range, a count or a charge) is said, and in the JSON as "weighed_as".
 //
 // Lines of standard input end at LF, CRLF or a lone CR; a line holding a
 // NUL byte is refused, never weighed up to the NUL. Lengths are counted in
@@ -102,9 +103,9 @@ void trimBlanks(const char*& text, std::size_t& length) {
 
 // The formula as the JSON names it: a lone Latin-1 middle dot that the
 // weigher took for the part separator becomes the UTF-8 middle dot, which
-// it also takes for one; every other byte of no UTF-8 character the JSON
-// writes as U+FFFD, which the weigher passes over as it passed over the
-// byte. So the formula the JSON names weighs what was weighed.
+// it also takes for one; any other byte of no UTF-8 character refuses the
+// formula, so none reaches an answer. So the formula the JSON names weighs
+// what was weighed.
 constexpr int JsonFormulaCapacity = 2 * FormulaLineLength + 1;
 void formulaForJson(const char* line, char (&out)[JsonFormulaCapacity]) {
   int used = 0;
