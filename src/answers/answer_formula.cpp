@@ -47,9 +47,7 @@ void reportFault(const AnswerContext& context, const char* where, const char* fo
       reportError(context, "%s\"%s\": a count passes 9223372036854775807", where, formula);
       break;
     case FormulaFault::NothingToWeigh:
-      reportError(context,
-                  "%s\"%s\": nothing to weigh: no element symbol (one starts with a capital)",
-                  where, formula);
+      reportError(context, "%s\"%s\": nothing to weigh: no element symbol (one starts with a capital)", where, formula);
       break;
     case FormulaFault::None: break;
   }

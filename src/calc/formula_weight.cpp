@@ -15,9 +15,9 @@ enum class Kind : unsigned char {
   Other,
   Upper,
   Lower,
-  Digit,      // 0 to 9 and the subscript digits
-  SupDigit,   // superscript digits: a mass number before a symbol, or a charge
-  SupPlus,    // superscript signs: a charge
+  Digit,     // 0 to 9 and the subscript digits
+  SupDigit,  // superscript digits: a mass number before a symbol, or a charge
+  SupPlus,   // superscript signs: a charge
   SupMinus,
   Open,
   Close,
@@ -27,9 +27,9 @@ enum class Kind : unsigned char {
   Comma,      // parts a formula, a substitution set or a decimal comma
   Plus,
   Minus,
-  Caret,      // "^" before a charge
-  Slash,      // parts a formula, or the bar of a fraction
-  Fraction,   // ½ ⅓ ⅔ ¼ ¾
+  Caret,     // "^" before a charge
+  Slash,     // parts a formula, or the bar of a fraction
+  Fraction,  // ½ ⅓ ⅔ ¼ ¾
 };
 
 struct Character {
@@ -54,15 +54,29 @@ constexpr Character classify(char32_t c) {
   Character k{Kind::Other, 0, 0, 0};
   if (c < 0x80) {
     const auto a = static_cast<unsigned char>(c);
-    if (isUpper(a)) k.kind = Kind::Upper;
-    else if (isLower(a)) k.kind = Kind::Lower;
-    else if (isDigit(a)) k = {Kind::Digit, static_cast<unsigned char>(digitValue(a)), 0, 0};
-    else {
+    if (isUpper(a)) {
+      k.kind = Kind::Upper;
+    } else if (isLower(a)) {
+      k.kind = Kind::Lower;
+    } else if (isDigit(a)) {
+      k = {Kind::Digit, static_cast<unsigned char>(digitValue(a)), 0, 0};
+    } else {
       switch (a) {
-        case '(': case '[': case '{': k.kind = Kind::Open; break;
-        case ')': case ']': case '}': k.kind = Kind::Close; break;
-        case ' ': case '\t': k.kind = Kind::Blank; break;
-        case '*': case ':': case ';': case '_': case '&': case '~': case '#': k.kind = Kind::Separator; break;
+        case '(':
+        case '[':
+        case '{': k.kind = Kind::Open; break;
+        case ')':
+        case ']':
+        case '}': k.kind = Kind::Close; break;
+        case ' ':
+        case '\t': k.kind = Kind::Blank; break;
+        case '*':
+        case ':':
+        case ';':
+        case '_':
+        case '&':
+        case '~':
+        case '#': k.kind = Kind::Separator; break;
         case '.': k.kind = Kind::Point; break;
         case ',': k.kind = Kind::Comma; break;
         case '+': k.kind = Kind::Plus; break;
@@ -75,7 +89,8 @@ constexpr Character classify(char32_t c) {
     return k;
   }
   if (c >= 0x2080 && c <= 0x2089) return {Kind::Digit, static_cast<unsigned char>(c - 0x2080), 0, 0};
-  if (c == 0x2070 || (c >= 0x2074 && c <= 0x2079)) return {Kind::SupDigit, static_cast<unsigned char>(c - 0x2070), 0, 0};
+  if (c == 0x2070 || (c >= 0x2074 && c <= 0x2079))
+    return {Kind::SupDigit, static_cast<unsigned char>(c - 0x2070), 0, 0};
   switch (c) {
     case 0xB9: return {Kind::SupDigit, 1, 0, 0};
     case 0xB2: return {Kind::SupDigit, 2, 0, 0};
@@ -83,11 +98,19 @@ constexpr Character classify(char32_t c) {
     case 0x207A: k.kind = Kind::SupPlus; break;
     case 0x207B: k.kind = Kind::SupMinus; break;
     case 0x2212: k.kind = Kind::Minus; break;  // the minus sign
-    case 0xA0: case 0x3000: k.kind = Kind::Blank; break;
+    case 0xA0:
+    case 0x3000: k.kind = Kind::Blank; break;
     // The middle dot, the multiplication sign, the bullet, the bullet
     // operator, the dot operator, the Greek ano teleia, the katakana middle
     // dot, the one dot leader and the hyphenation point: all part hydrates.
-    case 0xB7: case 0xD7: case 0x2022: case 0x2219: case 0x22C5: case 0x0387: case 0x30FB: case 0x2024:
+    case 0xB7:
+    case 0xD7:
+    case 0x2022:
+    case 0x2219:
+    case 0x22C5:
+    case 0x0387:
+    case 0x30FB:
+    case 0x2024:
     case 0x2027: k.kind = Kind::Separator; break;
     case 0xBD: return {Kind::Fraction, 1 * 16 + 2, 0, 0};
     case 0xBC: return {Kind::Fraction, 1 * 16 + 4, 0, 0};
@@ -145,9 +168,9 @@ struct Ligand {
   const char* formula;
 };
 constexpr Ligand Ligands[] = {
-    {"en", "C2H8N2"},     {"acac", "C5H7O2"},  {"py", "C5H5N"},   {"bipy", "C10H8N2"}, {"bpy", "C10H8N2"},
-    {"phen", "C12H8N2"},  {"ox", "C2O4"},      {"edta", "C10H12N2O8"}, {"dien", "C4H13N3"},
-    {"tren", "C6H18N4"},  {"gly", "C2H4NO2"},  {"Ph", "C6H5"},    {"Me", "CH3"},       {"Et", "C2H5"},
+    {"en", "C2H8N2"},    {"acac", "C5H7O2"}, {"py", "C5H5N"},        {"bipy", "C10H8N2"}, {"bpy", "C10H8N2"},
+    {"phen", "C12H8N2"}, {"ox", "C2O4"},     {"edta", "C10H12N2O8"}, {"dien", "C4H13N3"}, {"tren", "C6H18N4"},
+    {"gly", "C2H4NO2"},  {"Ph", "C6H5"},     {"Me", "CH3"},          {"Et", "C2H5"},
 };
 
 const char* ligandFormula(const char* text, int length) {
@@ -293,8 +316,8 @@ class Reader {
 
   void note(ReadingKind kind, int chosenFrom, int chosenTo, int wholeFrom, int wholeTo) {
     if (f_.readingCount == MaxFormulaReadings) return;
-    f_.readings[f_.readingCount++] = {kind, byteAt(chosenFrom), byteAt(chosenTo) - byteAt(chosenFrom), byteAt(wholeFrom),
-                                      byteAt(wholeTo) - byteAt(wholeFrom)};
+    f_.readings[f_.readingCount++] = {kind, byteAt(chosenFrom), byteAt(chosenTo) - byteAt(chosenFrom),
+                                      byteAt(wholeFrom), byteAt(wholeTo) - byteAt(wholeFrom)};
   }
 
   bool matchBrackets(int from, int to) {
@@ -389,8 +412,9 @@ class Reader {
       case Kind::Lower: {
         if (ascii(i) != 'x') return 0;
         const int next = skipBlanks(i + 1, to);
-        return is(next, Kind::Digit) && (is(i - 1, Kind::Digit) || is(i - 1, Kind::Close) || is(i - 1, Kind::Blank)) ? 1
-                                                                                                               : 0;
+        return is(next, Kind::Digit) && (is(i - 1, Kind::Digit) || is(i - 1, Kind::Close) || is(i - 1, Kind::Blank))
+                   ? 1
+                   : 0;
       }
       default: return 0;
     }
@@ -430,8 +454,7 @@ class Reader {
         for (int d = first; d < i; ++d) zero = zero && c_[d].value == 0;
         counting = counting && zero;  // the symbols of the part end at a point that may part
         decimals = decimals || zero;
-      } else if (k == Kind::Blank || k == Kind::Separator || k == Kind::Comma || k == Kind::Slash ||
-                 k == Kind::Point) {
+      } else if (k == Kind::Blank || k == Kind::Separator || k == Kind::Comma || k == Kind::Slash || k == Kind::Point) {
         return;
       }
     }
@@ -660,8 +683,10 @@ class Reader {
         // digits, at the end of a part.
         const int signs = signRun(i, to);
         const int digits = signs == i + 1 ? digitsEnd(signs, to) : signs;
-        if (partEndsAt(signs, to)) i = signs;
-        else if (digits > signs && partEndsAt(digits, to)) i = digits;
+        if (partEndsAt(signs, to))
+          i = signs;
+        else if (digits > signs && partEndsAt(digits, to))
+          i = digits;
         break;  // else a "+" that parts, or a misplaced sign
       } else if (k == Kind::Point && (is(i - 1, Kind::Upper) || is(i - 1, Kind::Lower)) && is(i + 1, Kind::Digit)) {
         // Th.75PO4: a decimal with no 0 before it, or a part of 75 PO4?
@@ -1014,8 +1039,10 @@ class Reader {
       char text[RefusalTextBytes];
       copyText(open + 1, close, text, sizeof text);
       const char* formula = end == close ? ligandFormula(text, static_cast<int>(std::strlen(text))) : nullptr;
-      if (formula) refuse(FormulaRefusal::LigandAbbreviation, open + 1, open + 1, close, formula);
-      else refuse(FormulaRefusal::NotAFormula, open, open, close + 1);
+      if (formula)
+        refuse(FormulaRefusal::LigandAbbreviation, open + 1, open + 1, close, formula);
+      else
+        refuse(FormulaRefusal::NotAFormula, open, open, close + 1);
       return false;
     }
     if (is(open + 1, Kind::Blank) || is(close - 1, Kind::Blank)) {
@@ -1119,13 +1146,13 @@ class Reader {
   int inBracket_ = 0;
   bool smallLetters_ = false;
   bool brackets_ = false;
-  bool decimals_ = false;      // a decimal count was read: later points are decimal too
-  bool multiplied_ = false;    // the last part read had a multiplier
-  int lastBodyStart_ = 0;      // and its body started here
+  bool decimals_ = false;       // a decimal count was read: later points are decimal too
+  bool multiplied_ = false;     // the last part read had a multiplier
+  int lastBodyStart_ = 0;       // and its body started here
   int multipliedElement_ = -1;  // a part of one element with a multiplier (2Na), and its body
   int multipliedElementBody_ = 0;
   int multipliedElementEnd_ = 0;
-  int chargeBodyFrom_ = 0;     // the last part read, for a charge standing apart after it
+  int chargeBodyFrom_ = 0;  // the last part read, for a charge standing apart after it
   int chargeBodyTo_ = 0;
 };
 
@@ -1135,8 +1162,7 @@ constexpr ScaledMass Fits64 = ScaledMass{1} << 63;
 
 ScaledMass roundedTo(ScaledMass value, ScaledMass unit) {
   const ScaledMass sum = value + unit / 2;
-  if (sum >= 0 && sum < Fits64 && unit < Fits64)
-    return static_cast<int64_t>(sum) / static_cast<int64_t>(unit);
+  if (sum >= 0 && sum < Fits64 && unit < Fits64) return static_cast<int64_t>(sum) / static_cast<int64_t>(unit);
   return sum / unit;
 }
 
@@ -1222,7 +1248,6 @@ int withoutCutCharacter(char* out, int n) {
 
 }  // namespace
 
-
 int characterBytes(const char* text, int available) {
   const int n = leadBytes(static_cast<unsigned char>(text[0]));
   if (n > available) return 1;
@@ -1248,7 +1273,15 @@ int characterCount(const char* text, int length) {
 int separatorBytesEndingAt(const char* line, int i) {
   const auto c = static_cast<unsigned char>(line[i]);
   switch (c) {
-    case ' ': case '.': case '*': case ':': case ';': case '_': case '&': case '~': case '#': return 1;
+    case ' ':
+    case '.':
+    case '*':
+    case ':':
+    case ';':
+    case '_':
+    case '&':
+    case '~':
+    case '#': return 1;
     default: break;
   }
   if (c == 0xB7 || c == 0x97) {
@@ -1486,8 +1519,8 @@ int describeRefusal(const ParsedFormula& f, char* out, int size) {
       n = std::snprintf(out, room, "the \"%c\" at character %d is never closed", f.refusalBracket, at);
       break;
     case FormulaRefusal::WrongBracket:
-      n = std::snprintf(out, room, "the \"%c\" at character %d closes the \"%c\" at character %d", f.refusalBracket,
-                        at, f.openedBracket, f.openedAt);
+      n = std::snprintf(out, room, "the \"%c\" at character %d closes the \"%c\" at character %d", f.refusalBracket, at,
+                        f.openedBracket, f.openedAt);
       break;
     case FormulaRefusal::UnopenedBracket:
       n = std::snprintf(out, room, "the \"%c\" at character %d closes no bracket", f.refusalBracket, at);
@@ -1512,7 +1545,8 @@ int describeRefusal(const ParsedFormula& f, char* out, int size) {
       n = std::snprintf(out, room, "a blank at character %d parts one element from the rest: write it without", at - 1);
       break;
     case FormulaRefusal::MassOrCount:
-      n = std::snprintf(out, room, "\"%s\" at character %d reads two ways, a mass number or a count: write %s for the isotope",
+      n = std::snprintf(out, room,
+                        "\"%s\" at character %d reads two ways, a mass number or a count: write %s for the isotope",
                         text, at, other);
       break;
     case FormulaRefusal::Misplaced:

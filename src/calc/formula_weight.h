@@ -129,12 +129,12 @@ struct ParsedFormula {
   int termCount;
   bool tooLarge;  // a count, multiplier, product or total does not fit AtomCount
   FormulaRefusal refusal;
-  int refusalAt;                         // character of the refusal, from 1
-  int openedAt;                          // WrongBracket: character of the open bracket
-  char refusalBracket;                   // the bracket at refusalAt
-  char openedBracket;                    // WrongBracket: the open one
-  char refusalText[RefusalTextBytes];    // what is refused, as typed
-  char refusalOther[RefusalTextBytes];   // the second reading, or what to write instead
+  int refusalAt;                        // character of the refusal, from 1
+  int openedAt;                         // WrongBracket: character of the open bracket
+  char refusalBracket;                  // the bracket at refusalAt
+  char openedBracket;                   // WrongBracket: the open one
+  char refusalText[RefusalTextBytes];   // what is refused, as typed
+  char refusalOther[RefusalTextBytes];  // the second reading, or what to write instead
   FormulaReading readings[MaxFormulaReadings];
   int readingCount;
   // Counts with decimals (Fe0.947O) or fractions (1/2) are held in
@@ -250,7 +250,6 @@ void formatCount(AtomCount count, char* out, int size);
 // A term's count as written in the collected formula: whole, or with the
 // decimals it needs (1.5) when the formula's counts have decimals.
 void formatTermCount(const ParsedFormula& formula, AtomCount count, char* out, int size);
-
 
 // What the equation balancer reads of a formula: each element, or named
 // isotope, once, with its total count in 1/countUnit atoms (CuSO4·5H2O is

@@ -448,8 +448,9 @@ TEST(CommandLineJson, FormulasOfAnyBytes) {
       {"CuSO4\u00d75H2O", "CuSO4\u00d75H2O"},
       {"CO\u2083\u00b2\u207b", "CO\u2083\u00b2\u207b"},
   };
-  for (const char* refused : {"H2O\"", "H2O\\", "H2O\x01", "CuSO4\xe2\xb7"
-                                                            "5H2O",
+  for (const char* refused : {"H2O\"", "H2O\\", "H2O\x01",
+                              "CuSO4\xe2\xb7"
+                              "5H2O",
                               "H2O\xe2\x82", "H2O\xd7"}) {
     const ProgramRun run = quillane({"--json", "--formula", refused}, "");
     EXPECT_EQ(run.status, 1) << refused;

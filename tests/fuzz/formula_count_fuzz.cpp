@@ -159,7 +159,7 @@ const char* const Labels[] = {"(s)", "(l)", "(g)", "(aq)", "(cr)", "[aq]", "(am)
 const char* const Charges[] = {"+", "-", "^2-", "^{3+}", "(2-)", "{-}", "\xC2\xB2\xE2\x81\xBB", "\xE2\x81\xBA"};
 
 void writeFormula(Choices& in, Written& w, FlatCount& counts) {
-  bool lastBare = false;       // the part before is one element, no multiplier
+  bool lastBare = false;        // the part before is one element, no multiplier
   bool lastMultiplied = false;  // or one element with one
   for (int parts = 1 + in.next(3); parts > 0; --parts) {
     const int units = 1 + in.next(4);
@@ -177,9 +177,18 @@ void writeFormula(Choices& in, Written& w, FlatCount& counts) {
     int halves = 2;
     if (multiplied) {
       switch (in.next(4)) {
-        case 0: w.text += "\xC2\xBD"; halves = 1; break;
-        case 1: w.text += "3/2"; halves = 3; break;
-        default: multiplier = 1 + in.next(9); w.text += std::to_string(multiplier); break;
+        case 0:
+          w.text += "\xC2\xBD";
+          halves = 1;
+          break;
+        case 1:
+          w.text += "3/2";
+          halves = 3;
+          break;
+        default:
+          multiplier = 1 + in.next(9);
+          w.text += std::to_string(multiplier);
+          break;
       }
       if (in.next(3) == 0) w.text += " ";  // a count standing apart
     }

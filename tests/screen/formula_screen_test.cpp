@@ -181,8 +181,7 @@ TEST(FormulaScreen, RefusesWithTheReasonAndThePlace) {
       {"H0O", {"Not weighed: a count of 0 leaves nothing: \"0\" at character 2"}},
       {"CuSO4?5H2O", {"Not weighed: \"?\" at character 6 is no part of a formula"}},
       {"Fe4[Fe(CN)6", {"Not weighed: the \"[\" at character 4 is never closed"}},
-      {"Fe(acac)3",
-       {"Not weighed: ligand abbreviation \"acac\" is not a formula: write it out", "(C5H7O2)"}},
+      {"Fe(acac)3", {"Not weighed: ligand abbreviation \"acac\" is not a formula: write it out", "(C5H7O2)"}},
   };
   for (const auto& [line, message] : cases) {
     FormulaSession s;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -740,11 +741,123 @@ TEST(FormulaWeight, EveryDotThatPartsAFormula) {
     int bytes;
   };
   const Case cases[] = {
-      {"a b", 1, 1},   {"a.b", 1, 1},     {"a*b", 1, 1},     {"a:b", 1, 1},           {"a\xC2\xB7", 2, 2},
-      {"a\xB7", 1, 1}, {"a\u2022", 3, 3}, {"a\u2219", 3, 3}, {"a\u22C5", 3, 3},       {"a\xC3\xB7", 2, 0},
-      {"a,b", 1, 0},   {"a\u2082", 3, 0}, {"a\u2023", 3, 0}, {"a\xE2\x80\xA2", 2, 0},
+      {"a b", 1, 1},
+      {"a.b", 1, 1},
+      {"a*b", 1, 1},
+      {"a:b", 1, 1},
+      {"a\xC2\xB7", 2, 2},
+      {"a\xB7", 1, 1},
+      {"a\u2022", 3, 3},
+      {"a\u2219", 3, 3},
+      {"a\u22C5", 3, 3},
+      {"a\xC3\xB7", 2, 0},
+      {"a,b", 1, 0},
+      {"a\u2082", 3, 0},
+      {"a\u2023", 3, 0},
+      {"a\xE2\x80\xA2", 2, 0},
+      // the look-alikes of the dot, the multiplication sign, and the ASCII
+      // characters that only part
+      {"a\u00D7", 2, 2},
+      {"a\u0387", 2, 2},
+      {"a\u30FB", 3, 3},
+      {"a\u2024", 3, 3},
+      {"a\u2027", 3, 3},
+      {"a;b", 1, 1},
+      {"a_b", 1, 1},
+      {"a&b", 1, 1},
+      {"a~b", 1, 1},
+      {"a#b", 1, 1},
+      {"a\xC3\x97", 1, 0},  // the first byte of a character that ends later
   };
   for (const Case& c : cases) EXPECT_EQ(separatorBytesEndingAt(c.line, c.at), c.bytes) << c.line;
+}
+
+}  // namespace
+
+namespace {
+
+// The ligand abbreviations refused with the formula to write instead, typed
+// again here from their structures: ethane-1,2-diamine, pentane-2,4-dionato,
+// pyridine, 2,2'-bipyridine (twice), 1,10-phenanthroline, oxalato, EDTA's
+// tetra-anion, diethylenetriamine, tris(2-aminoethyl)amine, glycinato,
+// phenyl, methyl, ethyl.
+TEST(FormulaWeight, LigandAbbreviationsAreRefusedWithTheirFormulas) {
+  const std::pair<const char*, const char*> ligands[] = {
+      {"en", "C2H8N2"},    {"acac", "C5H7O2"}, {"py", "C5H5N"},        {"bipy", "C10H8N2"}, {"bpy", "C10H8N2"},
+      {"phen", "C12H8N2"}, {"ox", "C2O4"},     {"edta", "C10H12N2O8"}, {"dien", "C4H13N3"}, {"tren", "C6H18N4"},
+      {"gly", "C2H4NO2"},  {"Ph", "C6H5"},     {"Me", "CH3"},          {"Et", "C2H5"},
+  };
+  for (const auto& [abbreviation, formula] : ligands) {
+    const std::string line = std::islower(static_cast<unsigned char>(abbreviation[0]))
+                                 ? "Co(" + std::string(abbreviation) + ")3"
+                                 : "P" + std::string(abbreviation) + "3";
+    SCOPED_TRACE(line);
+    ParsedFormula f;
+    weighFormulaLine(line.c_str(), f);
+    EXPECT_EQ(f.refusal, FormulaRefusal::LigandAbbreviation);
+    EXPECT_STREQ(f.refusalText, abbreviation);
+    EXPECT_STREQ(f.refusalOther, formula);
+    // What it says to write is weighed.
+    const FormulaMass mass = weighFormulaLine(formula, f);
+    EXPECT_EQ(checkFormula(f, mass).fault, FormulaFault::None);
+  }
+}
+
+// What the equation balancer reads: each element or isotope once, with its
+// total count, by atomic number.
+TEST(FormulaWeight, AmountsOfEachElementAndIsotope) {
+  struct Amount {
+    int element, massNumber;
+    AtomCount count;
+    bool operator==(const Amount&) const = default;
+  };
+  struct Case {
+    const char* line;
+    AtomCount unit;
+    std::vector<Amount> amounts;
+  };
+  const Case cases[] = {
+      {"CuSO4\u00B75H2O", 1, {{29, 0, 1}, {16, 0, 1}, {8, 0, 9}, {1, 0, 10}}},
+      {"CDCl3", 1, {{6, 0, 1}, {1, 2, 1}, {17, 0, 3}}},
+      {"HDO", 1, {{1, 0, 1}, {1, 2, 1}, {8, 0, 1}}},
+      {"[13C]O2", 1, {{6, 13, 1}, {8, 0, 2}}},
+      {"Fe0.947O", 1000, {{26, 0, 947}, {8, 0, 1000}}},
+      {"CaSO4\u00B71/2H2O", 2, {{20, 0, 2}, {16, 0, 2}, {8, 0, 9}, {1, 0, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ParsedFormula f;
+    FormulaAmounts amounts;
+    ASSERT_TRUE(formulaAmounts(c.line, f, amounts));
+    EXPECT_EQ(amounts.countUnit, c.unit);
+    std::vector<Amount> got;
+    for (int i = 0; i < amounts.amountCount; ++i)
+      got.push_back({amounts.amounts[i].element, amounts.amounts[i].massNumber, amounts.amounts[i].count});
+    EXPECT_EQ(got, c.amounts);
+  }
+  ParsedFormula f;
+  FormulaAmounts amounts;
+  for (const char* refused : {"H0O", "Xx2", "", "Fe(acac)3"}) {
+    EXPECT_FALSE(formulaAmounts(refused, f, amounts)) << refused;
+    EXPECT_EQ(amounts.amountCount, 0) << refused;
+  }
+}
+
+// Thirds have no decimals: the collected formula writes them as fractions.
+TEST(FormulaWeight, CountsOfThirdsAreWrittenAsFractions) {
+  FormulaResult r;
+  weighFormula("Fe\u2153O", r);
+  ASSERT_EQ(r.formula.refusal, FormulaRefusal::None);
+  EXPECT_EQ(r.formula.countUnit, 3);
+  char text[24];
+  formatTermCount(r.formula, r.formula.terms[1].count, text, sizeof text);
+  EXPECT_STREQ(text, "1/3");
+  formatTermCount(r.formula, r.formula.terms[0].count, text, sizeof text);
+  EXPECT_STREQ(text, "1");
+  // 55.847 / 3 + 15.9994 = 34.6151 to Fe's three decimals.
+  char figure[64];
+  formatWeightFigure(r.mass, figure, sizeof figure);
+  EXPECT_STREQ(figure, "34.615");
 }
 
 }  // namespace
