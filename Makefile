@@ -9,6 +9,9 @@ GENERATED_DIR  ?= build-generated
 FUZZ_DIR       ?= build-fuzz
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS   ?= 60
+# Another build of the program that `make bench` weighs formulas with too,
+# in the same run (BASELINE=../main/build/quillane), for the ratio of the two.
+BASELINE       ?=
 # Random keys of `make soak`; a seed replays a run.
 SOAK_KEYS      ?= 20000
 SOAK_SEED      ?=
@@ -66,7 +69,7 @@ all: build ## the same as build
 help: ## this list
 	@echo "make TARGET, where TARGET is one of:"
 	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  %-16s %s\n", $$1, $$2 }' $(firstword $(MAKEFILE_LIST))
-	@echo "Variables: WERROR=1 (warnings as errors), JOBS, FUZZ_SECONDS, SOAK_KEYS, SOAK_SEED, PREFIX, DESTDIR"
+	@echo "Variables: WERROR=1 (warnings as errors), JOBS, FUZZ_SECONDS, SOAK_KEYS, SOAK_SEED, BASELINE, PREFIX, DESTDIR"
 
 # The package manager's output goes here, shown only when it fails.
 PACKAGE_LOG    := $(BUILD_DIR)/packages.log
@@ -290,7 +293,7 @@ bench: deps deps-test $(BUILD_DIR)/Makefile ## start-up, keys and memory beside 
 	$(call configure-build,ON)
 	@$(BUILD_LOCK) $(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench -j $(JOBS) $(BUILD_QUIET)
 	./$(BUILD_DIR)/bench/quillane_bench
-	./$(BUILD_DIR)/bench/formula_bench
+	QUILLANE_BENCH_BASELINE=$(BASELINE) ./$(BUILD_DIR)/bench/formula_bench
 
 # Where `make install` puts the program, its manual page, its documents and
 # the sound clips the build generated; DESTDIR stages it for a package.

@@ -2,7 +2,10 @@
 // percentages, on a fixed mix of formulas short and long. Prints CPU time per
 // formula and per input character (median, min and max of the batches).
 // Then the program itself weighing a million formulas with "--formula -",
-// from a file to /dev/null: formulas per second of its CPU time.
+// from a file to /dev/null: formulas per second of its CPU time. With
+// QUILLANE_BENCH_BASELINE naming another build of the program (make bench
+// BASELINE=...), that build weighs the same file in the same run, its runs
+// taking turns with this build's, and the ratio of the two is printed.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -70,9 +74,9 @@ struct StreamRun {
 
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
-// One run of quillane --formula - with `input` as standard input and
+// One run of `binary` --formula - with `input` as standard input and
 // /dev/null as standard output; its CPU time from wait4.
-StreamRun runStream(const char* input) {
+StreamRun runStream(const char* binary, const char* input) {
   timespec start, end;
   clock_gettime(CLOCK_MONOTONIC, &start);
   const pid_t pid = fork();
@@ -81,7 +85,7 @@ StreamRun runStream(const char* input) {
     const int out = open("/dev/null", O_WRONLY);
     dup2(in, 0);
     dup2(out, 1);
-    execl(QUILLANE_BINARY, QUILLANE_BINARY, "--formula", "-", static_cast<char*>(nullptr));
+    execl(binary, binary, "--formula", "-", static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
@@ -106,20 +110,33 @@ void benchStream() {
     characters += static_cast<double>(std::strlen(line) + 1);
   }
   std::fclose(file);
-  std::vector<double> cpu, wall;
+  const char* baseline = std::getenv("QUILLANE_BENCH_BASELINE");
+  if (baseline != nullptr && *baseline == '\0') baseline = nullptr;
+  std::vector<double> cpu, wall, baseCpu, baseWall;
   for (int run = 0; run < StreamRuns; ++run) {
-    const StreamRun r = runStream(path);
+    const StreamRun r = runStream(QUILLANE_BINARY, path);
     cpu.push_back(r.cpuSeconds);
     wall.push_back(r.wallSeconds);
+    if (baseline == nullptr) continue;
+    const StreamRun b = runStream(baseline, path);
+    baseCpu.push_back(b.cpuSeconds);
+    baseWall.push_back(b.wallSeconds);
   }
   unlink(path);
-  std::sort(cpu.begin(), cpu.end());
-  std::sort(wall.begin(), wall.end());
-  const double medianCpu = cpu[cpu.size() / 2];
-  std::printf("quillane --formula -, %d formulas (%.0f MB) from a file, median of %d runs:\n", StreamFormulas,
-              characters / 1e6, StreamRuns);
-  std::printf("  %.2f million formulas per second of CPU (%.3f s CPU, min %.3f, max %.3f; %.3f s wall)\n",
-              StreamFormulas / medianCpu / 1e6, medianCpu, cpu.front(), cpu.back(), wall[wall.size() / 2]);
+  const auto report = [&](const char* what, std::vector<double>& c, std::vector<double>& w) {
+    std::sort(c.begin(), c.end());
+    std::sort(w.begin(), w.end());
+    const double medianCpu = c[c.size() / 2];
+    std::printf("%s --formula -, %d formulas (%.0f MB) from a file, median of %d runs:\n", what, StreamFormulas,
+                characters / 1e6, StreamRuns);
+    std::printf("  %.2f million formulas per second of CPU (%.3f s CPU, min %.3f, max %.3f; %.3f s wall)\n",
+                StreamFormulas / medianCpu / 1e6, medianCpu, c.front(), c.back(), w[w.size() / 2]);
+    return medianCpu;
+  };
+  const double mine = report("quillane", cpu, wall);
+  if (baseline == nullptr) return;
+  const double theirs = report(baseline, baseCpu, baseWall);
+  std::printf("  this build weighs %.2f times as many formulas per second of CPU as %s\n", theirs / mine, baseline);
 }
 
 }  // namespace

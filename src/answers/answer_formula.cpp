@@ -3,10 +3,11 @@
 // one formula a line from standard input, written back with its weight.
 //
 // A formula that the calculator would show with something left out is an
-// error here, never a smaller weight: a symbol that is no element, a small
-// letter that belongs to no symbol, counts too large to hold; and so is one
-// the calculator refuses too (a decimal count, a bracket left open). What
-// the weigher chose for a substitution set or a count range is said.
+// error here, never a smaller weight: a symbol that is no element, counts
+// too large to hold; and so is one the calculator refuses too (a character
+// with no place in a formula, a count of 0, a bracket left open). What the
+// weigher chose where a formula reads two ways (a substitution set, a count
+// range, a count or a charge) is said, and in the JSON as "weighed_as".
 //
 // Lines of standard input end at LF, CRLF or a lone CR; a line holding a
 // NUL byte is refused, never weighed up to the NUL. Lengths are counted in
@@ -34,7 +35,7 @@ void reportFault(const AnswerContext& context, const char* where, const char* fo
                  const FormulaCheck& check) {
   switch (check.fault) {
     case FormulaFault::Refused: {
-      char why[96];
+      char why[160];
       describeRefusal(parsed, why, sizeof why);
       reportError(context, "%s\"%s\": %s", where, formula, why);
       break;
@@ -42,16 +43,11 @@ void reportFault(const AnswerContext& context, const char* where, const char* fo
     case FormulaFault::UnknownSymbol:
       reportError(context, "%s\"%s\": no element has the symbol \"%s\"", where, formula, check.text);
       break;
-    case FormulaFault::StrayLetter:
-      reportError(context, "%s\"%s\": the small letter \"%s\" belongs to no symbol", where, formula, check.text);
-      break;
     case FormulaFault::TooLarge:
       reportError(context, "%s\"%s\": a count passes 9223372036854775807", where, formula);
       break;
     case FormulaFault::NothingToWeigh:
-      reportError(context,
-                  "%s\"%s\": nothing to weigh: no element symbol (one starts with a capital), or only counts of 0",
-                  where, formula);
+      reportError(context, "%s\"%s\": nothing to weigh: no element symbol (one starts with a capital)", where, formula);
       break;
     case FormulaFault::None: break;
   }
@@ -66,6 +62,7 @@ int leadingBytes(const char* text, std::size_t length, int characters) {
 }
 
 bool longerThanALine(const char* text, std::size_t length) {
+  if (length <= static_cast<std::size_t>(FormulaLineLength)) return false;  // no more characters than bytes
   return length > static_cast<std::size_t>(FormulaLineBytes) ||
          characterCount(text, static_cast<int>(length)) > FormulaLineLength;
 }
@@ -104,9 +101,9 @@ void trimBlanks(const char*& text, std::size_t& length) {
 
 // The formula as the JSON names it: a lone Latin-1 middle dot that the
 // weigher took for the part separator becomes the UTF-8 middle dot, which
-// it also takes for one; every other byte of no UTF-8 character the JSON
-// writes as U+FFFD, which the weigher passes over as it passed over the
-// byte. So the formula the JSON names weighs what was weighed.
+// it also takes for one; any other byte of no UTF-8 character refuses the
+// formula, so none reaches an answer. So the formula the JSON names weighs
+// what was weighed.
 constexpr int JsonFormulaCapacity = 2 * FormulaLineLength + 1;
 void formulaForJson(const char* line, char (&out)[JsonFormulaCapacity]) {
   int used = 0;
@@ -224,15 +221,20 @@ class LineOutput {
 bool answerLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
   trimBlanks(text, length);
   if (length == 0) return true;  // a blank line asks nothing
-  char where[48];
-  std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
+  // The line's place, written only when something is said of it: for
+  // every line it took a tenth of the time of answering one.
+  char where[48] = "";
+  const auto located = [&]() -> const char* {
+    if (where[0] == '\0') std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
+    return where;
+  };
   if (std::memchr(text, '\0', length) != nullptr) {
     // Weighed up to the NUL it would give a weight of another formula.
-    reportError(context, "%sholds a NUL byte", where);
+    reportError(context, "%sholds a NUL byte", located());
     return false;
   }
   if (longerThanALine(text, length)) {
-    reportTooLong(context, where, text, length);
+    reportTooLong(context, located(), text, length);
     return false;
   }
   char line[FormulaLineBytes + 1];
@@ -243,14 +245,14 @@ bool answerLine(AnswerContext& context, LineOutput& output, long number, const c
   const FormulaMass mass = weighFormulaLine(line, formula);
   const FormulaCheck check = checkFormula(formula, mass);
   if (check.fault != FormulaFault::None) {
-    reportFault(context, where, line, formula, check);
+    reportFault(context, located(), line, formula, check);
     return false;
   }
   char readings[FormulaLineBytes * 2];
   if (describeReadings(formula, line, readings, sizeof readings) > 0) {
     output.flush();  // the note stands after the lines answered before it
     std::fflush(context.out);
-    reportError(context, "%s\"%s\": weighed as %s", where, line, readings);
+    reportError(context, "%s\"%s\": weighed as %s", located(), line, readings);
   }
   beginAnswer(context, false);
   if (context.json) {

@@ -1,37 +1,40 @@
-// Formula weight: reading a molecular formula, multiplying, collecting,
-// weighing and the mass percentages. Nothing here draws; the formula screen
-// only places what these functions compute.
+// Formula weight: reading a molecular formula, collecting, weighing and the
+// mass percentages. Nothing here draws; the formula screen only places what
+// these functions compute.
 //
-// A formula is read from its last character to its first, so a count is met
-// before its symbol, a lower-case letter before its capital and a group's
-// multiplier before the group. Parentheses, square brackets and braces open
-// and close groups, nested in any order ([Fe(CN)6] is Fe, C6, N6). Blank,
-// ".", "*", ":" and the dots "·" (UTF-8 or Latin-1), "•", "∙" and "⋅"
-// separate parts, each with an optional leading multiplier (CuSO4.5H2O and
-// CuSO4:5H2O weigh the same as CuSO4 5H2O). The subscript digits ₀ to ₉, as
-// pasted from documents, are digits (H₂O is H2O). Any other character is
-// passed over but ends a number: the digits after it belong to nothing, and
-// never join those before it (SO4^2- weighs as SO4, not SO42).
-//
-// Before that reading, one pass from the first character to the last finds
-// what is written but weighs nothing, and what cannot be weighed:
-// - a state label, a parenthesised group of small letters only ((s), (aq)),
-//   weighs nothing and lends no letter to a symbol;
-// - an oxidation mark, a sign directly after a symbol and one digit
-//   (Fe+3), is no count: the digits after it are (Fe+32 is two Fe);
-// - the charge of a bracketed ion, digits and a sign after a closing bracket
-//   at the end of a part ([Cu(H2O)6]2+), is no multiplier;
-// - a substitution set, a group whose members are parted by commas
-//   ((Mg,Fe)), weighs as its first member, and a count range (10-12H2O) as
-//   its first number; both are noted (FormulaReading), so no answer hides
-//   the choice;
-// - a point between digits within a bracket, where no part can start, is a
-//   decimal point: Na(Li1.5Al1.5)Al6... is weighed with 1.5 Li. Elsewhere a
-//   number that can only be a decimal (a 0 before a point, Fe0.947O; a point
-//   with no element after it in its part, O6.5) and a bracket left open,
-//   closed by the wrong kind or closing nothing refuse the formula
-//   (FormulaRefusal): it has no weight, as does one holding a vulgar
-//   fraction (CaSO4·½H2O).
+// A formula is read from its first character to its last by a grammar in
+// which every character has a place; a character that has none refuses the
+// formula with its place ("× at character 7"), never passed over.
+// - An element is a capital and at most one small letter; D and T alone are
+//   hydrogen-2 and hydrogen-3. A count follows it: digits (or the subscript
+//   digits ₀ to ₉), a decimal (Fe0.947O), or one of the fractions 1/2, 3/2,
+//   1/3, 2/3, 1/4, 3/4, ½, ⅓, ⅔, ¼, ¾. A count of 0 leaves nothing and is
+//   refused.
+// - Brackets of any kind group, nested in any order, with a count after the
+//   closing one ([Fe(CN)6] is Fe, C6, N6). A bracket of small letters is a
+//   state label that weighs nothing ((s), (aq), [aq]) or refused as a
+//   ligand abbreviation ((en)); one of digits and a symbol names an isotope
+//   ([13C], [2H]), as do superscript digits (¹³C) and a nuclide label after
+//   a symbol (U-235); the isotope weighs its mass from the isotope table.
+//   A group whose members are parted by commas ((Mg,Fe)) weighs as its first
+//   member, and a count range (10-12H2O) as its first number; both are told.
+// - Parts are parted by a blank, ".", "*", ":", ";", ",", "/", "_", "&",
+//   "~", "#", "+" before a count, "x" or "×" before a count, and the dots
+//   ·, •, ∙, ⋅, ·, ・, ․ and ‧. A number that starts a part, standing apart or
+//   not, multiplies it (CuSO4 · 5 H2O); one that multiplies nothing is
+//   refused. Within a bracket a separator parts only the bracket's content,
+//   and a multiplier before the bracket reaches into all of it.
+// - A point between digits is a decimal point unless the digits after it
+//   start a whole part of two elements or more (a solvate: CuSO4.5H2O,
+//   Al2O3.2SiO2), and the formula holds no decimal count before it and the
+//   number before it is not 0. Where the part before is a single element
+//   both readings are formulas, and the formula is refused with both named.
+//   A comma between digits is a decimal comma and refused.
+// - A charge weighs nothing: signs at the end of a part (OH-, Al+++), after
+//   "^" (SO4^2-), in brackets ((2-), {-}), in superscripts (²⁻), a sign and
+//   digits (CO3-2), or the oxidation mark of a symbol (Fe+3). Digits and a
+//   sign at the end of a part read two ways, a count or a charge (Fe3+,
+//   CO32-, [Fe(CN)6]3-): the reading taken is told (FormulaReading).
 //
 // Counts are 64-bit and every product and sum is checked: a formula whose
 // numbers pass 64 bits is refused as a whole (tooLarge) rather than weighed
@@ -60,10 +63,7 @@ int characterCount(const char* text, int length);
 
 // The lists hold everything the longest line can ask for, so no formula that
 // can be typed is cut short.
-inline constexpr int MaxFormulaTerms = FormulaLineLength;       // every character a capital
-inline constexpr int MaxFormulaGroups = FormulaLineLength / 2;  // a closed group takes "(" and ")"
-inline constexpr int MaxOpenGroups = FormulaLineLength;         // every character a ")"
-inline constexpr int MaxFormulaParts = FormulaLineLength + 1;   // every character a separator
+inline constexpr int MaxFormulaTerms = FormulaLineLength;  // every character a capital
 
 using AtomCount = int64_t;
 // Billionths of an atomic mass unit; wide enough for 79 counts of 2^63 atoms
@@ -73,40 +73,49 @@ using ScaledMass = __int128;
 inline constexpr int MassDecimals = 9;
 inline constexpr int64_t MassScale = 1000000000;
 
-// One occurrence of a symbol. Terms are numbered in reading order: term 0 is
-// the last symbol of the formula.
+// One occurrence of a symbol, its count multiplied by every group and part
+// it stands in. Terms are numbered from the end: term 0 is the last symbol
+// of the formula.
+inline constexpr int SymbolBytes = 8;  // "235U" and its terminator at most
 struct FormulaTerm {
-  char symbol[4];
-  AtomCount count;  // in 1/countUnit atoms of the formula
-};
-
-struct FormulaGroup {
-  int firstTerm;
-  int lastTerm;
-  AtomCount multiplier;
-};
-
-struct FormulaPart {
-  AtomCount multiplier;
-  int firstTerm;
-  int lastTerm;
+  char symbol[SymbolBytes];  // as the collected formula shows it: "Cu", "D", "13C"
+  AtomCount count;           // in 1/countUnit atoms
+  int element;               // atomic number on the table shown, 0 for no element
+  int massNumber;            // of a named isotope, 0 for the element as found in nature
+  const char* weightText;    // the atomic weight (or isotope mass) weighed, nullptr for no element
 };
 
 // Why a formula has no weight at all, whatever it holds.
 enum class FormulaRefusal {
   None,
-  DecimalCount,     // a number that can only be a decimal: counts are whole numbers
-  FractionCount,    // a vulgar fraction (½, ⅓): counts are whole numbers
-  UnclosedBracket,  // an opening bracket that nothing closes
-  WrongBracket,     // a closing bracket of another kind than the open one
-  UnopenedBracket,  // a closing bracket with no open one
+  UnknownCharacter,    // a character with no place in a formula (text)
+  StrayLetter,         // a small letter that belongs to no symbol (text)
+  ZeroCount,           // a count of 0 leaves nothing
+  MultipliesNothing,   // a number standing where nothing follows it (text)
+  DecimalComma,        // a comma between digits
+  TwoReadings,         // a point that parts a hydrate or is a decimal point (text, other)
+  FractionCount,       // a fraction other than the common ones
+  UnclosedBracket,     // an opening bracket that nothing closes
+  WrongBracket,        // a closing bracket of another kind than the open one
+  UnopenedBracket,     // a closing bracket with no open one
+  LigandAbbreviation,  // (en), Ph: text, and its formula in other
+  NotAFormula,         // a bracket of small letters that is no state label (text)
+  UnknownIsotope,      // a mass number the isotope table has no mass for (text: "C-14")
+  LetterCase,          // D or T in capitals only, which could be part of a symbol (text, other)
+  Locant,              // 3-(CH3)...: a position in a name, no count (text)
+  BlankInFormula,      // a blank parting one element from the rest (text: the element)
+  Misplaced,           // a charge, state label or sign where the formula goes on (text)
+  MassOrCount,         // 13CO2, H218O: digits that may be a mass number (text), and the label to write (other)
 };
 
 // A choice the reading made that the answer must tell: a substitution set
-// weighed as its first member, a count range as its first number. `chosen`
-// and `whole` are byte offsets and lengths in the line: "Mg" of "(Mg,Fe)",
-// "10" of "10-12".
-enum class ReadingKind { EndMember, RangeStart };
+// weighed as its first member, a count range as its first number, digits
+// before a sign taken for a charge. `chosen` and `whole` are byte offsets
+// and lengths in the line: "Mg" of "(Mg,Fe)", "10" of "10-12"; for a charge
+// the formula weighed ("Fe(CN)6") and the charge ("3-"); for a multiplier
+// of one element before more parts (2Na.C2H4O2), the multiplier and the
+// element.
+enum class ReadingKind { EndMember, RangeStart, Charge, PartMultiplier };
 struct FormulaReading {
   ReadingKind kind;
   int chosenAt, chosenLength;
@@ -114,33 +123,35 @@ struct FormulaReading {
 };
 inline constexpr int MaxFormulaReadings = FormulaLineLength / 3;  // "1-2" is the shortest
 
+inline constexpr int RefusalTextBytes = 48;
 struct ParsedFormula {
   FormulaTerm terms[MaxFormulaTerms];
   int termCount;
-  FormulaGroup groups[MaxFormulaGroups];  // closed groups only: an unclosed ")" multiplies nothing
-  int groupCount;
-  FormulaPart parts[MaxFormulaParts];
-  int partCount;
-  bool tooLarge;     // a count, multiplier, product or total does not fit AtomCount
-  char strayLetter;  // the first small letter that ends in no symbol ("c" of "Nacl", "a" of "N2a"), or '\0'
+  bool tooLarge;  // a count, multiplier, product or total does not fit AtomCount
   FormulaRefusal refusal;
-  int refusalAt;        // character of the refusal, from 1: the bracket, or the point of a decimal
-  int openedAt;         // WrongBracket: character of the open bracket
-  char refusalBracket;  // the bracket at refusalAt
-  char openedBracket;   // WrongBracket: the open one
+  int refusalAt;                        // character of the refusal, from 1
+  int openedAt;                         // WrongBracket: character of the open bracket
+  char refusalBracket;                  // the bracket at refusalAt
+  char openedBracket;                   // WrongBracket: the open one
+  char refusalText[RefusalTextBytes];   // what is refused, as typed
+  char refusalOther[RefusalTextBytes];  // the second reading, or what to write instead
   FormulaReading readings[MaxFormulaReadings];
   int readingCount;
-  // A count within a bracket may have decimals (Na(Li1.5Al1.5)...): every
-  // count is then held in 1/countUnit atoms, countUnit being 10 to the
-  // most decimals written. 1 when all counts are whole.
+  // Counts with decimals (Fe0.947O) or fractions (1/2) are held in
+  // 1/countUnit atoms, countUnit being the least common multiple of their
+  // denominators; 1 when all counts are whole. countDecimals is the decimals
+  // of countUnit when it is a power of ten, else -1.
   int countDecimals;
   AtomCount countUnit;
 };
 
 // Bytes of the part separator that ends at line[i], 0 when none: blank, ".",
-// "*", ":", the middle dot (byte B7 standing alone, Latin-1, or after C2,
-// UTF-8; a B7 that ends another UTF-8 character, "÷" is C3 B7, is no
-// separator), or the UTF-8 bullet, bullet operator or dot operator.
+// "*", ":", ";", "_", "&", "~", "#", the middle dot (byte B7 standing alone,
+// Latin-1, or after C2, UTF-8; a B7 that ends another UTF-8 character, "÷"
+// is C3 B7, is no separator), "×", or the UTF-8 bullet, bullet operator, dot
+// operator, Greek ano teleia, katakana middle dot, one dot leader or
+// hyphenation point. The "+", ",", "/" and "x" that part a formula only
+// where a count follows are told by the grammar, not here.
 int separatorBytesEndingAt(const char* line, int i);
 // Whether line[i] is the last byte of a part separator.
 bool isPartSeparator(const char* line, int i);
@@ -151,14 +162,10 @@ inline constexpr int SubscriptDigitBytes = 3;
 // `available` may be read; -1 if there is none.
 int subscriptDigit(const char* bytes, int available);
 
-// Terms with their written counts, the groups and the parts, the readings
-// and any refusal; no multiplying. Reads at most FormulaLineLength
-// characters.
+// Terms with their counts multiplied, the readings and any refusal. Reads
+// at most FormulaLineLength characters.
 ParsedFormula parseFormula(const char* line);
-
-// Groups, then parts, multiply the counts of their terms. Sets tooLarge on
-// overflow.
-void applyMultipliers(ParsedFormula& formula);
+void parseFormulaInto(const char* line, ParsedFormula& formula);
 
 // Each distinct symbol ends with its total in the term of its first
 // occurrence in the formula; the other occurrences drop to count 0. Sets
@@ -182,7 +189,7 @@ ScaledMass scaledWeight(const char* weightText);
 FormulaMass weighTerms(const ParsedFormula& formula);
 
 struct PercentLine {
-  char symbol[4];
+  char symbol[SymbolBytes];
   int hundredths;  // percentage by mass times 100, rounded half up
 };
 
@@ -206,13 +213,12 @@ void weighFormula(const char* line, FormulaResult& result);
 
 // What keeps a weighed formula from being an answer outside the screen,
 // which shows what it could weigh: a symbol that is no element (named in
-// `text`), a small letter that ends in no symbol (the "e" of "Uue", the "c"
-// of "Nacl"; in `text`), counts too large, or nothing to weigh (no symbol,
-// or only counts of 0); or a refused formula (its refusal says why).
-enum class FormulaFault { None, Refused, UnknownSymbol, StrayLetter, TooLarge, NothingToWeigh };
+// `text`), counts too large, or nothing to weigh (no symbol); or a refused
+// formula (its refusal says why).
+enum class FormulaFault { None, Refused, UnknownSymbol, TooLarge, NothingToWeigh };
 struct FormulaCheck {
   FormulaFault fault;
-  char text[4];
+  char text[SymbolBytes];
 };
 FormulaCheck checkFormula(const ParsedFormula& formula, const FormulaMass& mass);
 
@@ -244,3 +250,22 @@ void formatCount(AtomCount count, char* out, int size);
 // A term's count as written in the collected formula: whole, or with the
 // decimals it needs (1.5) when the formula's counts have decimals.
 void formatTermCount(const ParsedFormula& formula, AtomCount count, char* out, int size);
+
+// What the equation balancer reads of a formula: each element, or named
+// isotope, once, with its total count in 1/countUnit atoms (CuSO4·5H2O is
+// Cu 1, S 1, O 9, H 10; D2O is hydrogen-2 2, oxygen 1). Element numbers are
+// those of the table shown; massNumber 0 is the element as found in nature.
+struct ElementAmount {
+  int element;
+  int massNumber;
+  AtomCount count;
+};
+struct FormulaAmounts {
+  ElementAmount amounts[MaxFormulaTerms];
+  int amountCount;
+  AtomCount countUnit;  // 1 when every count is whole
+};
+// The amounts of a line, in formula order. False, with no amounts, when the
+// formula has no weight (refused, a symbol of no element, counts too large,
+// nothing to weigh); `formula` then says why (checkFormula, describeRefusal).
+bool formulaAmounts(const char* line, ParsedFormula& formula, FormulaAmounts& amounts);

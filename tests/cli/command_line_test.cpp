@@ -117,11 +117,18 @@ const CommandLineCase Cases[] = {
    {"formula: H\u2082O", "formula weight: 18.0152 a.m.u."}, 0, "", Head},
   {"unknown symbol", {"--formula", "CuXx2"}, "", {}, 1,
    "--formula: \"CuXx2\": no element has the symbol \"Xx\""},
-  {"a third letter", {"--formula", "Uue"}, "", {}, 1, "no element has the symbol \"Uu\""},
+  {"a third letter", {"--formula", "Uue"}, "", {}, 1, "the small letter \"e\" at character 3 belongs to no symbol"},
   {"a small letter of no symbol", {"--formula", "Nacl"}, "", {}, 1,
-   "\"Nacl\": the small letter \"c\" belongs to no symbol"},
-  {"no capital", {"--formula", "h2o"}, "", {}, 1, "\"h2o\": nothing to weigh"},
-  {"only counts of 0", {"--formula", "(H2O)0"}, "", {}, 1, "nothing to weigh"},
+   "\"Nacl\": the small letter \"c\" at character 3 belongs to no symbol"},
+  {"no capital", {"--formula", "h2o"}, "", {}, 1, "\"h2o\": the small letter \"h\" at character 1 belongs to no symbol"},
+  {"nothing but blanks", {"--formula", "\u00A0"}, "", {}, 1, "nothing to weigh"},
+  {"a count of 0", {"--formula", "(H2O)0"}, "", {}, 1, "\"(H2O)0\": a count of 0 leaves nothing: \"0\" at character 6"},
+  {"a character of no formula", {"--formula", "CuSO4\u00F75H2O"}, "", {}, 1,
+   "\"CuSO4\u00F75H2O\": \"\u00F7\" at character 6 is no part of a formula"},
+  {"a ligand abbreviation", {"--formula", "Fe(acac)3"}, "", {}, 1,
+   "\"Fe(acac)3\": ligand abbreviation \"acac\" is not a formula: write it out (C5H7O2)"},
+  {"a number that multiplies nothing", {"--formula", "H2O 5"}, "", {}, 1,
+   "\"H2O 5\": the number \"5\" at character 5 multiplies nothing"},
   {"count too large", {"--formula", "C99999999999999999999"}, "", {}, 1, "a count passes 9223372036854775807"},
   {"longer than a line", {"--formula", std::string(40, 'C') + std::string(40, 'O')}, "", {}, 1,
    "longer than 79 characters"},
@@ -146,13 +153,25 @@ const CommandLineCase Cases[] = {
   {"a substitution set", {"--formula", "(Mg,Fe)7Si8O22(OH)2"}, "",
    {"formula: (Mg,Fe)7Si8O22(OH)2", "formula weight: 780.820 a.m.u.", "empirical formula: Mg7Si8O24H2",
     "weighed as: end member Mg"}, 0, "", Head},
-  {"a decimal count", {"--formula", "Fe0.947O"}, "", {}, 1,
-   "--formula: \"Fe0.947O\": counts are whole numbers: a decimal point at character 4"},
-  {"a decimal after the last element", {"--formula", "YBa2Cu3O6.5"}, "", {}, 1, "counts are whole numbers"},
+  {"a decimal count", {"--formula", "Fe0.947O"}, "",
+   {"formula: Fe0.947O", "formula weight: 68.887 a.m.u.", "empirical formula: Fe0.947O"}, 0, "", Head},
+  {"a decimal comma", {"--formula", "YBa2Cu3O6,5"}, "", {}, 1,
+   "--formula: \"YBa2Cu3O6,5\": \"6,5\" at character 10: write a decimal count with a point"},
+  {"a hydrate count apart", {"--formula", "CuSO4 \u00B7 5 H2O"}, "",
+   {"formula: CuSO4 \u00B7 5 H2O", "formula weight: 249.68 a.m.u.", "empirical formula: CuSO9H10"}, 0, "", Head},
+  {"deuterium", {"--formula", "D2O"}, "", {"formula: D2O", "formula weight: 20.0274 a.m.u.", "empirical formula: D2O"},
+   0, "", Head},
+  {"a bracket's separator parts within it", {"--formula", "Ca(SO4\u20222H2O)Mg"}, "",
+   {"formula: Ca(SO4\u20222H2O)Mg", "formula weight: 196.47 a.m.u.", "empirical formula: CaSO6H4Mg"}, 0, "", Head},
+  {"a nuclide the isotope table gives no mass", {"--formula", "U-235"}, "", {}, 1,
+   "\"U-235\": the isotope table has no mass for U-235 (character 1)"},
+  {"a count or a charge", {"--formula", "Fe(CN)63-"}, "",
+   {"formula: Fe(CN)63-", "formula weight: 211.953 a.m.u.", "empirical formula: FeC6N6",
+    "weighed as: Fe(CN)6, charge 3-"}, 0, "", Head},
   {"a bracket left open", {"--formula", "Fe4[Fe(CN)6"}, "", {}, 1,
    "\"Fe4[Fe(CN)6\": the \"[\" at character 4 is never closed"},
   {"a letter apart from its capital", {"--formula", "N2a"}, "", {}, 1,
-   "\"N2a\": the small letter \"a\" belongs to no symbol"},
+   "\"N2a\": the small letter \"a\" at character 3 belongs to no symbol"},
   // 53 x 1.0079 + 26 x 15.9994 = 469.4031
   {"79 characters of 131 bytes", {"--formula", subscriptWaters(26) + "H"}, "",
    {"formula: " + subscriptWaters(26) + "H", "formula weight: 469.4031 a.m.u."}, 0, "", Head},
@@ -167,8 +186,8 @@ const CommandLineCase Cases[] = {
   {"every line end", {"--formula", "-"}, "H2O\r\nNaCl\rKCl\n\r\nC(s)", {"H2O\t18.0152", "NaCl\t58.443", "KCl\t74.551", "C(s)\t12.011"}, 0, ""},
   {"a set noted on standard error", {"--formula", "-"}, "H2O\n(Mg,Fe)2SiO4\n", {"H2O\t18.0152", "(Mg,Fe)2SiO4\t140.693"}, 0,
    "--formula -: line 2: \"(Mg,Fe)2SiO4\": weighed as end member Mg"},
-  {"a refused line among good ones", {"--formula", "-"}, "H2O\nFe0.947O\nNaCl\n", {"H2O\t18.0152", "NaCl\t58.443"}, 1,
-   "--formula -: line 2: \"Fe0.947O\": counts are whole numbers"},
+  {"a refused line among good ones", {"--formula", "-"}, "H2O\nH0O\nNaCl\n", {"H2O\t18.0152", "NaCl\t58.443"}, 1,
+   "--formula -: line 2: \"H0O\": a count of 0 leaves nothing"},
   // conversions
   {"distance", {"--convert", "5 km", "miles"}, "", {"5 kilometers = 3.1069 miles"}, 0, ""},
   {"more digits typed, more shown", {"--convert", "5.000000 km", "miles"}, "",
@@ -416,29 +435,32 @@ TEST(CommandLineJson, EveryElement) {
   EXPECT_EQ(answers[0]["atomic_weight"].kind, JsonValue::Kind::Number);
 }
 
-// Formulas with quotes, backslashes, controls, UTF-8 and bytes of no UTF-8
-// character are still valid JSON, and read back as written, except that a
-// stray byte reads as U+FFFD, or as the middle dot where the weigher took
-// the Latin-1 one for the part separator: the formula the JSON names weighs
-// what the answer weighed.
+// Formulas of UTF-8 and of the Latin-1 middle dot are valid JSON, and read
+// back as written, except that the Latin-1 dot, which the weigher takes for
+// the part separator, reads as the UTF-8 one: the formula the JSON names
+// weighs what the answer weighed. Quotes, backslashes, controls and bytes of
+// no UTF-8 character have no place in a formula and are refused.
 TEST(CommandLineJson, FormulasOfAnyBytes) {
   struct Case {
     std::string formula, readBack;
   };
   const Case cases[] = {
-      {"H2O\"", "H2O\""},
-      {"H2O\\", "H2O\\"},
-      {"H2O\x01", "H2O\x01"},
       {"CuSO4\u00b75H2O", "CuSO4\u00b75H2O"},
       {"CuSO4\xb7"
        "5H2O",
        "CuSO4\u00b75H2O"},
-      {"CuSO4\xe2\xb7"
-       "5H2O",
-       "CuSO4\ufffd\ufffd5H2O"},  // a B7 the weigher takes for no separator
       {"H\u2082O", "H\u2082O"},
-      {"H2O\xe2\x82", "H2O\ufffd\ufffd"},  // a character cut short
+      {"CuSO4\u00d75H2O", "CuSO4\u00d75H2O"},
+      {"CO\u2083\u00b2\u207b", "CO\u2083\u00b2\u207b"},
   };
+  for (const char* refused : {"H2O\"", "H2O\\", "H2O\x01",
+                              "CuSO4\xe2\xb7"
+                              "5H2O",
+                              "H2O\xe2\x82", "H2O\xd7"}) {
+    const ProgramRun run = quillane({"--json", "--formula", refused}, "");
+    EXPECT_EQ(run.status, 1) << refused;
+    EXPECT_NE(run.errors.find("is no part of a formula"), std::string::npos) << run.errors;
+  }
   std::string input;
   for (const Case& c : cases) input += c.formula + "\n";
   for (const bool fromInput : {false, true}) {
@@ -459,7 +481,7 @@ TEST(CommandLineJson, FormulasOfAnyBytes) {
       formatWeightFigure(weighFormulaLine(answers[i]["formula"].text.c_str(), parsed), figure, sizeof figure);
       EXPECT_EQ(answers[i]["weight"].numberText, figure) << i;
     }
-    EXPECT_EQ(answers[0]["weight"].numberText, "18.0152");
+    EXPECT_EQ(answers[2]["weight"].numberText, "18.0152");
   }
 }
 
@@ -479,7 +501,7 @@ TEST(CommandLineJson, TheParserIsStrict) {
 // calculator weighs it.
 TEST(CommandLine, TenThousandFormulasFromStandardInput) {
   const char* const parts[] = {"H2O",       "NaCl",    "C6H12O6", "Ca3(PO4)2", "K4[Fe(CN)6]", "CuSO4.5H2O", "(NH4)2SO4",
-                               "Al2(SO4)3", "C(CH3)4", "Mg(OH)2", "UF6",       "Fe2O3 3NH3",  "C12H22O11",  "Xe"};
+                               "Al2(SO4)3", "C(CH3)4", "Mg(OH)2", "UF6",       "Fe2O3 3NH3",  "C12H22O11",  "XeF4"};
   std::mt19937 random(20);
   std::string input;
   std::vector<std::string> formulas;

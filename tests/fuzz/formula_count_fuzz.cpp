@@ -1,14 +1,15 @@
 // The formula weigher against a count made apart from it: the input bytes
 // choose a formula as chemists write it (symbols with counts, subscript
 // digits, brackets of the three kinds nested in any order, hydrate dots and
-// the colon, part multipliers, state labels, ion charges, oxidation marks,
-// substitution sets, count ranges, decimals within a bracket), and while it
-// is written its flat element count is kept here, in tenths of atoms, by
+// every other separator the grammar knows, part multipliers standing apart
+// or not, halves, state labels, ion charges in every spelling, oxidation
+// marks, substitution sets, count ranges, decimal counts), and while it is
+// written its flat element count is kept here, in tenths of atoms, by
 // multiplying out as a chemist would. Properties: the weigher refuses
 // nothing; its collected counts are the flat count; its weight is the flat
 // count times the atomic weights, read here from the weight texts; it notes
-// every set and range it chose from. Nothing of the weigher is used to work
-// out what is expected.
+// every set, range and lone multiplied element it chose a reading for.
+// Nothing of the weigher is used to work out what is expected.
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -72,10 +73,10 @@ int writeCount(Choices& in, Written& w, bool mayRange, bool mayDecimal, int& ten
       }
       [[fallthrough]];
     case 4:
-      if (mayDecimal) {
-        const int whole = in.next(10), tenth = 1 + in.next(9);
-        w.text += std::to_string(whole) + "." + std::to_string(tenth);
-        tenths = 10 * whole + tenth;
+      if (mayDecimal) {  // a 0 before the point: never a hydrate's point
+        const int tenth = 1 + in.next(9);
+        w.text += "0." + std::to_string(tenth);
+        tenths = tenth;
         return -1;  // no whole multiplier
       }
       [[fallthrough]];
@@ -95,11 +96,17 @@ const char* const Closings[] = {")", "]", "}"};
 // group written without a multiplier (a charge may follow it).
 bool writeUnit(Choices& in, Written& w, FlatCount& counts, int depth) {
   if (depth >= 3 || in.next(3) != 0) {
-    const std::string symbol = symbolOf(in);
+    const int z = 1 + in.next(ElementCount);
+    const std::string symbol = ElementTable[z].symbol;
     w.text += symbol;
-    if (in.next(6) == 0) w.text += std::string(in.next(2) ? "+" : "-") + static_cast<char>('1' + in.next(9));
+    // An oxidation mark of a state the element has (Fe+3).
+    const ElementRecord& e = ElementTable[z];
+    if (in.next(6) == 0 && listedInGroup(e.oxidationStateCount) > 0) {
+      const int state = e.oxidationStates[in.next(listedInGroup(e.oxidationStateCount))];
+      if (state > 0 && state <= 9) w.text += "+" + std::to_string(state);
+    }
     int tenths = 10;
-    writeCount(in, w, true, depth > 0, tenths);
+    writeCount(in, w, true, true, tenths);
     counts[symbol] += tenths;
     return false;
   }
@@ -126,26 +133,77 @@ bool writeUnit(Choices& in, Written& w, FlatCount& counts, int depth) {
   return false;
 }
 
-const char* const Separators[] = {" ", ".", "*", ":", "\xC2\xB7", "\xE2\x80\xA2", "\xE2\x88\x99", "\xE2\x8B\x85"};
-const char* const Labels[] = {"(s)", "(l)", "(g)", "(aq)", "(cr)"};
+// A blank first: it parts only parts of more than one element.
+const char* const Separators[] = {" ",
+                                  ".",
+                                  "*",
+                                  ":",
+                                  ";",
+                                  "_",
+                                  "&",
+                                  "~",
+                                  "#",
+                                  "\xC2\xB7",
+                                  "\xC3\x97",
+                                  "\xCE\x87",
+                                  "\xE2\x80\xA2",
+                                  "\xE2\x80\xA4",
+                                  "\xE2\x80\xA7",
+                                  "\xE2\x88\x99",
+                                  "\xE2\x8B\x85",
+                                  "\xE3\x83\xBB",
+                                  " \xC2\xB7 ",
+                                  " x "};
+constexpr int SeparatorCount = static_cast<int>(std::size(Separators));
+const char* const Labels[] = {"(s)", "(l)", "(g)", "(aq)", "(cr)", "[aq]", "(am)"};
+const char* const Charges[] = {"+", "-", "^2-", "^{3+}", "(2-)", "{-}", "\xC2\xB2\xE2\x81\xBB", "\xE2\x81\xBA"};
 
 void writeFormula(Choices& in, Written& w, FlatCount& counts) {
+  bool lastBare = false;        // the part before is one element, no multiplier
+  bool lastMultiplied = false;  // or one element with one
   for (int parts = 1 + in.next(3); parts > 0; --parts) {
-    if (!w.text.empty()) w.text += Separators[in.next(8)];
-    int multiplier = 1;
-    if (in.next(3) == 0) {
-      multiplier = in.next(13);
-      w.text += std::to_string(multiplier);
+    const int units = 1 + in.next(4);
+    const bool multiplied = in.next(3) == 0;
+    if (!w.text.empty()) {
+      int s = in.next(SeparatorCount);
+      // A blank beside a lone element parts nothing; a point before a
+      // number could be a decimal point.
+      if (s == 0 && (lastBare || (units == 1 && !multiplied))) s = 9;
+      if (s == 1 && multiplied) s = 9;
+      w.text += Separators[s];
+      if (lastMultiplied) ++w.readings;  // 2Na.C2H4O2: said to multiply Na only
+    }
+    int multiplier = 1;  // in halves
+    int halves = 2;
+    if (multiplied) {
+      switch (in.next(4)) {
+        case 0:
+          w.text += "\xC2\xBD";
+          halves = 1;
+          break;
+        case 1:
+          w.text += "3/2";
+          halves = 3;
+          break;
+        default:
+          multiplier = 1 + in.next(9);
+          w.text += std::to_string(multiplier);
+          break;
+      }
+      if (in.next(3) == 0) w.text += " ";  // a count standing apart
     }
     FlatCount part;
     bool chargeable = false;
-    for (int units = 1 + in.next(4); units > 0; --units) chargeable = writeUnit(in, w, part, 0);
-    if (chargeable && in.next(3) == 0) {
-      if (in.next(2)) w.text += static_cast<char>('1' + in.next(4));
-      w.text += in.next(2) ? "+" : "-";
-    }
-    if (in.next(4) == 0) w.text += Labels[in.next(5)];
-    addTimes(counts, part, multiplier);
+    const std::size_t before = w.text.size();
+    for (int k = units; k > 0; --k) chargeable = writeUnit(in, w, part, 0);
+    const bool oneSymbol = units == 1 && w.text[before] != '(' && w.text[before] != '[' && w.text[before] != '{';
+    lastBare = oneSymbol && !multiplied;
+    lastMultiplied = oneSymbol && multiplied;
+    if (chargeable && in.next(3) == 0) w.text += Charges[in.next(static_cast<int>(std::size(Charges)))];
+    if (in.next(4) == 0) w.text += Labels[in.next(static_cast<int>(std::size(Labels)))];
+    FlatCount scaled;
+    addTimes(scaled, part, multiplier * halves);
+    for (const auto& [symbol, twentieths] : scaled) counts[symbol] += twentieths;
   }
 }
 
@@ -183,7 +241,7 @@ __int128 weightOf(const std::string& symbol) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Choices in(data, size);
   Written w;
-  FlatCount flat;
+  FlatCount flat;  // in twentieths of atoms: tenths, and halves of them
   writeFormula(in, w, flat);
   if (characters(w.text) > FormulaLineLength) return 0;
 
@@ -192,11 +250,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ParsedFormula& f = result.formula;
   fuzzCheck(f.refusal == FormulaRefusal::None, "what chemists write is not refused");
   fuzzCheck(!f.tooLarge, "small counts are not too large");
-  fuzzCheck(f.countUnit == 1 || f.countUnit == 10, "tenths at the finest");
+  fuzzCheck(f.countUnit == 1 || f.countUnit == 2 || f.countUnit == 10 || f.countUnit == 20, "twentieths at the finest");
 
   FlatCount weighed;
   for (int i = 0; i < f.termCount; ++i)
-    if (f.terms[i].count != 0) weighed[f.terms[i].symbol] += f.terms[i].count * (10 / f.countUnit);
+    if (f.terms[i].count != 0) weighed[f.terms[i].symbol] += f.terms[i].count * 20 / f.countUnit;
   FlatCount expected;
   __int128 tenthBillionths = 0;
   for (const auto& [symbol, tenths] : flat) {
@@ -211,7 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   fuzzCheck(check.fault == FormulaFault::None, "an answer on the command line too");
-  fuzzCheck(result.mass.total == (tenthBillionths + 5) / 10, "the weight is the flat count's");
+  fuzzCheck(result.mass.total == (tenthBillionths + 10) / 20, "the weight is the flat count's");
   fuzzCheck(f.readingCount == w.readings, "every set and range chosen from is noted");
   return 0;
 }

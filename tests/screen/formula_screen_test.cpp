@@ -20,20 +20,20 @@ TEST(FormulaScreen, ShowsTheRulesAndReadsAtTheInputLine) {
       "",
       "Rules for Formula Input:",
       "",
-      " 1. Atomic symbols must be accurate with the second letter being lowercase",
-      "    for elements with two letter symbols.  (examples: Cl, Br, N, etc...).",
-      " 2. Number of elements must be whole numbers and 1's are implicit.  The numbers",
-      "    are generally placed after the atomic symbol (examples:  Na2CO3, KCl,",
-      "    CH4, etc...).  A decimal count (Fe0.947O, O6.5) is refused.",
-      " 3. Parentheses may be used to enclose groups and a number appended to",
-      "    indicate the number of occurances of the group (examples:  Fe(CN)6,",
-      "    CrCl2(CH3CN)2, C(C(CH3)3)4, etc...).",
-      " 4. An integer may proceed a group to indicate multiple occurances of the",
-      "    group if the entire string is delimited by blank spaces (examples:",
-      "    5H2O, Fe2O3 3NH3, 4CH3, etc...).  A . * : or dot parts as a blank does.",
-      " 5. Square brackets [] and braces {} group as parentheses do: Fe4[Fe(CN)6]3.",
-      " 6. Unrecognized characters or element symbols are ignored",
-      " 7. (s) and (aq) weigh nothing; (Mg,Fe) weighs as Mg; Fe+32 is Fe2.",
+      " 1. Symbols as written, the second letter small (Cl, Br, N); D and T are H-2",
+      "    and H-3. A count follows its symbol or bracket: Na2CO3, Fe4[Fe(CN)6]3.",
+      " 2. Counts may have decimals (Fe0.947O) or be 1/2, 3/2, 1/3, 2/3, 1/4 or 3/4.",
+      "    A count of 0 is refused, and so is a number that multiplies nothing.",
+      " 3. A blank . * : ; , / + x or a dot parts a formula; a number that starts a",
+      "    part multiplies it, apart or not (CuSO4 . 5 H2O, Fe2O3 3NH3). In brackets a",
+      "    part ends at the bracket: 2Ca(SO4.2H2O) is two of all of it.",
+      " 4. A point between digits is a decimal point unless the digits after it start",
+      "    a part of two elements or more (CuSO4.5H2O, Al2O3.2SiO2); after a single",
+      "    element it reads both ways and is refused (Fe2.5H2O).",
+      " 5. Charges weigh nothing: OH-, SO4^2-, CO3(2-), Fe+3; Fe3+ and CO32- are told.",
+      " 6. (s), (l), (g), (aq), (cr) weigh nothing; (Mg,Fe) weighs as Mg; [13C] and",
+      "    U-235 name isotopes; ligand abbreviations (en) are refused: write them out.",
+      " 7. Any other character refuses the formula, and the message gives its place.",
       " The string may be up to 79 characters long.",
       "",
       "",
@@ -174,20 +174,43 @@ TEST(FormulaScreen, BracketsGroupAndABulletPartsAHydrate) {
   }
 }
 
-// A decimal count or a bracket left open gets a message, never a weight.
-TEST(FormulaScreen, RefusesDecimalCountsAndOpenBrackets) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Fe0.947O", "Not weighed: counts are whole numbers: a decimal point at character 4"},
-      {"YBa2Cu3O6.5", "Not weighed: counts are whole numbers: a decimal point at character 10"},
-      {"Fe4[Fe(CN)6", "Not weighed: the \"[\" at character 4 is never closed"},
+// What the weigher cannot read gets a message with its place, never a
+// weight; a message longer than its row goes on below it.
+TEST(FormulaScreen, RefusesWithTheReasonAndThePlace) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"H0O", {"Not weighed: a count of 0 leaves nothing: \"0\" at character 2"}},
+      {"CuSO4?5H2O", {"Not weighed: \"?\" at character 6 is no part of a formula"}},
+      {"Fe4[Fe(CN)6", {"Not weighed: the \"[\" at character 4 is never closed"}},
+      {"Fe(acac)3", {"Not weighed: ligand abbreviation \"acac\" is not a formula: write it out", "(C5H7O2)"}},
   };
   for (const auto& [line, message] : cases) {
     FormulaSession s;
     s.press(std::string(line) + "\r");
     EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:"}})) << s.screenDump();
     EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}}));
-    EXPECT_EQ(s.text(10), placed({{2, message}}));
+    EXPECT_EQ(s.text(10), placed({{2, message[0]}}));
+    if (message.size() > 1) {
+      EXPECT_EQ(s.text(11), placed({{15, message[1]}}));
+    }
     EXPECT_EQ(s.text(16, 13, 45), FormulaSession::ResultPrompt);
+  }
+}
+
+// A decimal count is weighed, and the collected formula shows it.
+TEST(FormulaScreen, DecimalCountsAndACountOrACharge) {
+  {
+    FormulaSession s;
+    s.press("Fe0.947O\r");
+    // 0.947 x 55.847 + 15.9994 = 68.8865
+    EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:   68.887 a.m.u."}})) << s.screenDump();
+    EXPECT_EQ(s.text(5), placed({{1, "Empirical Formula:"}, {20, "Fe     O"}}));
+    EXPECT_EQ(s.text(6), placed({{22, "0.947"}}));
+  }
+  {
+    FormulaSession s;
+    s.press("Fe(CN)63-\r");
+    EXPECT_EQ(s.text(3), placed({{45, "Formula Weight:  211.953 a.m.u."}})) << s.screenDump();
+    EXPECT_EQ(s.text(7), placed({{1, "Weighed as Fe(CN)6, charge 3-"}}));
   }
 }
 

@@ -131,9 +131,9 @@ Side weighSide(const std::string& side) {
     }
     result.charge += s.coefficient * s.charge;
     ParsedFormula f = parseFormula(s.formula.c_str());
-    applyMultipliers(f);
     collectTerms(f);
-    if (f.tooLarge || f.strayLetter != '\0' || f.termCount == 0) result.faults.push_back(text + ": formula unread");
+    if (f.tooLarge || f.refusal != FormulaRefusal::None || f.termCount == 0)
+      result.faults.push_back(text + ": formula unread");
     for (int t = 0; t < f.termCount; ++t) {
       if (findElementBySymbol(f.terms[t].symbol) == nullptr)
         result.faults.push_back(text + ": " + f.terms[t].symbol + " is no element");

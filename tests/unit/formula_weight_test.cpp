@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -40,7 +41,6 @@ const FormulaCase FormulaCases[] = {
   {"leading integer of one part",    "Fe2O3 3NH3",          {{"Fe", 2}, {"O", 3}, {"N", 3}, {"H", 9}},  3},
   {"two-digit counts",               "C12H22O11",           {{"C", 12}, {"H", 22}, {"O", 11}},          3},
   {"parts collected",                "NaCl NaCl",           {{"Na", 2}, {"Cl", 2}},                     3},
-  {"no capital letter",              "h2o",                 {},                                         NoPrecision},
   {"unknown symbol shown unweighed", "Xx2",                 {{"Xx", 2}},                                NoPrecision},
   {"square brackets group",          "[Fe(CN)6]",           {{"Fe", 1}, {"C", 6}, {"N", 6}},            3},
   {"hydrate with a blank",           "CuSO4 5H2O",          Hydrate,                                    2},
@@ -48,10 +48,6 @@ const FormulaCase FormulaCases[] = {
   {"hydrate with an asterisk",       "CuSO4*5H2O",          Hydrate,                                    2},
   {"hydrate with a UTF-8 dot",       "CuSO4\xC2\xB7" "5H2O", Hydrate,                                   2},
   {"hydrate with a Latin-1 dot",     "CuSO4\xB7" "5H2O",    Hydrate,                                    2},
-  {"group multiplier 0",             "Na(OH)0",             {{"Na", 1}},                                5},
-  {"part multiplier 0",              "0H2O NaCl",           {{"Na", 1}, {"Cl", 1}},                     3},
-  {"count 0 counts as 1",            "C0O2",                {{"C", 1}, {"O", 2}},                       3},
-  {"third letter lost",              "Uue",                 {{"Uu", 1}},                                NoPrecision},
   {"fluorine alone",                 "F2",                  {{"F", 2}},                                 6},
   {"leading zeros",                  "H0000000000000000000000000002", {{"H", 2}},                       4},
   {"79 one-letter symbols",          std::string(79, 'H'),  {{"H", 79}},                                4},
@@ -65,15 +61,18 @@ const FormulaCase FormulaCases[] = {
   {"charge after a count",           "SO4^2-",              {{"S", 1}, {"O", 4}},                       2},
   {"charge of a complex",            "[Cu(H2O)6]2+",        {{"Cu", 1}, {"H", 12}, {"O", 6}},           3},
   {"multiplier after a bracket",     "[Fe(CN)6]2",          {{"Fe", 2}, {"C", 12}, {"N", 12}},          3},
-  {"mass number before a symbol",    "^13CO2",              {{"C", 1}, {"O", 2}},                       3},
-  {"comma before a multiplier",      "CuSO4,5H2O",          {{"Cu", 1}, {"S", 1}, {"O", 5}, {"H", 2}},  2},
+  {"comma before a multiplier",      "CuSO4,5H2O",          Hydrate,                                    2},
+  {"a hydrate count apart",          "CuSO4 \u00B7 5 H2O",  Hydrate,                                    2},
+  {"a multiplier reaches into brackets", "2Ca(SO4\u20222H2O)", {{"Ca", 2}, {"S", 2}, {"O", 12}, {"H", 8}}, 2},
+  {"nothing leaks past a bracket",   "Ca(SO4\u20222H2O)Mg", {{"Ca", 1}, {"S", 1}, {"O", 6}, {"H", 4}, {"Mg", 1}}, 2},
+  {"a multiplier within a bracket",  "Cl(3H2O)",            {{"Cl", 1}, {"H", 6}, {"O", 3}},            3},
+  {"a charge inside a part",         "[Cu(H2O)6]2+SO4",     {{"Cu", 1}, {"H", 12}, {"O", 10}, {"S", 1}}, 2},
   // Subscript digits, as pasted, are digits.
   {"subscript count",                "H\u2082O",            {{"H", 2}, {"O", 1}},                       4},
   {"subscript two-digit counts",     "C\u2081\u2082H\u2082\u2082O\u2081\u2081", {{"C", 12}, {"H", 22}, {"O", 11}}, 3},
   {"every subscript digit",          "H\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089", {{"H", 123456789}}, 4},
   {"subscripts and digits mixed",    "Ca\u2083(PO4)2",      {{"Ca", 3}, {"P", 2}, {"O", 8}},            2},
   {"subscript group multiplier",     "Fe(CN)\u2086",        {{"Fe", 1}, {"C", 6}, {"N", 6}},            3},
-  {"subscript cut at the line's end", "H2O\xE2\x82",        {{"H", 2}, {"O", 1}},                       4},
   {"nine to the 19th by nesting",    [] { std::string s(18, '('); s += "H9"; for (int i = 0; i < 18; ++i) s += ")9"; return s; }(),
                                      {{"H", 1350851717672992089}},                                      4},
 };
@@ -146,33 +145,21 @@ TEST(FormulaWeight, RefusesNumbersPast64Bits) {
   }
 }
 
-// The terms as read, last symbol first, before and after the multipliers.
-TEST(FormulaWeight, ReadsTermsGroupsAndPartsFromTheEnd) {
+// The terms as read, last symbol first, each multiplied by its groups and
+// its part.
+TEST(FormulaWeight, ReadsTermsMultipliedNumberedFromTheEnd) {
   ParsedFormula f = parseFormula("C(C(CH3)3)4");
   ASSERT_EQ(f.termCount, 4);
   EXPECT_STREQ(f.terms[0].symbol, "H");
-  EXPECT_EQ(f.terms[0].count, 3);
   EXPECT_STREQ(f.terms[1].symbol, "C");
   EXPECT_STREQ(f.terms[3].symbol, "C");
-  ASSERT_EQ(f.groupCount, 2);
-  EXPECT_EQ(f.groups[0].firstTerm, 0);  // the inner group closes first
-  EXPECT_EQ(f.groups[0].lastTerm, 1);
-  EXPECT_EQ(f.groups[0].multiplier, 3);
-  EXPECT_EQ(f.groups[1].lastTerm, 2);
-  EXPECT_EQ(f.groups[1].multiplier, 4);
-  applyMultipliers(f);
   const AtomCount multiplied[] = {36, 12, 4, 1};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(f.terms[i].count, multiplied[i]) << "term " << i;
 
-  // Parts too are numbered from the end: part 0 is "3NH3".
   f = parseFormula("Fe2O3 3NH3");
-  ASSERT_EQ(f.partCount, 2);
-  EXPECT_EQ(f.parts[0].multiplier, 3);
-  EXPECT_EQ(f.parts[0].firstTerm, 0);
-  EXPECT_EQ(f.parts[0].lastTerm, 1);
-  EXPECT_EQ(f.parts[1].multiplier, 1);
-  EXPECT_EQ(f.parts[1].firstTerm, 2);
-  EXPECT_EQ(f.parts[1].lastTerm, 3);
+  ASSERT_EQ(f.termCount, 4);
+  const AtomCount parts[] = {9, 3, 3, 2};  // H, N, O, Fe
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.terms[i].count, parts[i]) << "term " << i;
 
   // NaCl NaCl: the first occurrence in the formula keeps the total.
   f = parseFormula("NaCl NaCl");
@@ -181,17 +168,27 @@ TEST(FormulaWeight, ReadsTermsGroupsAndPartsFromTheEnd) {
   EXPECT_EQ(f.terms[2].count, 2);
   EXPECT_EQ(f.terms[1].count, 0);
   EXPECT_EQ(f.terms[0].count, 0);
+
+  // Isotopes are terms of their own, with their element and mass number.
+  f = parseFormula("CDCl3");
+  ASSERT_EQ(f.termCount, 3);
+  EXPECT_STREQ(f.terms[1].symbol, "D");
+  EXPECT_EQ(f.terms[1].element, 1);
+  EXPECT_EQ(f.terms[1].massNumber, 2);
+  EXPECT_EQ(f.terms[0].element, 17);
+  EXPECT_EQ(f.terms[0].massNumber, 0);
 }
 
 TEST(FormulaWeight, LongestLinesFillTheListsWithoutPassingThem) {
   ParsedFormula f = parseFormula(std::string(79, 'H').c_str());
   EXPECT_EQ(f.termCount, MaxFormulaTerms);
   f = parseFormula((std::string(39, '(') + "H" + std::string(39, ')')).c_str());
-  EXPECT_EQ(f.groupCount, MaxFormulaGroups);
-  f = parseFormula(std::string(79, ')').c_str());  // 79 groups that never close
-  EXPECT_EQ(f.groupCount, 0);
+  EXPECT_EQ(f.termCount, 1);
+  f = parseFormula(std::string(79, ')').c_str());
+  EXPECT_EQ(f.refusal, FormulaRefusal::UnopenedBracket);
   f = parseFormula(std::string(79, ' ').c_str());
-  EXPECT_EQ(f.partCount, MaxFormulaParts);
+  EXPECT_EQ(f.termCount, 0);
+  EXPECT_EQ(f.refusal, FormulaRefusal::None);
   // Nothing past 79 characters is read.
   f = parseFormula((std::string(79, 'H') + "O").c_str());
   EXPECT_EQ(f.termCount, 79);
@@ -366,23 +363,24 @@ TEST(FormulaWeight, ChecksWhatTheScreenPassesOver) {
   const Case cases[] = {
     {"H2O",           FormulaFault::None,           ""},
     {"CuSO4.5H2O",    FormulaFault::None,           ""},
-    {"SO4^2-",        FormulaFault::None,           ""},   // a charge is passed over, as on the screen
-    {"Na(OH)0",       FormulaFault::None,           ""},   // a multiplier of 0 leaves sodium
+    {"SO4^2-",        FormulaFault::None,           ""},   // a charge weighs nothing
+    {"Na(OH)0",       FormulaFault::Refused,        ""},   // a count of 0 leaves nothing
     {"Xx2",           FormulaFault::UnknownSymbol,  "Xx"},
     {"CuXx2Yy",       FormulaFault::UnknownSymbol,  "Xx"},  // the first in the formula
-    {"Uue",           FormulaFault::UnknownSymbol,  "Uu"},
-    {"(Xx)0H2O",      FormulaFault::UnknownSymbol,  "Xx"},  // even with a count of 0
-    {"Nacl",          FormulaFault::StrayLetter,    "c"},
+    {"Uue",           FormulaFault::Refused,        ""},   // a third letter belongs to no symbol
+    {"(Xx)0H2O",      FormulaFault::Refused,        ""},
+    {"Nacl",          FormulaFault::Refused,        ""},
     {"NaCl(aq)",      FormulaFault::None,           ""},   // a state label
-    {"N2a",           FormulaFault::StrayLetter,    "a"},  // a letter apart from its capital
-    {"NaC(s)l",       FormulaFault::StrayLetter,    "l"},
-    {"Fe0.947O",      FormulaFault::Refused,        ""},
+    {"N2a",           FormulaFault::Refused,        ""},   // a letter apart from its capital
+    {"NaC(s)l",       FormulaFault::Refused,        ""},
+    {"Fe0.947O",      FormulaFault::None,           ""},
     {"Ca(OH2",        FormulaFault::Refused,        ""},
-    {"xH2O",          FormulaFault::StrayLetter,    "x"},
-    {"h2o",           FormulaFault::NothingToWeigh, ""},
+    {"xH2O",          FormulaFault::Refused,        ""},
+    {"h2o",           FormulaFault::Refused,        ""},
     {"",              FormulaFault::NothingToWeigh, ""},
-    {"(H2O)0",        FormulaFault::NothingToWeigh, ""},
-    {"[]+-",          FormulaFault::NothingToWeigh, ""},
+    {"  ",            FormulaFault::NothingToWeigh, ""},
+    {"(H2O)0",        FormulaFault::Refused,        ""},
+    {"[]+-",          FormulaFault::Refused,        ""},
     {"H99999999999999999999", FormulaFault::TooLarge, ""},
   };
   // clang-format on
@@ -432,7 +430,9 @@ std::vector<HandCount> handAtoms(const std::string& flat) {
       ++i;
       continue;
     }
-    std::size_t end = i + 1;
+    std::size_t end = i;
+    while (std::isdigit(static_cast<unsigned char>(flat[end]))) ++end;  // the mass number of an isotope
+    ++end;
     while (end < flat.size() && std::islower(static_cast<unsigned char>(flat[end]))) ++end;
     std::size_t next = flat.find(' ', end);
     if (next == std::string::npos) next = flat.size();
@@ -494,25 +494,69 @@ const WrittenCase WrittenCases[] = {
   {"count range",                "Ca(UO2)2(PO4)2 10-12H2O", "Ca1 U2 O22 P2 H20",  ""},
   {"a range's end with decimals", "Si7-7.6",            "Si7",                    ""},
   {"a range before a hydrate",   "Si7-8.5H2O",          "Si7 H10 O5",             ""},
+  // hydrates as written: a count apart, every separator, fractions
+  {"a separator in a bracket",   "Ca(SO4\u20222H2O)Mg", "Ca1 S1 O6 H4 Mg1",       "196.47"},
+  {"a hydrate count apart",      "CuSO4 \u00B7 5 H2O",  "Cu1 S1 O9 H10",          "249.68"},
+  {"a sodium sulphide hydrate",  "Na2S\u00B79 H2O",     "Na2 S1 H18 O9",          "240.18"},
+  {"a count after a blank",      "CuSO4 5 H2O",         "Cu1 S1 O9 H10",          "249.68"},
+  {"times",                      "CuSO4\u00D75H2O",     "Cu1 S1 O9 H10",          "249.68"},
+  {"an x",                       "CuSO4 x 5H2O",        "Cu1 S1 O9 H10",          "249.68"},
+  {"a plus",                     "Na2S+9H2O",           "Na2 S1 H18 O9",          "240.18"},
+  {"a katakana middle dot",      "CuSO4\u30FB5H2O",     "Cu1 S1 O9 H10",          "249.68"},
+  {"a semicolon",                "CuSO4;5H2O",          "Cu1 S1 O9 H10",          "249.68"},
+  {"a half",                     "CaSO4\u00B71/2H2O",   "Ca1 S1 O4.5 H1",         "145.15"},
+  {"a half sign",                "CaSO4\u00B7\u00BDH2O", "Ca1 S1 O4.5 H1",        "145.15"},
+  {"three halves",               "K2CO3\u00B73/2H2O",   "K2 C1 O4.5 H3",          ""},
+  {"a half of a symbol",         "Fe1/2O",              "Fe0.5 O1",               ""},
+  // decimal counts, and the point before a hydrate's water
+  {"a decimal count",            "Fe0.947O",            "Fe0.947 O1",             "68.887"},
+  {"a decimal after a symbol",   "Cu1.8S",              "Cu1.8 S1",               "146.44"},
+  {"a half-integer oxygen",      "YBa2Cu3O6.5",         "Y1 Ba2 Cu3 O6.5",        ""},
+  {"two decimal counts",         "La1.85Sr0.15CuO4",    "La1.85 Sr0.15 Cu1 O4",   ""},
+  {"decimals in a series",       "PbZr0.52Ti0.48O3",    "Pb1 Zr0.52 Ti0.48 O3",   ""},
+  {"a decimal before a symbol",  "Fe2.95O4",            "Fe2.95 O4",              ""},
+  {"a decimal hydrate",          "CaSO4\u00B70.5H2O",   "Ca1 S1 O4.5 H1",         "145.15"},
+  {"a point then a decimal",     "K2CO3.1.5H2O",        "K2 C1 O4.5 H3",          ""},
+  {"a point before a solvate",   "Al2O3.2SiO2.2H2O",    "Al2 O9 Si2 H4",          ""},
+  {"elbaite written flat",       "NaLi1.5Al7.5B3O31Si6H4", "Na1 Li1.5 Al7.5 B3 O31 Si6 H4", "936.72"},
+  // isotopes, with the masses of the isotope table
+  {"deuterium",                  "D2O",                 "D2 O1",                  "20.0274"},
+  {"a labelled carbon",          "[13C]O2",             "13C1 O2",                ""},
+  {"a superscript mass number",  "\u00B9\u00B3CO2",     "13C1 O2",                ""},
+  // charges weigh nothing, in every spelling
+  {"a superscript charge",       "CO\u2083\u00B2\u207B", "C1 O3",                 ""},
+  {"a charge in brackets",       "CO3(2-)",             "C1 O3",                  ""},
+  {"a charge in braces",         "CO3^{2-}",            "C1 O3",                  ""},
+  {"a sign then its digits",     "CO3-2",               "C1 O3",                  ""},
+  {"signs repeated",             "Al+++",               "Al1",                    ""},
+  {"a charge apart",             "Br -",                "Br1",                    ""},
+  {"a complex's sign first",     "[Fe(CN)6]-4",         "Fe1 C6 N6",              ""},
   {"a charge is no multiplier",  "[Cu(H2O)6]2+",        "Cu1 H12 O6",             ""},
   {"a charge before a label",    "[Fe(CN)6]3-(aq)",     "Fe1 C6 N6",              ""},
   // decimals where nothing else can be read: within a bracket
   {"decimals in a bracket",      "Na(Li1.5Al1.5)Al6(BO3)3Si6O18(OH)4", "Na1 Li1.5 Al7.5 B3 O31 Si6 H4", "936.72"},
   {"a decimal multiplied",       "Fe(Li0.25)2",         "Fe1 Li0.5",              ""},
   // the reading of old kept as it was
-  {"a third letter lost",        "Uue",                 "Uu1",                    ""},
   {"leading integer of a part",  "Fe2O3 3NH3",          "Fe2 O3 N3 H9",           ""},
   {"unknown symbol",             "Xx2",                 "Xx2",                    ""},
-  {"count 0 counts as 1",        "H0",                  "H1",                     "1.0079"},
-  {"a comma outside brackets",   "CuSO4,5H2O",          "Cu1 S1 O5 H2",           ""},
+  {"a comma outside brackets",   "CuSO4,5H2O",          "Cu1 S1 O9 H10",          "249.68"},
 };
 // clang-format on
 
+// The isotope masses the cases name, typed again from the isotope table.
+double handIsotopeMass(const std::string& symbol) {
+  if (symbol == "D") return 2.0140;
+  if (symbol == "13C") return 13.00355;
+  return 0.0;
+}
+
 double handWeight(const std::vector<HandCount>& atoms) {
   double total = 0.0;
-  for (const HandCount& a : atoms)
+  for (const HandCount& a : atoms) {
+    total += a.count * handIsotopeMass(a.symbol);
     for (int z = 1; z <= ElementCount; ++z)
       if (a.symbol == ElementTable[z].symbol) total += a.count * ElementTable[z].weight;
+  }
   return total;
 }
 
@@ -570,18 +614,36 @@ struct RefusedCase {
 
 // clang-format off
 const RefusedCase RefusedFormulas[] = {
-  {"a 0 before the point",       "Fe0.947O",         FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 4"},
-  {"a part of no element",       "YBa2Cu3O6.5",      FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 10"},
-  {"two decimal counts",         "La1.85Sr0.15CuO4", FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 10"},
-  {"a hydrate of 0.5",           "CaSO4\u00B70.5H2O", FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 8"},
-  {"a 0 before a middle dot",    "Fe0\u00B7947O",    FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 4"},
-  {"a decimal comma",            "Fe0,947O",         FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 4"},
-  {"a part of no element, last", "H2O 5.5",          FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 6"},
-  {"a group's decimal",          "(H2O)1.5",         FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 7"},
-  {"two points in a count",      "(Li1.5.5)",        FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 5"},
-  {"seven decimals",             "(Li1.0000001)",    FormulaRefusal::DecimalCount, "counts are whole numbers: a decimal point at character 5"},
-  {"a half",                     "CaSO4\u00B7\u00BDH2O", FormulaRefusal::FractionCount, "counts are whole numbers: a fraction at character 7"},
-  {"a third",                    "Fe\u2153O",        FormulaRefusal::FractionCount, "counts are whole numbers: a fraction at character 3"},
+  {"a character of no formula",  "CuSO4\u00F75H2O",  FormulaRefusal::UnknownCharacter, "\"\u00F7\" at character 6 is no part of a formula"},
+  {"a question mark",            "H2O?",             FormulaRefusal::UnknownCharacter, "\"?\" at character 4 is no part of a formula"},
+  {"a letter of no symbol",      "Nacl",             FormulaRefusal::StrayLetter, "the small letter \"c\" at character 3 belongs to no symbol"},
+  {"a count written as n",       "Fe2O3\u00B7nH2O",  FormulaRefusal::StrayLetter, "the small letter \"n\" at character 7 belongs to no symbol"},
+  {"a count of 0",               "H0O",              FormulaRefusal::ZeroCount, "a count of 0 leaves nothing: \"0\" at character 2"},
+  {"a group count of 0",         "Na(OH)0",          FormulaRefusal::ZeroCount, "a count of 0 leaves nothing: \"0\" at character 7"},
+  {"a part multiplier of 0",     "0H2O NaCl",        FormulaRefusal::ZeroCount, "a count of 0 leaves nothing: \"0\" at character 1"},
+  {"carbon, none of it",         "C0",               FormulaRefusal::ZeroCount, "a count of 0 leaves nothing: \"0\" at character 2"},
+  {"a number after the formula", "H2O 5",            FormulaRefusal::MultipliesNothing, "the number \"5\" at character 5 multiplies nothing"},
+  {"a number after a dot",       "Hg\u00B786",       FormulaRefusal::MultipliesNothing, "the number \"86\" at character 4 multiplies nothing"},
+  {"a half of nothing",          "H2O\u00B7\u00BD",  FormulaRefusal::MultipliesNothing, "the number \"\u00BD\" at character 5 multiplies nothing"},
+  {"a decimal comma",            "Fe0,947O",         FormulaRefusal::DecimalComma, "\"0,947\" at character 4: write a decimal count with a point"},
+  {"a decimal comma at the end", "YBa2Cu3O6,5",      FormulaRefusal::DecimalComma, "\"6,5\" at character 10: write a decimal count with a point"},
+  {"a decimal comma in brackets", "(Li1,5Al1,5)",    FormulaRefusal::DecimalComma, "\"1,5\" at character 5: write a decimal count with a point"},
+  {"one element before a point", "Fe2.5H2O",         FormulaRefusal::TwoReadings, "\"2.5\" at character 4 reads two ways: a decimal count, or a part 5H2O"},
+  {"a point after a symbol",     "Th.75PO4",         FormulaRefusal::TwoReadings, "\".75\" at character 3 reads two ways: a decimal count, or a part 75PO4"},
+  {"a ligand abbreviation",      "Fe(acac)3",        FormulaRefusal::LigandAbbreviation, "ligand abbreviation \"acac\" is not a formula: write it out (C5H7O2)"},
+  {"ethylenediamine",            "[Co(en)3]Cl3",     FormulaRefusal::LigandAbbreviation, "ligand abbreviation \"en\" is not a formula: write it out (C2H8N2)"},
+  {"phenyl",                     "PPh3",             FormulaRefusal::LigandAbbreviation, "ligand abbreviation \"Ph\" is not a formula: write it out (C6H5)"},
+  {"a group of small letters",   "Ni(dmg)2",         FormulaRefusal::NotAFormula, "\"(dmg)\" at character 3 is not a formula"},
+  {"an isotope not in the table", "C-14",            FormulaRefusal::UnknownIsotope, "the isotope table has no mass for C-14 (character 1)"},
+  {"a mass the table rounds",    "U-235",            FormulaRefusal::UnknownIsotope, "the isotope table has no mass for U-235 (character 1)"},
+  {"tritium",                    "T2O",              FormulaRefusal::UnknownIsotope, "the isotope table has no mass for T (H-3) (character 1)"},
+  {"capitals only",              "ND3",              FormulaRefusal::LetterCase, "\"D\" at character 2 reads two ways in capitals: a hydrogen isotope, or Nd"},
+  {"a mass number or a count",   "13CO2",            FormulaRefusal::MassOrCount, "\"13C\" at character 1 reads two ways, a mass number or a count: write [13C] for the isotope"},
+  {"heavy oxygen water",         "H218O",            FormulaRefusal::MassOrCount, "\"18O\" at character 3 reads two ways, a mass number or a count: write [18O] for the isotope"},
+  {"a locant",                   "3-(CH3)C6H4COOH",  FormulaRefusal::Locant, "\"3-\" at character 1 is a locant, no part of a formula"},
+  {"a blank inside a formula",   "H2 O",             FormulaRefusal::BlankInFormula, "a blank at character 3 parts one element from the rest: write it without"},
+  {"a superscript count",        "H\u00B2O",         FormulaRefusal::UnknownIsotope, "the isotope table has no mass for O-2 (character 3)"},
+  {"a charge mid-formula",       "CO3(2-)H",         FormulaRefusal::Misplaced, "\"(2-)\" at character 4 stands where the formula goes on"},
   {"( never closed",             "Ca(OH2",           FormulaRefusal::UnclosedBracket, "the \"(\" at character 3 is never closed"},
   {"[ never closed",             "Fe4[Fe(CN)6",      FormulaRefusal::UnclosedBracket, "the \"[\" at character 4 is never closed"},
   {"the first left open named",  "{[H",              FormulaRefusal::UnclosedBracket, "the \"{\" at character 1 is never closed"},
@@ -593,7 +655,7 @@ const RefusedCase RefusedFormulas[] = {
 };
 // clang-format on
 
-TEST(FormulaWeight, RefusesDecimalCountsAndBracketsThatDoNotMatch) {
+TEST(FormulaWeight, RefusesWhatItCannotReadAndSaysWhere) {
   for (const RefusedCase& c : RefusedFormulas) {
     SCOPED_TRACE(std::string(c.what) + ": " + c.line);
     FormulaResult r;
@@ -601,14 +663,14 @@ TEST(FormulaWeight, RefusesDecimalCountsAndBracketsThatDoNotMatch) {
     EXPECT_EQ(r.formula.refusal, c.refusal);
     EXPECT_EQ(r.mass.precision, NoPrecision);
     EXPECT_EQ(r.percentCount, 0);
-    char message[96];
+    char message[160];
     EXPECT_EQ(describeRefusal(r.formula, message, sizeof message), static_cast<int>(std::strlen(c.message)));
     EXPECT_STREQ(message, c.message);
     EXPECT_EQ(checkFormula(r.formula, r.mass).fault, FormulaFault::Refused);
   }
 }
 
-TEST(FormulaWeight, SaysWhatASetOrARangeWasWeighedAs) {
+TEST(FormulaWeight, SaysWhatASetARangeOrAChargeWasWeighedAs) {
   struct Case {
     const char* line;
     const char* readings;
@@ -623,6 +685,21 @@ TEST(FormulaWeight, SaysWhatASetOrARangeWasWeighedAs) {
       {"Si7-7.6", "count 7 of 7-7.6"},
       {"(Si7-7.6O22)", "count 7 of 7-7.6"},  // within a bracket no part starts
       {"(Ca,Na2,K2)Al2Si10O24 7H2O", "end member Ca"},
+      // digits and a sign that end a part: a count or a charge
+      {"Fe(CN)63-", "Fe(CN)6, charge 3-"},
+      {"[Fe(CN)6]3-", "[Fe(CN)6], charge 3-"},
+      {"Fe3+", "Fe, charge 3+"},
+      {"CO32-", "CO3, charge 2-"},
+      {"NO3-", "NO3, charge -"},
+      {"Al(OH)4-", "Al(OH)4, charge -"},
+      {"CO3 2-", "CO3, charge 2-"},
+      {"Cd(CHO2)3-", "Cd(CHO2)3, charge -"},
+      {"[Cu(H2O)6]2+SO4", "[Cu(H2O)6], charge 2+"},
+      {"[Fe(CN)6]^3-", ""},  // a caret says it is a charge
+      {"OH-", ""},
+      // a multiplier of one element before another part
+      {"2Na.C2H4O2", "2 multiplies Na only"},
+      {"2CaSO4.H2O", ""},
   };
   for (const Case& c : cases) {
     ParsedFormula f;
@@ -632,12 +709,12 @@ TEST(FormulaWeight, SaysWhatASetOrARangeWasWeighedAs) {
     EXPECT_STREQ(text, c.readings) << c.line;
   }
   // Cut short, never within a character.
-  const char* line = "(\u00C5\u00C5,Fe)";
+  const char* line = "(Mg\u2082\u2082,Fe)";
   ParsedFormula f;
   weighFormulaLine(line, f);
-  char text[15];  // "end member " and two two-byte letters need 16 with the end
-  EXPECT_EQ(describeReadings(f, line, text, sizeof text), 13);
-  EXPECT_STREQ(text, "end member \u00C5");
+  char text[17];  // "end member Mg" and two three-byte digits need 20 with the end
+  EXPECT_EQ(describeReadings(f, line, text, sizeof text), 16);
+  EXPECT_STREQ(text, "end member Mg\u2082");
 }
 
 // The line is its first 79 characters, not bytes: subscript digits take
@@ -664,11 +741,123 @@ TEST(FormulaWeight, EveryDotThatPartsAFormula) {
     int bytes;
   };
   const Case cases[] = {
-      {"a b", 1, 1},   {"a.b", 1, 1},     {"a*b", 1, 1},     {"a:b", 1, 1},           {"a\xC2\xB7", 2, 2},
-      {"a\xB7", 1, 1}, {"a\u2022", 3, 3}, {"a\u2219", 3, 3}, {"a\u22C5", 3, 3},       {"a\xC3\xB7", 2, 0},
-      {"a,b", 1, 0},   {"a\u2082", 3, 0}, {"a\u2023", 3, 0}, {"a\xE2\x80\xA2", 2, 0},
+      {"a b", 1, 1},
+      {"a.b", 1, 1},
+      {"a*b", 1, 1},
+      {"a:b", 1, 1},
+      {"a\xC2\xB7", 2, 2},
+      {"a\xB7", 1, 1},
+      {"a\u2022", 3, 3},
+      {"a\u2219", 3, 3},
+      {"a\u22C5", 3, 3},
+      {"a\xC3\xB7", 2, 0},
+      {"a,b", 1, 0},
+      {"a\u2082", 3, 0},
+      {"a\u2023", 3, 0},
+      {"a\xE2\x80\xA2", 2, 0},
+      // the look-alikes of the dot, the multiplication sign, and the ASCII
+      // characters that only part
+      {"a\u00D7", 2, 2},
+      {"a\u0387", 2, 2},
+      {"a\u30FB", 3, 3},
+      {"a\u2024", 3, 3},
+      {"a\u2027", 3, 3},
+      {"a;b", 1, 1},
+      {"a_b", 1, 1},
+      {"a&b", 1, 1},
+      {"a~b", 1, 1},
+      {"a#b", 1, 1},
+      {"a\xC3\x97", 1, 0},  // the first byte of a character that ends later
   };
   for (const Case& c : cases) EXPECT_EQ(separatorBytesEndingAt(c.line, c.at), c.bytes) << c.line;
+}
+
+}  // namespace
+
+namespace {
+
+// The ligand abbreviations refused with the formula to write instead, typed
+// again here from their structures: ethane-1,2-diamine, pentane-2,4-dionato,
+// pyridine, 2,2'-bipyridine (twice), 1,10-phenanthroline, oxalato, EDTA's
+// tetra-anion, diethylenetriamine, tris(2-aminoethyl)amine, glycinato,
+// phenyl, methyl, ethyl.
+TEST(FormulaWeight, LigandAbbreviationsAreRefusedWithTheirFormulas) {
+  const std::pair<const char*, const char*> ligands[] = {
+      {"en", "C2H8N2"},    {"acac", "C5H7O2"}, {"py", "C5H5N"},        {"bipy", "C10H8N2"}, {"bpy", "C10H8N2"},
+      {"phen", "C12H8N2"}, {"ox", "C2O4"},     {"edta", "C10H12N2O8"}, {"dien", "C4H13N3"}, {"tren", "C6H18N4"},
+      {"gly", "C2H4NO2"},  {"Ph", "C6H5"},     {"Me", "CH3"},          {"Et", "C2H5"},
+  };
+  for (const auto& [abbreviation, formula] : ligands) {
+    const std::string line = std::islower(static_cast<unsigned char>(abbreviation[0]))
+                                 ? "Co(" + std::string(abbreviation) + ")3"
+                                 : "P" + std::string(abbreviation) + "3";
+    SCOPED_TRACE(line);
+    ParsedFormula f;
+    weighFormulaLine(line.c_str(), f);
+    EXPECT_EQ(f.refusal, FormulaRefusal::LigandAbbreviation);
+    EXPECT_STREQ(f.refusalText, abbreviation);
+    EXPECT_STREQ(f.refusalOther, formula);
+    // What it says to write is weighed.
+    const FormulaMass mass = weighFormulaLine(formula, f);
+    EXPECT_EQ(checkFormula(f, mass).fault, FormulaFault::None);
+  }
+}
+
+// What the equation balancer reads: each element or isotope once, with its
+// total count, by atomic number.
+TEST(FormulaWeight, AmountsOfEachElementAndIsotope) {
+  struct Amount {
+    int element, massNumber;
+    AtomCount count;
+    bool operator==(const Amount&) const = default;
+  };
+  struct Case {
+    const char* line;
+    AtomCount unit;
+    std::vector<Amount> amounts;
+  };
+  const Case cases[] = {
+      {"CuSO4\u00B75H2O", 1, {{29, 0, 1}, {16, 0, 1}, {8, 0, 9}, {1, 0, 10}}},
+      {"CDCl3", 1, {{6, 0, 1}, {1, 2, 1}, {17, 0, 3}}},
+      {"HDO", 1, {{1, 0, 1}, {1, 2, 1}, {8, 0, 1}}},
+      {"[13C]O2", 1, {{6, 13, 1}, {8, 0, 2}}},
+      {"Fe0.947O", 1000, {{26, 0, 947}, {8, 0, 1000}}},
+      {"CaSO4\u00B71/2H2O", 2, {{20, 0, 2}, {16, 0, 2}, {8, 0, 9}, {1, 0, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ParsedFormula f;
+    FormulaAmounts amounts;
+    ASSERT_TRUE(formulaAmounts(c.line, f, amounts));
+    EXPECT_EQ(amounts.countUnit, c.unit);
+    std::vector<Amount> got;
+    for (int i = 0; i < amounts.amountCount; ++i)
+      got.push_back({amounts.amounts[i].element, amounts.amounts[i].massNumber, amounts.amounts[i].count});
+    EXPECT_EQ(got, c.amounts);
+  }
+  ParsedFormula f;
+  FormulaAmounts amounts;
+  for (const char* refused : {"H0O", "Xx2", "", "Fe(acac)3"}) {
+    EXPECT_FALSE(formulaAmounts(refused, f, amounts)) << refused;
+    EXPECT_EQ(amounts.amountCount, 0) << refused;
+  }
+}
+
+// Thirds have no decimals: the collected formula writes them as fractions.
+TEST(FormulaWeight, CountsOfThirdsAreWrittenAsFractions) {
+  FormulaResult r;
+  weighFormula("Fe\u2153O", r);
+  ASSERT_EQ(r.formula.refusal, FormulaRefusal::None);
+  EXPECT_EQ(r.formula.countUnit, 3);
+  char text[24];
+  formatTermCount(r.formula, r.formula.terms[1].count, text, sizeof text);
+  EXPECT_STREQ(text, "1/3");
+  formatTermCount(r.formula, r.formula.terms[0].count, text, sizeof text);
+  EXPECT_STREQ(text, "1");
+  // 55.847 / 3 + 15.9994 = 34.6151 to Fe's three decimals.
+  char figure[64];
+  formatWeightFigure(r.mass, figure, sizeof figure);
+  EXPECT_STREQ(figure, "34.615");
 }
 
 }  // namespace

@@ -100,10 +100,9 @@ TEST(SolubilityProducts, FormulasAreWholeElementsOnly) {
     for (const char c : entry->formula)
       EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || std::strchr("().", c)) << "'" << c << "'";
     ParsedFormula formula = parseFormula(entry->formula.c_str());
-    applyMultipliers(formula);
     collectTerms(formula);
     EXPECT_FALSE(formula.tooLarge);
-    EXPECT_EQ(formula.strayLetter, '\0');
+    EXPECT_EQ(formula.refusal, FormulaRefusal::None);
     ASSERT_GE(formula.termCount, 2) << "a salt has two elements at least";
     for (int t = 0; t < formula.termCount; ++t)
       EXPECT_NE(findElementBySymbol(formula.terms[t].symbol), nullptr) << formula.terms[t].symbol;
@@ -128,7 +127,6 @@ TEST(SolubilityProducts, ReaderCountsTheAtomsOfGroupsAndHydrates) {
     SCOPED_TRACE(count.formula);
     ASSERT_EQ(entries.count(count.formula), 1u) << "not in the list";
     ParsedFormula formula = parseFormula(count.formula);
-    applyMultipliers(formula);
     collectTerms(formula);
     std::map<std::string, AtomCount> atoms;
     for (int t = 0; t < formula.termCount; ++t)
