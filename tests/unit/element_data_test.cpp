@@ -381,42 +381,42 @@ std::vector<std::pair<std::string, int>> subshells(const char* text) {
 // modern table from lawrencium on, in the classic one only past its last
 // element, 109, which it writes out in full.
 TEST(ElementData, ConfigurationsCountZElectronsInTheFixedSubshellOrder) {
- for (const bool modern : {false, true}) {
-  const std::vector<std::string> order = {"1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "5s",
-                                          "5p", "4f", "5d", "6s", "6p", "5f", "6d", "7s", "7p"};
-  const std::map<char, int> capacity = {{'s', 2}, {'p', 6}, {'d', 10}, {'f', 14}};
-  const std::string core = "[Rn] ";
-  for (int z = 1; z <= ModernElementCount; ++z) {
-    std::string text = modern ? element(z).electronConfiguration2021 : element(z).electronConfiguration;
-    SCOPED_TRACE(text);
-    EXPECT_LE(text.size(), 76u);
-    const bool overCore = text.starts_with(core);
-    EXPECT_EQ(overCore, z >= (modern ? 103 : 110));
-    if (overCore) {
-      const std::string standing = z == 103 ? " (tentative)" : " (predicted)";
-      ASSERT_TRUE(text.ends_with(standing));
-      text = text.substr(core.size(), text.size() - core.size() - standing.size());
-    }
-    const auto parts = subshells(text.c_str());
-    ASSERT_FALSE(parts.empty());
-    int sum = overCore ? 86 : 0;
-    std::size_t previous = 0;
-    bool first = true;
-    for (const auto& [name, count] : parts) {
-      const auto at = std::find(order.begin(), order.end(), name);
-      ASSERT_NE(at, order.end());
-      const std::size_t index = at - order.begin();
-      if (!first) {
-        EXPECT_GT(index, previous);
+  for (const bool modern : {false, true}) {
+    const std::vector<std::string> order = {"1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "5s",
+                                            "5p", "4f", "5d", "6s", "6p", "5f", "6d", "7s", "7p"};
+    const std::map<char, int> capacity = {{'s', 2}, {'p', 6}, {'d', 10}, {'f', 14}};
+    const std::string core = "[Rn] ";
+    for (int z = 1; z <= ModernElementCount; ++z) {
+      std::string text = modern ? element(z).electronConfiguration2021 : element(z).electronConfiguration;
+      SCOPED_TRACE(text);
+      EXPECT_LE(text.size(), 76u);
+      const bool overCore = text.starts_with(core);
+      EXPECT_EQ(overCore, z >= (modern ? 103 : 110));
+      if (overCore) {
+        const std::string standing = z == 103 ? " (tentative)" : " (predicted)";
+        ASSERT_TRUE(text.ends_with(standing));
+        text = text.substr(core.size(), text.size() - core.size() - standing.size());
       }
-      first = false;
-      previous = index;
-      EXPECT_LE(count, capacity.at(name[1]));
-      sum += count;
+      const auto parts = subshells(text.c_str());
+      ASSERT_FALSE(parts.empty());
+      int sum = overCore ? 86 : 0;
+      std::size_t previous = 0;
+      bool first = true;
+      for (const auto& [name, count] : parts) {
+        const auto at = std::find(order.begin(), order.end(), name);
+        ASSERT_NE(at, order.end());
+        const std::size_t index = at - order.begin();
+        if (!first) {
+          EXPECT_GT(index, previous);
+        }
+        first = false;
+        previous = index;
+        EXPECT_LE(count, capacity.at(name[1]));
+        sum += count;
+      }
+      EXPECT_EQ(sum, z);
     }
-    EXPECT_EQ(sum, z);
   }
- }
 }
 
 // Typed from the sources: lawrencium's 7p1 from its first ionisation energy
