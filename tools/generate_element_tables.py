@@ -266,7 +266,8 @@ ZERO_6D = {"Pu", "Am"} | set(SYMBOLS[97:103])
 
 # Configurations that are not measured, over the radon core and marked with
 # their standing: the whole configuration and its mark would not fit the
-# table's configuration row. Lawrencium's 7p1 is what its measured first
+# table's configuration row. The classic table keeps its own full forms up to
+# 109 (Lr ending 6d1 7s2); the modern table reads these from 103 on. Lawrencium's 7p1 is what its measured first
 # ionisation energy supports (Sato et al., Nature 520, 209, 2015), itself not
 # measured: tentative. 104 on are predictions (see docs/data-sources.md):
 # those of the mendeleev database, and for Ds and Rg the relativistic ones
@@ -332,8 +333,15 @@ def specific_heat(figure, value, note):
         figure = significant(value, digits)
 
 
+CLASSIC_LAST = 109
+
+
+def modern_configuration(z):
+    return core_configuration(z) if z in CORE_CONFIGURATIONS else configuration(z)
+
+
 def configuration(z):
-    if z in CORE_CONFIGURATIONS:
+    if z > CLASSIC_LAST:
         return core_configuration(z)
     sym = SYMBOLS[z]
     counts, left = {}, z
@@ -656,12 +664,20 @@ def main():
     for z, sym, cfg in configs:
         lines.append(f"  {c(cfg)},  // {z} {sym}\n")
     lines.append("};\n")
+    lines.append("\n// The modern table's readings where they differ from the classic table's.\n")
+    lines.append("struct ModernConfiguration {\n  int z;\n  const char* text;\n};\n")
+    lines.append("inline constexpr ModernConfiguration ModernConfigurations[] = {\n")
+    for z, sym, cfg in configs:
+        modern = modern_configuration(z)
+        if modern != cfg:
+            lines.append(f"  {{{z}, {c(modern)}}},  // {sym}\n")
+    lines.append("};\n")
     write("element_configurations.h", header([
         "Ground-state electron configurations by atomic number. Subshells in the",
         "order 1s 2s 2p 3s 3p 3d 4s 4p 4d 5s 5p 4f 5d 6s 6p 5f 6d 7s; empty ones",
         "are left out, except where a count of 0 shows the shell left empty.",
-        "From 103 on, the tentative or predicted configuration over the radon",
-        "core, so marked.",
+        "From 110 on, and in the modern table from 103 on, the tentative or",
+        "predicted configuration over the radon core, so marked.",
         G.strip()[3:]],
         "".join(lines), ""))
 

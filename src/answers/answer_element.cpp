@@ -169,14 +169,14 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
   json.beginArray();
   for (int i = 0; i < listedIonicRadii(e); ++i) {
     // An element with no radius listed has one row that says so: no radius.
-    if (isNotAvailableForm(e.crystalRadius[i])) continue;
+    if (isNotAvailableForm(e.ionicRadius[i])) continue;
     json.beginObject();
     json.key("charge");
     json.integer(e.ionicCharge[i]);
     json.key("coordination");
     json.integer(e.coordinationNumber[i]);
     json.key("crystal_radius");
-    figure(json, e.crystalRadius[i]);
+    figure(json, e.ionicRadius[i]);
     json.key("ionic_radius");
     figure(json, e.effectiveIonicRadius[i]);
     json.endObject();

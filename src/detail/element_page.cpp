@@ -250,7 +250,7 @@ PropertyValue elementPropertyValue(const ElementRecord& e, ElementProperty prope
       value.traceInExponent = true;
       return value;
     }
-    case ElementProperty::ElectronConfiguration: return recordValue(e.electronConfiguration, kind);
+    case ElementProperty::ElectronConfiguration: return recordValue(shownConfiguration(e), kind);
   }
   std::abort();  // every property has its case above
 }

@@ -7,7 +7,7 @@ int listedIonicRadii(const ElementRecord& e) { return listedInGroup(e.ionicRadiu
 
 void formatIonicRadiusRow(char* line, std::size_t size, const ElementRecord& e, int row) {
   const int crystal = std::snprintf(line, size, "   %+d                %d                  %s %s", e.ionicCharge[row],
-                                    e.coordinationNumber[row], e.crystalRadius[row], " Ang.");
+                                    e.coordinationNumber[row], e.ionicRadius[row], " Ang.");
   if (crystal < 0 || static_cast<std::size_t>(crystal) >= size) return;
   // The crystal column is not padded, so the effective one starts at a
   // column of its own, under its heading, whatever the width before it.

@@ -67,14 +67,19 @@ struct ElementRecord {
   char ionizationEnergy[10];
   char covalentRadius[8];
   int32_t ionicRadiusCount;
-  // Both columns of Shannon's table: the crystal radius and the effective
-  // ionic radius (0.14 smaller for a cation, 0.14 larger for an anion).
-  char crystalRadius[GroupSlots][6];
+  // Both columns of Shannon's table: ionicRadius holds the crystal radius,
+  // the figure the radii screen has always shown, and effectiveIonicRadius
+  // the effective ionic radius (0.14 smaller for a cation, 0.14 larger for
+  // an anion).
+  char ionicRadius[GroupSlots][6];
   char effectiveIonicRadius[GroupSlots][7];  // "-0.104" for N(+5)
   int32_t ionicCharge[GroupSlots];
   int32_t coordinationNumber[GroupSlots];
   double naturalAbundance;
   char electronConfiguration[80];
+  // The modern table's reading: from 103 on over the radon core, marked
+  // tentative or predicted, where the classic table writes the full form.
+  char electronConfiguration2021[80];
   char electronegativityLabel[10];
   char electronegativityPauling[10];
   char electronegativitySanderson[10];
@@ -95,6 +100,8 @@ const char* shownWeightText(const ElementRecord& e);
 // weight (the modern table's elements without a standard atomic weight);
 // it is then printed in brackets, "[252]".
 bool shownWeightIsMassNumber(const ElementRecord& e);
+// The electron configuration of the table shown.
+const char* shownConfiguration(const ElementRecord& e);
 
 inline constexpr int GridRows = 11;
 inline constexpr int GridColumns = 19;

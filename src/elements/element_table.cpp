@@ -157,14 +157,18 @@ constexpr void loadIonicRadii(Table& table) {
     const int slot = nextSlot(row.z, previousZ, e.ionicRadiusCount);
     e.ionicCharge[slot] = row.charge;
     e.coordinationNumber[slot] = row.coordinationNumber;
-    copyText(e.crystalRadius[slot], row.crystalRadius);
+    copyText(e.ionicRadius[slot], row.crystalRadius);
     copyText(e.effectiveIonicRadius[slot], row.effectiveIonicRadius);
   }
 }
 
 constexpr void loadConfigurations(Table& table) {
   static_assert(std::size(ElectronConfigurations) == ModernElementCount + 1);
-  for (int z = 1; z <= ModernElementCount; ++z) copyText(table[z].electronConfiguration, ElectronConfigurations[z]);
+  for (int z = 1; z <= ModernElementCount; ++z) {
+    copyText(table[z].electronConfiguration, ElectronConfigurations[z]);
+    copyText(table[z].electronConfiguration2021, ElectronConfigurations[z]);
+  }
+  for (const ModernConfiguration& m : ModernConfigurations) copyText(table[m.z].electronConfiguration2021, m.text);
 }
 
 constexpr void loadElectronegativities(Table& table) {
@@ -211,6 +215,10 @@ int elementsOnTable() { return ShownEdition == TableEdition::Modern ? ModernElem
 
 const char* shownWeightText(const ElementRecord& e) {
   return ShownEdition == TableEdition::Modern ? e.weightText2021 : e.weightText;
+}
+
+const char* shownConfiguration(const ElementRecord& e) {
+  return ShownEdition == TableEdition::Modern ? e.electronConfiguration2021 : e.electronConfiguration;
 }
 
 bool shownWeightIsMassNumber(const ElementRecord& e) {

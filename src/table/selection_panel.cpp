@@ -46,7 +46,7 @@ void drawLegend(int atomicNumber) {
 void drawConfiguration(const ElementRecord& e) {
   drawText(17, 5, "electron configuration:");
   drawBlanks(18, 2, 78);
-  drawText(18, 2, e.electronConfiguration);
+  drawText(18, 2, shownConfiguration(e));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void PrintTo(const IonicRow& r, std::ostream* os) {
 std::vector<IonicRow> ionicRows(const ElementRecord& e) {
   std::vector<IonicRow> rows;
   for (int i = 0; i < e.ionicRadiusCount; ++i)
-    rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.crystalRadius[i]});
+    rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.ionicRadius[i]});
   return rows;
 }
 
@@ -96,7 +96,8 @@ const SampleRecord Samples[] = {
      "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f3 6d1 7s2", "U", "1.70",
      "    ", "1.22", "orthorombic"},
     {109, "Meitnerium", "Mt", "277", "Solid", {}, {}, {4, 5, 6}, "N/A ", "N.A.", "N.A.", "N.A.",
-     "N.A.", "N.A.", {{0, 0, "N.A."}}, 0.0, "[Rn] 5f14 6d7 7s2 (predicted)", "", "", "",
+     "N.A.", "N.A.", {{0, 0, "N.A."}}, 0.0,
+     "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f14 6d7 7s2", "", "", "",
      "", "Not Available"},
 };
 // clang-format on
@@ -279,7 +280,7 @@ TEST(ElementData, IonicRadiiGiveShannonsCrystalAndEffectiveRadii) {
   const auto rowsOf = [](const ElementRecord& e) {
     std::vector<Row> rows;
     for (int i = 0; i < e.ionicRadiusCount; ++i)
-      rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.crystalRadius[i], e.effectiveIonicRadius[i]});
+      rows.push_back({e.ionicCharge[i], e.coordinationNumber[i], e.ionicRadius[i], e.effectiveIonicRadius[i]});
     return rows;
   };
   const std::vector<Row> sodium = {{1, 4, "1.13", "0.99"}, {1, 5, "1.14", "1.00"}, {1, 6, "1.16", "1.02"},
@@ -298,14 +299,14 @@ TEST(ElementData, IonicRadiiGiveShannonsCrystalAndEffectiveRadii) {
   for (int z = 1; z <= ModernElementCount; ++z) {
     const ElementRecord& e = element(z);
     for (int i = 0; i < e.ionicRadiusCount; ++i) {
-      const std::string crystal = e.crystalRadius[i];
+      const std::string crystal = e.ionicRadius[i];
       if (crystal == "....." || crystal == "N.A.") {
         EXPECT_EQ(std::string(e.effectiveIonicRadius[i]), crystal) << e.name;
         continue;
       }
       ++rows;
       const double difference =
-          std::strtod(e.crystalRadius[i], nullptr) - std::strtod(e.effectiveIonicRadius[i], nullptr);
+          std::strtod(e.ionicRadius[i], nullptr) - std::strtod(e.effectiveIonicRadius[i], nullptr);
       const double expected = z == 7 && e.ionicCharge[i] == 5 && e.coordinationNumber[i] == 3 ? 0.148
                               : e.ionicCharge[i] > 0                                          ? 0.14
                                                                                               : -0.14;
@@ -376,41 +377,45 @@ std::vector<std::pair<std::string, int>> subshells(const char* text) {
 }
 
 // A configuration that is not measured is written over the radon core
-// ("[Rn] 5f14 6d2 7s2") and ends in its standing ("(predicted)").
+// ("[Rn] 5f14 6d2 7s2") and ends in its standing ("(predicted)"): in the
+// modern table from lawrencium on, in the classic one only past its last
+// element, 109, which it writes out in full.
 TEST(ElementData, ConfigurationsCountZElectronsInTheFixedSubshellOrder) {
-  const std::vector<std::string> order = {"1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "5s",
-                                          "5p", "4f", "5d", "6s", "6p", "5f", "6d", "7s", "7p"};
-  const std::map<char, int> capacity = {{'s', 2}, {'p', 6}, {'d', 10}, {'f', 14}};
-  const std::string core = "[Rn] ";
-  for (int z = 1; z <= ModernElementCount; ++z) {
-    std::string text = element(z).electronConfiguration;
-    SCOPED_TRACE(text);
-    EXPECT_LE(text.size(), 76u);
-    const bool overCore = text.starts_with(core);
-    EXPECT_EQ(overCore, z >= 103);
-    if (overCore) {
-      const std::string standing = z == 103 ? " (tentative)" : " (predicted)";
-      ASSERT_TRUE(text.ends_with(standing));
-      text = text.substr(core.size(), text.size() - core.size() - standing.size());
-    }
-    const auto parts = subshells(text.c_str());
-    ASSERT_FALSE(parts.empty());
-    int sum = overCore ? 86 : 0;
-    std::size_t previous = 0;
-    bool first = true;
-    for (const auto& [name, count] : parts) {
-      const auto at = std::find(order.begin(), order.end(), name);
-      ASSERT_NE(at, order.end());
-      const std::size_t index = at - order.begin();
-      if (!first) {
-        EXPECT_GT(index, previous);
+  for (const bool modern : {false, true}) {
+    const std::vector<std::string> order = {"1s", "2s", "2p", "3s", "3p", "3d", "4s", "4p", "4d", "5s",
+                                            "5p", "4f", "5d", "6s", "6p", "5f", "6d", "7s", "7p"};
+    const std::map<char, int> capacity = {{'s', 2}, {'p', 6}, {'d', 10}, {'f', 14}};
+    const std::string core = "[Rn] ";
+    for (int z = 1; z <= ModernElementCount; ++z) {
+      std::string text = modern ? element(z).electronConfiguration2021 : element(z).electronConfiguration;
+      SCOPED_TRACE(text);
+      EXPECT_LE(text.size(), 76u);
+      const bool overCore = text.starts_with(core);
+      EXPECT_EQ(overCore, z >= (modern ? 103 : 110));
+      if (overCore) {
+        const std::string standing = z == 103 ? " (tentative)" : " (predicted)";
+        ASSERT_TRUE(text.ends_with(standing));
+        text = text.substr(core.size(), text.size() - core.size() - standing.size());
       }
-      first = false;
-      previous = index;
-      EXPECT_LE(count, capacity.at(name[1]));
-      sum += count;
+      const auto parts = subshells(text.c_str());
+      ASSERT_FALSE(parts.empty());
+      int sum = overCore ? 86 : 0;
+      std::size_t previous = 0;
+      bool first = true;
+      for (const auto& [name, count] : parts) {
+        const auto at = std::find(order.begin(), order.end(), name);
+        ASSERT_NE(at, order.end());
+        const std::size_t index = at - order.begin();
+        if (!first) {
+          EXPECT_GT(index, previous);
+        }
+        first = false;
+        previous = index;
+        EXPECT_LE(count, capacity.at(name[1]));
+        sum += count;
+      }
+      EXPECT_EQ(sum, z);
     }
-    EXPECT_EQ(sum, z);
   }
 }
 
@@ -425,9 +430,14 @@ TEST(ElementData, ConfigurationsThatAreNotMeasuredSaySo) {
       {107, "[Rn] 5f14 6d5 7s2 (predicted)"}, {108, "[Rn] 5f14 6d6 7s2 (predicted)"},
       {109, "[Rn] 5f14 6d7 7s2 (predicted)"}, {110, "[Rn] 5f14 6d8 7s2 (predicted)"},
       {111, "[Rn] 5f14 6d9 7s2 (predicted)"}, {112, "[Rn] 5f14 6d10 7s2 (predicted)"}};
-  for (const auto& [z, configuration] : configurations) EXPECT_STREQ(element(z).electronConfiguration, configuration);
+  for (const auto& [z, configuration] : configurations)
+    EXPECT_STREQ(element(z).electronConfiguration2021, configuration);
   // Nobelium, the last before it, is measured and written out in full.
-  EXPECT_EQ(std::strchr(element(102).electronConfiguration, '('), nullptr);
+  EXPECT_EQ(std::strchr(element(102).electronConfiguration2021, '('), nullptr);
+  // The classic table keeps its own full forms up to its last element.
+  EXPECT_STREQ(element(103).electronConfiguration,
+               "1s2 2s2 2p6 3s2 3p6 3d10 4s2 4p6 4d10 5s2 5p6 4f14 5d10 6s2 6p6 5f14 6d1 7s2");
+  EXPECT_STREQ(element(110).electronConfiguration, "[Rn] 5f14 6d8 7s2 (predicted)");
 }
 
 TEST(ElementData, EmptySubshellsWrittenWithZeroWhereTheShellIsLeftEmpty) {
@@ -553,8 +563,8 @@ TEST(ElementData, NumericTextsLieInPlausibleRanges) {
       EXPECT_TRUE(v > 0.2 && v < 2.7);
     }
     for (int i = 0; i < e.ionicRadiusCount; ++i) {
-      if (value(e.crystalRadius[i], v)) {
-        EXPECT_TRUE(v > -0.3 && v < 2.3) << e.crystalRadius[i];
+      if (value(e.ionicRadius[i], v)) {
+        EXPECT_TRUE(v > -0.3 && v < 2.3) << e.ionicRadius[i];
       }
       if (value(e.effectiveIonicRadius[i], v)) {
         EXPECT_TRUE(v > -0.4 && v < 2.3) << e.effectiveIonicRadius[i];

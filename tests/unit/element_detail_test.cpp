@@ -583,7 +583,7 @@ TEST(IonicRadiusRowTest, StatesAlwaysCarryTheirSignAndFieldsTakeTheirOwnWidth) {
   for (const auto& c : cases) {
     e.ionicCharge[3] = c.charge;
     e.coordinationNumber[3] = c.coordination;
-    set(e.crystalRadius[3], c.crystal);
+    set(e.ionicRadius[3], c.crystal);
     set(e.effectiveIonicRadius[3], c.effective);
     char line[96];
     formatIonicRadiusRow(line, sizeof line, e, 3);
