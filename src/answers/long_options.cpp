@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "answers/answer_balance.h"
 #include "answers/answer_conversion.h"
 #include "answers/answer_element.h"
 #include "answers/answer_formula.h"
@@ -84,6 +85,21 @@ constexpr LongOptionRow LongOptionTable[] = {
   {"ksp", Kind::Answer, {Compound}, "--ksp COMPOUND", Listed,
    "--ksp COMPOUND\ta compound's solubility product\n",
    "needs a compound's formula, as AgCl", AnswerWith<withOneValue<answerSolubilityProduct>>},
+  // Balancing equations, and the amounts they imply.
+  {"balance", Kind::Answer, {FreeText}, "--balance EQUATION | --balance -", Listed,
+   "--balance EQUATION\tthe equation balanced in whole numbers, with each\n"
+   "species' molar mass: --balance 'Fe + O2 = Fe2O3'\n"
+   "--balance -\tone equation a line from standard input, written\n"
+   "back as equation<TAB>balanced equation\n",
+   "needs an equation, as 'Fe + O2 = Fe2O3', or - to read equations from standard input",
+   AnswerWith<answerBalance>},
+  {"given", Kind::Answer, {FreeText}, "[--given 'QUANTITY UNIT SPECIES']...", Listed,
+   "--given QUANTITY\tafter --balance, the moles and grams of every\n"
+   "species for a quantity of one, as '10 g Fe' (g, mg,\n"
+   "kg, mol, mmol); given for two reactants or more, the\n"
+   "limiting reagent too. Alone, the moles and grams of\n"
+   "its formula\n",
+   "needs a quantity, a unit and a species, as '10 g Fe'", AnswerWith<answerGiven>},
   {"json", Kind::Json, {}, "[--json]", Listed,
    "--json\tthe answers as JSON objects, one a line\n", nullptr, {}},
   {"modern", Kind::Modern, {}, "[--modern|--classic]", Listed,
