@@ -20,24 +20,6 @@ Equation equation;  // 20 KB: kept off the stack
 constexpr int EquationTextBytes = MaxEquationSpecies * (FormulaLineBytes + 16) + 8;
 char balancedText[EquationTextBytes];
 
-bool isOption(const AnswerRequest& request, const char* name) { return std::strcmp(request.option->name, name) == 0; }
-
-// The place of `request` among the command line's, or -1 outside it.
-int indexOf(const AnswerContext& context, const AnswerRequest& request) {
-  for (int i = 0; i < context.requestCount; ++i)
-    if (&context.requests[i] == &request) return i;
-  return -1;
-}
-
-// The --given options that follow the request at `index`.
-int givensAfter(const AnswerContext& context, int index) {
-  int count = 0;
-  while (index >= 0 && index + 1 + count < context.requestCount &&
-         isOption(context.requests[index + 1 + count], "given"))
-    ++count;
-  return count;
-}
-
 struct Outcome {
   Balance balance;
   const Coefficient* coefficients;
@@ -101,12 +83,12 @@ void writeBalanceJson(JsonWriter& json, const char* query) {
     json.null();
 }
 
-GivenQuantity givens[MaxEquationSpecies];
+GivenQuantity givens[MaxGivenQuantities];
 Amounts amounts;
 
-void writeAmountsText(std::FILE* out, const AnswerContext& context, int index, int givenCount) {
+void writeAmountsText(std::FILE* out, const char* const* givenTexts, int givenCount) {
   for (int i = 0; i < givenCount; ++i) {
-    const std::string_view given = withoutBlanks(context.requests[index + 1 + i].values[0]);
+    const std::string_view given = withoutBlanks(givenTexts[i]);
     std::fprintf(out, "given: %.*s\n", static_cast<int>(given.size()), given.data());
   }
   for (int s = 0; s < equation.speciesCount; ++s) {
@@ -130,10 +112,10 @@ void writeAmountsText(std::FILE* out, const AnswerContext& context, int index, i
   }
 }
 
-void writeAmountsJson(JsonWriter& json, const AnswerContext& context, int index, int givenCount) {
+void writeAmountsJson(JsonWriter& json, const char* const* givenTexts, int givenCount) {
   json.key("given");
   json.beginArray();
-  for (int i = 0; i < givenCount; ++i) json.string(withoutBlanks(context.requests[index + 1 + i].values[0]));
+  for (int i = 0; i < givenCount; ++i) json.string(withoutBlanks(givenTexts[i]));
   json.endArray();
   json.key("amounts");
   json.beginArray();
@@ -247,10 +229,7 @@ bool answerLines(AnswerContext& context) {
 
 }  // namespace
 
-bool answerBalance(AnswerContext& context, const AnswerRequest& request) {
-  const char* text = request.values[0];
-  const int index = indexOf(context, request);
-  const int givenCount = givensAfter(context, index);
+bool answerBalance(AnswerContext& context, const char* text, const char* const* givenTexts, int givenCount) {
   if (std::strcmp(text, "-") == 0) {
     if (givenCount > 0) {
       reportError(context, "--given goes with one equation, not with --balance -");
@@ -262,9 +241,13 @@ bool answerBalance(AnswerContext& context, const AnswerRequest& request) {
     reportError(context, "--balance \"%s\": %s", text, outcome.why);
     return false;
   }
-  for (int i = 0; i < givenCount && i < MaxEquationSpecies; ++i) {
+  if (givenCount > MaxGivenQuantities) {
+    reportError(context, "--given: more than %d quantities for one equation", MaxGivenQuantities);
+    return false;
+  }
+  for (int i = 0; i < givenCount; ++i) {
     char why[AmountRefusalBytes];
-    const char* given = context.requests[index + 1 + i].values[0];
+    const char* given = givenTexts[i];
     if (!readGivenQuantity(equation, given, givens[i], why, sizeof why)) {
       reportError(context, "--given \"%s\": %s", given, why);
       return false;
@@ -272,8 +255,7 @@ bool answerBalance(AnswerContext& context, const AnswerRequest& request) {
   }
   if (givenCount > 0) {
     char why[AmountRefusalBytes];
-    const int count = givenCount < MaxEquationSpecies ? givenCount : MaxEquationSpecies;
-    if (!computeAmounts(equation, outcome.coefficients, givens, count, amounts, why, sizeof why)) {
+    if (!computeAmounts(equation, outcome.coefficients, givens, givenCount, amounts, why, sizeof why)) {
       reportError(context, "--given: %s", why);
       return false;
     }
@@ -285,29 +267,22 @@ bool answerBalance(AnswerContext& context, const AnswerRequest& request) {
     if (equation.coefficientsWritten)
       std::fprintf(out, "%s\n", outcome.balance.balancedAsWritten ? "balanced as written" : "not balanced as written");
     writeMolarMassLines(out);
-    if (givenCount > 0) writeAmountsText(out, context, index, givenCount);
+    if (givenCount > 0) writeAmountsText(out, givenTexts, givenCount);
     return true;
   }
   JsonWriter json(out);
   json.beginObject();
   writeBalanceJson(json, equation.text);
-  if (givenCount > 0) writeAmountsJson(json, context, index, givenCount);
+  if (givenCount > 0) writeAmountsJson(json, givenTexts, givenCount);
   json.endObject();
   std::fputc('\n', out);
   return true;
 }
 
-bool answerGiven(AnswerContext& context, const AnswerRequest& request) {
-  const int index = indexOf(context, request);
-  // Right after a --balance (or its other --given), it was answered there.
-  for (int i = index - 1; i >= 0; --i) {
-    if (isOption(context.requests[i], "balance")) return true;
-    if (!isOption(context.requests[i], "given")) break;
-  }
-  const char* text = request.values[0];
-  QuantityText quantity;
+bool answerGiven(AnswerContext& context, const char* text) {
+  AmountText quantity;
   char why[AmountRefusalBytes];
-  if (!readQuantityText(text, quantity, why, sizeof why)) {
+  if (!readAmountText(text, quantity, why, sizeof why)) {
     reportError(context, "--given \"%s\": %s", text, why);
     return false;
   }

@@ -69,7 +69,7 @@ bool isMassUnit(AmountUnit unit) {
 
 double inGramsOrMoles(double value, AmountUnit unit) { return value * unitName(unit).factor; }
 
-bool readQuantityText(std::string_view text, QuantityText& given, char* why, int size) {
+bool readAmountText(std::string_view text, AmountText& given, char* why, int size) {
   const auto room = static_cast<std::size_t>(size);
   text = withoutBlanks(text);
   std::size_t i = 0;
@@ -111,8 +111,8 @@ bool readQuantityText(std::string_view text, QuantityText& given, char* why, int
 
 bool readGivenQuantity(const Equation& e, std::string_view text, GivenQuantity& given, char* why, int size) {
   const auto room = static_cast<std::size_t>(size);
-  QuantityText quantity;
-  if (!readQuantityText(text, quantity, why, size)) return false;
+  AmountText quantity;
+  if (!readAmountText(text, quantity, why, size)) return false;
   given.value = quantity.value;
   given.unit = quantity.unit;
   const std::string_view name = quantity.species;

@@ -23,12 +23,12 @@ inline constexpr int AmountRefusalBytes = 160;
 
 // "QUANTITY UNIT SPECIES" taken apart: the number, above 0; the unit; the
 // species' text, not yet looked for.
-struct QuantityText {
+struct AmountText {
   double value;
   AmountUnit unit;
   std::string_view species;
 };
-bool readQuantityText(std::string_view text, QuantityText& quantity, char* why, int size);
+bool readAmountText(std::string_view text, AmountText& quantity, char* why, int size);
 
 // The quantity in grams, or in moles, for a unit of either.
 bool isMassUnit(AmountUnit unit);

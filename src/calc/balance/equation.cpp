@@ -80,6 +80,11 @@ bool Reader::read() {
     i += n - 1;
   }
   if (arrowFrom < 0) return refuse(-1, "no arrow: the two sides are parted by =, ->, \u2192, <=> or \u21CC");
+  // Counted before any is read, so that too many is the reason given.
+  int species = 2;
+  for (int i = 1; i + 1 < length; ++i)
+    species += text_[i] == '+' && isBlank(text_[i - 1]) && isBlank(text_[i + 1]) ? 1 : 0;
+  if (species > MaxEquationSpecies) return refuse(-1, "more than %d species", MaxEquationSpecies);
   if (!readSide(0, arrowFrom, false)) return false;
   e_.reactantCount = e_.speciesCount;
   return readSide(arrowFrom + arrowLength, length, true);
