@@ -38,7 +38,7 @@ double cpuNanoseconds() {
   return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
-Equation equation;             // large: kept off the stack
+Equation equation;  // large: kept off the stack
 char written[8192];
 volatile long long keepResult;  // so the balancing is never optimised away
 

@@ -64,7 +64,8 @@ TEST(BalanceAnswers, WhatCannotBeBalancedIsAnErrorWithItsReason) {
       {{"--balance", "H2 + O2 = H2O + H2O2"},
        "quillane: --balance \"H2 + O2 = H2O + H2O2\": more than one independent way balances it: 2 H2 + O2 → 2 "
        "H2O; H2 + O2 → H2O2\n"},
-      {{"--balance", "Na + Cl2 = KCl"}, "quillane: --balance \"Na + Cl2 = KCl\": Sodium (Na) stands on the left side only\n"},
+      {{"--balance", "Na + Cl2 = KCl"},
+       "quillane: --balance \"Na + Cl2 = KCl\": Sodium (Na) stands on the left side only\n"},
       {{"--balance", "H2 + O2"},
        "quillane: --balance \"H2 + O2\": no arrow: the two sides are parted by =, ->, →, <=> or ⇌\n"},
       {{"--balance", "H2 + O2 = H2O", "--given", "5 g N2"},
@@ -83,7 +84,8 @@ TEST(BalanceAnswers, OneEquationALine) {
   const ProgramRun run = quillaneWith({"--balance", "-"}, "H2 + O2 = H2O\r\n\nNa + Cl2 = KCl\nN2 + H2 <=> NH3");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "H2 + O2 = H2O\t2 H2 + O2 → 2 H2O\nN2 + H2 <=> NH3\tN2 + 3 H2 → 2 NH3\n");
-  EXPECT_EQ(run.errors, "quillane: --balance -: line 3: \"Na + Cl2 = KCl\": Sodium (Na) stands on the left side only\n");
+  EXPECT_EQ(run.errors,
+            "quillane: --balance -: line 3: \"Na + Cl2 = KCl\": Sodium (Na) stands on the left side only\n");
 }
 
 TEST(BalanceAnswers, JsonNamesTheSpeciesAndTheAmounts) {
@@ -111,7 +113,8 @@ TEST(BalanceAnswers, JsonNamesTheSpeciesAndTheAmounts) {
 TEST(BalanceAnswers, AGivenAloneWeighsItsFormula) {
   const ProgramRun run = quillaneWith({"--given", "0.5 mol O2", "--given", "18.0153 g H2O"});
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.output, "0.5 mol O2: 0.5000 mol, 16.00 g (31.9988 g/mol)\n18.0153 g H2O: 1.000 mol, 18.02 g (18.0152 g/mol)\n");
+  EXPECT_EQ(run.output,
+            "0.5 mol O2: 0.5000 mol, 16.00 g (31.9988 g/mol)\n18.0153 g H2O: 1.000 mol, 18.02 g (18.0152 g/mol)\n");
 }
 
 }  // namespace

@@ -61,8 +61,7 @@ TEST(BalanceScreen, WhatCannotBeBalancedIsSaidOnThePage) {
 
   s.press("=");
   s.press(std::string("Fe3+ + e- = Fe2+") + Enter);
-  EXPECT_EQ(s.trimmedText(3),
-            " Not balanced: \"Fe3+\" at character 1: a count or a charge? Write Fe3^+ for a")
+  EXPECT_EQ(s.trimmedText(3), " Not balanced: \"Fe3+\" at character 1: a count or a charge? Write Fe3^+ for a")
       << s.screenDump();
   s.press("x");
   EXPECT_TRUE(s.onTable()) << s.screenDump();

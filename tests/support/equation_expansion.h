@@ -119,9 +119,12 @@ inline bool expandSpecies(std::string text, int64_t coefficient, Side& side) {
     int sign = 0;
     std::string digits;
     for (char c : mark) {
-      if (c == '+') sign = 1;
-      else if (c == '-') sign = -1;
-      else digits += c;
+      if (c == '+')
+        sign = 1;
+      else if (c == '-')
+        sign = -1;
+      else
+        digits += c;
     }
     charge = sign * (digits.empty() ? 1 : std::stoll(digits));
   } else if (!text.empty() && text.back() == '}' && text.find_last_of("+-") != std::string::npos &&
@@ -132,9 +135,12 @@ inline bool expandSpecies(std::string text, int64_t coefficient, Side& side) {
     int sign = 0;
     std::string digits;
     for (char c : mark) {
-      if (c == '+') sign = 1;
-      else if (c == '-') sign = -1;
-      else digits += c;
+      if (c == '+')
+        sign = 1;
+      else if (c == '-')
+        sign = -1;
+      else
+        digits += c;
     }
     charge = sign * (digits.empty() ? 1 : std::stoll(digits));
   } else if (!text.empty() && (text.back() == '+' || text.back() == '-')) {

@@ -221,12 +221,12 @@ TEST(Balance, NumbersPast64BitsAreRefused) {
 // Random equations from common species: whatever the balancer balances
 // conserves every element and the charge, as counted apart from it.
 TEST(Balance, EveryBalancedEquationConservesElementsAndCharge) {
-  const char* const pool[] = {"H2",      "O2",    "H2O",       "CO2",      "CH4",     "Fe",     "Fe2O3",  "FeO",
-                              "Fe^2+",   "Fe^3+", "e-",        "H^+",      "OH^-",    "MnO4^-", "Mn^2+",  "Cl2",
-                              "Cl^-",    "NaCl",  "Na",        "KMnO4",    "HCl",     "KCl",    "MnCl2",  "NO3^-",
-                              "NO",      "NO2",   "Cu",        "Cu^2+",    "SO4^2-",  "H2SO4",  "SO2",    "C2H6",
-                              "NH3",     "N2",    "NH4{+}",    "CuSO4·5H2O", "CuSO4", "Al",     "Al2O3",  "Cr2O7^2-",
-                              "Cr^3+",   "C6H12O6", "[Cu(NH3)4]^2+", "H2O2", "O3",     "Ca(OH)2", "CaCO3", "CaO"};
+  const char* const pool[] = {
+      "H2",    "O2",      "H2O",           "CO2",    "CH4",    "Fe",         "Fe2O3", "FeO",   "Fe^2+",  "Fe^3+",
+      "e-",    "H^+",     "OH^-",          "MnO4^-", "Mn^2+",  "Cl2",        "Cl^-",  "NaCl",  "Na",     "KMnO4",
+      "HCl",   "KCl",     "MnCl2",         "NO3^-",  "NO",     "NO2",        "Cu",    "Cu^2+", "SO4^2-", "H2SO4",
+      "SO2",   "C2H6",    "NH3",           "N2",     "NH4{+}", "CuSO4·5H2O", "CuSO4", "Al",    "Al2O3",  "Cr2O7^2-",
+      "Cr^3+", "C6H12O6", "[Cu(NH3)4]^2+", "H2O2",   "O3",     "Ca(OH)2",    "CaCO3", "CaO"};
   std::mt19937 random(42);
   int balancedCount = 0;
   for (int trial = 0; trial < 20000; ++trial) {
@@ -277,7 +277,7 @@ TEST(Balance, AGivenQuantityGivesEveryAmount) {
     double moles;  // of C3H8
   };
   const Case cases[] = {
-      {"0.5 mol O2", 1, 0.1}, {"500 mmol O2", 1, 0.1}, {"0.0441 kg C3H8", 0, 1.0},
+      {"0.5 mol O2", 1, 0.1},    {"500 mmol O2", 1, 0.1}, {"0.0441 kg C3H8", 0, 1.0},
       {"44100 mg C3H8", 0, 1.0}, {"3 mol CO2", 2, 1.0},
   };
   for (const Case& c : cases) {
@@ -316,8 +316,10 @@ TEST(Balance, QuantitiesThatCannotBeUsedAreRefused) {
     const char* reason;
   };
   const Case unread[] = {
-      {"10 lb H2", "none of the units"}, {"g H2", "a quantity is a number"},
-      {"0 g H2", "no quantity above 0"}, {"10 g", "names its species"},
+      {"10 lb H2", "none of the units"},
+      {"g H2", "a quantity is a number"},
+      {"0 g H2", "no quantity above 0"},
+      {"10 g", "names its species"},
       {"10 g N2", "is no species of the equation"},
   };
   for (const Case& c : unread) {
@@ -340,9 +342,9 @@ TEST(Balance, QuantitiesThatCannotBeUsedAreRefused) {
 
 TEST(Balance, AmountsAreShownToFourSignificantFigures) {
   const std::pair<double, const char*> cases[] = {
-      {5.0, "5.000"}, {160.02, "160.0"}, {72.068, "72.07"}, {0.025, "0.02500"}, {1234.4, "1234"},
-      {9.99996, "10.00"}, {12345678.0, "12345678"}, {1.5e10, "1.500e+10"}, {5.4858e-4, "0.0005486"},
-      {1.2e-7, "1.200e-07"},
+      {5.0, "5.000"},           {160.02, "160.0"},     {72.068, "72.07"},        {0.025, "0.02500"},
+      {1234.4, "1234"},         {9.99996, "10.00"},    {12345678.0, "12345678"}, {1.5e10, "1.500e+10"},
+      {5.4858e-4, "0.0005486"}, {1.2e-7, "1.200e-07"},
   };
   for (const auto& [value, text] : cases) {
     char out[32];

@@ -16,8 +16,8 @@ struct UnitName {
   double factor;  // to grams or to moles
 };
 constexpr UnitName Units[] = {
-    {"g", AmountUnit::Gram, 1},          {"mg", AmountUnit::Milligram, 1e-3}, {"kg", AmountUnit::Kilogram, 1e3},
-    {"mol", AmountUnit::Mole, 1},        {"mmol", AmountUnit::Millimole, 1e-3},
+    {"g", AmountUnit::Gram, 1},   {"mg", AmountUnit::Milligram, 1e-3},   {"kg", AmountUnit::Kilogram, 1e3},
+    {"mol", AmountUnit::Mole, 1}, {"mmol", AmountUnit::Millimole, 1e-3},
 };
 
 const UnitName& unitName(AmountUnit unit) {
@@ -75,8 +75,8 @@ bool readAmountText(std::string_view text, AmountText& given, char* why, int siz
   std::size_t i = 0;
   while (i < text.size() && (isDigit(text[i]) || text[i] == '.')) ++i;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E') && i + 1 < text.size() &&
-      (isDigit(text[i + 1]) || ((text[i + 1] == '-' || text[i + 1] == '+') && i + 2 < text.size() &&
-                                isDigit(text[i + 2])))) {
+      (isDigit(text[i + 1]) ||
+       ((text[i + 1] == '-' || text[i + 1] == '+') && i + 2 < text.size() && isDigit(text[i + 2])))) {
     i += 2;
     while (i < text.size() && isDigit(text[i])) ++i;
   }
@@ -129,8 +129,8 @@ bool readGivenQuantity(const Equation& e, std::string_view text, GivenQuantity& 
   return true;
 }
 
-bool computeAmounts(const Equation& e, const Coefficient* coefficients, const GivenQuantity* givens,
-                    int givenCount, Amounts& amounts, char* why, int size) {
+bool computeAmounts(const Equation& e, const Coefficient* coefficients, const GivenQuantity* givens, int givenCount,
+                    Amounts& amounts, char* why, int size) {
   const auto room = static_cast<std::size_t>(size);
   amounts = Amounts{};
   amounts.limiting = -1;

@@ -100,8 +100,7 @@ int reduce(int (&pivotColumn)[MaxRows]) {
   for (int c = 0; c < matrix.columns && rank < matrix.rows; ++c) {
     int best = -1;
     for (int r = rank; r < matrix.rows; ++r)
-      if (matrix.entry[r][c] != 0 &&
-          (best < 0 || magnitude(matrix.entry[r][c]) < magnitude(matrix.entry[best][c])))
+      if (matrix.entry[r][c] != 0 && (best < 0 || magnitude(matrix.entry[r][c]) < magnitude(matrix.entry[best][c])))
         best = r;
     if (best < 0) continue;
     if (best != rank)

@@ -73,8 +73,7 @@ bool Reader::read() {
   for (int i = 0; i < length; ++i) {
     const int n = arrowAt(text_, length, i);
     if (n == 0) continue;
-    if (arrowFrom >= 0)
-      return refuse(i, "a second arrow at character %d: an equation has two sides", characterAt(i));
+    if (arrowFrom >= 0) return refuse(i, "a second arrow at character %d: an equation has two sides", characterAt(i));
     arrowFrom = i;
     arrowLength = n;
     i += n - 1;
@@ -94,8 +93,8 @@ bool Reader::readSide(int from, int to, bool product) {
   const char* side = product ? "right" : "left";
   int start = from;
   for (int i = from; i <= to; ++i) {
-    const bool parting = i < to && text_[i] == '+' && i > from && isBlank(text_[i - 1]) && i + 1 < to &&
-                         isBlank(text_[i + 1]);
+    const bool parting =
+        i < to && text_[i] == '+' && i > from && isBlank(text_[i - 1]) && i + 1 < to && isBlank(text_[i + 1]);
     if (i < to && !parting) continue;
     const std::string_view piece = withoutBlanks({text_ + start, static_cast<std::size_t>(i - start)});
     if (piece.empty()) {
@@ -236,8 +235,10 @@ bool Reader::checkFormulaCharacters(int from, int to) {
     }
     if (!known) {
       if (c == '+' || c == '-')
-        return refuse(i, "the \"%c\" at character %d: species are parted by a \"+\" with blanks on both sides, "
-                         "and a charge ends its species", c, characterAt(i));
+        return refuse(i,
+                      "the \"%c\" at character %d: species are parted by a \"+\" with blanks on both sides, "
+                      "and a charge ends its species",
+                      c, characterAt(i));
       return refuse(i, "the \"%.*s\" at character %d belongs to no formula", bytes, text_ + i, characterAt(i));
     }
     i += bytes;
@@ -246,8 +247,7 @@ bool Reader::checkFormulaCharacters(int from, int to) {
 }
 
 bool Reader::readSpecies(int from, int to, bool product) {
-  if (e_.speciesCount == MaxEquationSpecies)
-    return refuse(from, "more than %d species", MaxEquationSpecies);
+  if (e_.speciesCount == MaxEquationSpecies) return refuse(from, "more than %d species", MaxEquationSpecies);
   Species& s = e_.species[e_.speciesCount];
   s = Species{};
   s.product = product;

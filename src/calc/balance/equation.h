@@ -26,15 +26,15 @@ inline constexpr int64_t MaxWrittenCoefficient = 1000000000;
 inline constexpr int MaxCharge = 999;
 
 struct Species {
-  bool product;   // on the right of the arrow
-  bool electron;  // "e-": a charge of -1 and no element
+  bool product;     // on the right of the arrow
+  bool electron;    // "e-": a charge of -1 and no element
   int64_t written;  // the coefficient written before it; 0 when none was
   int charge;
   // The species as it is named in the answers: as written without its
   // coefficient ("Fe^3+(aq)"), and without its state label ("Fe^3+"); byte
   // offsets and lengths in the equation's text.
   int nameAt, nameLength;
-  int bareLength;  // of the name without its state label
+  int bareLength;          // of the name without its state label
   SpeciesFormula formula;  // nothing for an electron
 };
 
@@ -42,7 +42,7 @@ struct Equation {
   char text[MaxEquationBytes + 1];  // the equation as given, trimmed
   Species species[MaxEquationSpecies];
   int speciesCount;
-  int reactantCount;  // species 0 to reactantCount - 1 are the reactants
+  int reactantCount;         // species 0 to reactantCount - 1 are the reactants
   bool coefficientsWritten;  // a coefficient stands before at least one species
   // Why it cannot be read, "" when it can, and the character of the text
   // the reason is about, from 1 (0 for the whole).
