@@ -52,12 +52,17 @@ TEST(BalanceScreen, BalancesATypedEquationAndShowsTheAmounts) {
 TEST(BalanceScreen, WhatCannotBeBalancedIsSaidOnThePage) {
   BalanceSession s;
   s.press(std::string("H2 + O2 = H2O + H2O2") + Enter);
-  EXPECT_EQ(s.trimmedText(3), " Not balanced: more than one independent way balances it: 2 H2 + O2 → 2 H2O; H2")
-      << s.screenDump();
-  EXPECT_EQ(s.trimmedText(4), "               + O2 → H2O2");
+  EXPECT_EQ(s.trimmedText(3), " Not balanced: more than one independent way balances it, as") << s.screenDump();
+  EXPECT_EQ(s.trimmedText(4), "               2 H2 + O2 → 2 H2O");
+  EXPECT_EQ(s.trimmedText(5), "               H2 + O2 → H2O2");
   EXPECT_EQ(s.trimmedText(21), " Press Any Key to Return to the Periodic Table");
   s.press("x");
   EXPECT_TRUE(s.onTable()) << s.screenDump();
+
+  s.press("=");
+  s.press(std::string("Na + Cl2 = KCl") + Enter);
+  EXPECT_EQ(s.trimmedText(3), " Not balanced: Sodium (Na) stands on the left side only") << s.screenDump();
+  s.press("x");
 
   s.press("=");
   s.press(std::string("Fe3+ + e- = Fe2+") + Enter);

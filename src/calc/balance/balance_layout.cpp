@@ -54,11 +54,19 @@ int wrapText(std::string_view text, int row, int column, int width, int rows, Pl
 int composeBalancePage(const Equation& e, const Balance* balance, const char* why, const Amounts* amounts,
                        PlacedText (&out)[MaxBalanceTexts]) {
   int n = 0;
-  if (!balance) {
-    place(out[n++], BalanceResultRow, 1, "Not balanced:");
-    return n + wrapText(why, BalanceResultRow, 15, 64, 3, out + n);
-  }
   static char balanced[MaxEquationSpecies * (FormulaLineBytes + 16) + 8];
+  if (!balance || balance->outcome != BalanceOutcome::Balanced) {
+    place(out[n++], BalanceResultRow, 1, "Not balanced:");
+    if (!balance || balance->outcome != BalanceOutcome::ManyWays)
+      return n + wrapText(why, BalanceResultRow, 15, 64, 3, out + n);
+    // Two ways, each an equation on a row of its own.
+    place(out[n++], BalanceResultRow, 15, "more than one independent way balances it, as");
+    for (int way = 0; way < 2; ++way) {
+      writeBalancedEquation(e, balance->ways[way], balanced, sizeof balanced);
+      n += wrapText(balanced, BalanceResultRow + 1 + way, 15, 64, 1, out + n);
+    }
+    return n;
+  }
   writeBalancedEquation(e, balance->coefficients, balanced, sizeof balanced);
   place(out[n++], BalanceResultRow, 1, balance->balancedAsWritten ? "Balanced as written:" : "Balanced:");
   n += wrapText(balanced, BalanceResultRow + 1, 1, 78, 2, out + n);

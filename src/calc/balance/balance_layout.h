@@ -23,8 +23,11 @@ inline constexpr int MaxBalanceTexts = 16 + 5 * MaxEquationSpecies;
 // `rows` rows. Returns the texts added.
 int wrapText(std::string_view text, int row, int column, int width, int rows, PlacedText* out);
 
-// The page for an equation that was read and balanced (`balance` Balanced)
-// or not (`why` says why); `amounts` is null until a quantity is given.
+// The page for an equation that was read and balanced (`balance`
+// Balanced), or not: `why` says why, on up to three rows, but for more than
+// one way, whose two ways stand each on a row of its own; `balance` is null
+// for an equation that could not be read. `amounts` is null until a
+// quantity is given.
 // Returns the number of texts.
 int composeBalancePage(const Equation& equation, const Balance* balance, const char* why, const Amounts* amounts,
                        PlacedText (&out)[MaxBalanceTexts]);

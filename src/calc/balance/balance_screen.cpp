@@ -73,7 +73,7 @@ void balanceLine(const char* line) {
   if (balance.outcome != BalanceOutcome::Balanced) {
     char why[1024];
     describeBalanceFault(equation, balance, why, sizeof why);
-    drawPage(nullptr, why, nullptr);
+    drawPage(&balance, why, nullptr);
     drawText(BalanceQuantityRow, 1, "Press Any Key to Return to the Periodic Table");
     wrefresh(stdscr);
     readKey();
