@@ -94,7 +94,7 @@ bool readAmountText(std::string_view text, AmountText& given, char* why, int siz
   while (i < text.size() && isBlank(text[i])) ++i;
   std::size_t unitEnd = i;
   while (unitEnd < text.size() && !isBlank(text[unitEnd])) ++unitEnd;
-  const std::string_view unit = text.substr(i, unitEnd - i);
+  const std::string_view unit(text.data() + i, unitEnd - i);
   const UnitName* found = nullptr;
   for (const UnitName& u : Units)
     if (unit == u.name) found = &u;
@@ -104,7 +104,7 @@ bool readAmountText(std::string_view text, AmountText& given, char* why, int siz
     return false;
   }
   given.unit = found->unit;
-  given.species = withoutBlanks(text.substr(unitEnd));
+  given.species = withoutBlanks({text.data() + unitEnd, text.size() - unitEnd});
   if (given.species.empty()) return refuse(why, size, "a quantity names its species after its unit: 10 g Fe");
   return true;
 }

@@ -6,6 +6,12 @@
 
 namespace {
 
+// The first `bytes` of `text` (all of it when shorter), without the
+// bounds check of substr, which needs the C++ runtime to throw.
+std::string_view leading(std::string_view text, std::size_t bytes) {
+  return {text.data(), bytes < text.size() ? bytes : text.size()};
+}
+
 // Bytes of the first characters of `text` that take at most `width` columns
 // and fit a placed text.
 std::size_t fittingBytes(std::string_view text, int width) {
@@ -40,10 +46,10 @@ int wrapText(std::string_view text, int row, int column, int width, int rows, Pl
   while (!text.empty() && count < rows) {
     std::size_t cut = fittingBytes(text, width);
     if (cut < text.size()) {
-      const std::size_t blank = text.substr(0, cut + 1).rfind(' ');
+      const std::size_t blank = leading(text, cut + 1).rfind(' ');
       if (blank != std::string_view::npos && blank > 0) cut = blank;
     }
-    place(out[count], row + count, column, text.substr(0, cut));
+    place(out[count], row + count, column, leading(text, cut));
     ++count;
     text.remove_prefix(cut);
     while (!text.empty() && text[0] == ' ') text.remove_prefix(1);
@@ -87,7 +93,7 @@ int composeBalancePage(const Equation& e, const Balance* balance, const char* wh
     const int row = BalanceTableRow + 1 + s % BalanceTableRows;
     const int left = halves && s >= BalanceTableRows ? 40 : 0;
     const std::string_view name = speciesName(e, s);
-    place(out[n], row, left + 1, name.substr(0, fittingBytes(name, nameWidth)));
+    place(out[n], row, left + 1, leading(name, fittingBytes(name, nameWidth)));
     ++n;
     char figure[64];
     formatMolarMass(e.species[s], figure, sizeof figure);

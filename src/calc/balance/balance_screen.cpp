@@ -44,7 +44,7 @@ bool readQuantities(const char* line, int& count, char* why, int size) {
   std::string_view rest(line);
   while (!rest.empty()) {
     const std::size_t end = rest.find_first_of(",;");
-    const std::string_view one = rest.substr(0, end);
+    const std::string_view one(rest.data(), end == std::string_view::npos ? rest.size() : end);
     if (count == MaxEquationSpecies) return false;
     if (!readGivenQuantity(equation, one, givens[count], why, size)) return false;
     ++count;
