@@ -77,10 +77,7 @@ void writeBalanceJson(JsonWriter& json, const char* query) {
   json.key("products");
   writeSpeciesJson(json, true);
   json.key("balanced_as_written");
-  if (equation.coefficientsWritten)
-    json.boolean(outcome.balance.balancedAsWritten);
-  else
-    json.null();
+  json.boolean(outcome.balance.balancedAsWritten);
 }
 
 GivenQuantity givens[MaxGivenQuantities];
@@ -264,7 +261,9 @@ bool answerBalance(AnswerContext& context, const char* text, const char* const* 
   std::FILE* out = context.out;
   if (!context.json) {
     std::fprintf(out, "%s\n", balancedText);
-    if (equation.coefficientsWritten)
+    // Said when it was balanced as written, or when coefficients were
+    // written that did not balance it.
+    if (outcome.balance.balancedAsWritten || equation.coefficientsWritten)
       std::fprintf(out, "%s\n", outcome.balance.balancedAsWritten ? "balanced as written" : "not balanced as written");
     writeMolarMassLines(out);
     if (givenCount > 0) writeAmountsText(out, givenTexts, givenCount);

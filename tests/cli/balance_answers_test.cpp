@@ -103,7 +103,8 @@ TEST(BalanceAnswers, JsonNamesTheSpeciesAndTheAmounts) {
   EXPECT_EQ(v["reactants"].items[1]["coefficient"].number, 2);
   EXPECT_EQ(v["reactants"].items[1]["charge"].number, -1);
   EXPECT_NEAR(v["reactants"].items[1]["molar_mass"].number, 62.005, 0.01);
-  EXPECT_EQ(v["balanced_as_written"].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(v["balanced_as_written"].kind, JsonValue::Kind::Bool);
+  EXPECT_FALSE(v["balanced_as_written"].boolean);
   EXPECT_EQ(v["limiting_reagent"].text, "Cu");
   ASSERT_EQ(v["amounts"].items.size(), 6u);
   EXPECT_NEAR(v["amounts"].items[2]["moles"].number, 0.2667, 0.0001);

@@ -3,6 +3,7 @@
 // an expansion written apart from the balancer, and the amounts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -103,7 +104,9 @@ TEST(Balance, TextbookEquationsTakeTheirBooksCoefficients) {
     ASSERT_EQ(static_cast<std::size_t>(balancedEquation.speciesCount), c.coefficients.size()) << c.equation;
     for (int s = 0; s < balancedEquation.speciesCount; ++s)
       EXPECT_EQ(b.coefficients[s], c.coefficients[static_cast<std::size_t>(s)]) << c.equation << ", species " << s;
-    EXPECT_FALSE(b.balancedAsWritten) << c.equation;
+    // Written without coefficients, it is balanced as written where each is 1.
+    const bool ones = std::all_of(c.coefficients.begin(), c.coefficients.end(), [](Coefficient n) { return n == 1; });
+    EXPECT_EQ(b.balancedAsWritten, ones) << c.equation;
     EXPECT_TRUE(expansion::conservesEverything(expansion::expandEquation(written(b)))) << written(b);
   }
 }

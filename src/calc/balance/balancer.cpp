@@ -186,14 +186,13 @@ Balance balanceEquation(const Equation& e) {
       return b;
     }
   }
-  if (e.coefficientsWritten) {
-    for (int s = 0; s < e.speciesCount; ++s) b.coefficients[s] = e.species[s].written > 0 ? e.species[s].written : 1;
-    if (conserves(e, b.coefficients)) {
-      b.balancedAsWritten = true;
-      return b;
-    }
-    buildMatrix(e);
+  // As written, a species without a coefficient counts once.
+  for (int s = 0; s < e.speciesCount; ++s) b.coefficients[s] = e.species[s].written > 0 ? e.species[s].written : 1;
+  if (conserves(e, b.coefficients)) {
+    b.balancedAsWritten = true;
+    return b;
   }
+  buildMatrix(e);
   int pivotColumn[MaxRows];
   const int rank = reduce(pivotColumn);
   if (rank < 0) {

@@ -5,8 +5,9 @@
 // bits and every result must fit 64 bits again; where one does not, the
 // equation is refused as too large, never balanced wrongly.
 //
-// Coefficients the user wrote are checked first: an equation they balance
-// is "balanced as written", with those coefficients.
+// The coefficients as written are checked first, 1 where none is written:
+// an equation they balance is "balanced as written", with those
+// coefficients.
 #pragma once
 
 #include <cstdint>
