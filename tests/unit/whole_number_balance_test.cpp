@@ -167,6 +167,10 @@ TEST(Balance, WhatCannotBeReadIsRefusedWithItsPlace) {
       {"Nacl = Na + Cl2", "the small letter \"c\" belongs to no symbol", 1},
       {"H2 + O2 = H2O#", "the \"#\" at character 14 belongs to no formula", 14},
       {"Fe0.947O + O2 = Fe2O3", "counts are whole numbers", 4},
+      // The weigher counts a count of 0 as 1; an equation refuses it.
+      {"H2 + O3 = H0O O2", "a count of 0 at character 12", 12},
+      {"H2 + O2 = H2O + (OH)00", "a count of 0 at character 21", 21},
+      {"H₂ + O₂ = H₀O", "a count of 0 at character 12", 12},
       {"(Mg,Fe)2SiO4 = MgO + SiO2", "names no one formula", 1},
       {"Fe^x = Fe", "the charge at character 3 is written as", 3},
       {"e = Fe", "the electron", 1},

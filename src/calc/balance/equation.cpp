@@ -222,7 +222,21 @@ bool Reader::readCharge(int from, int& to, Species& s) {
 // What the weigher reads, and nothing it would pass over: letters, digits,
 // brackets, the separators of a hydrate's parts and the subscript digits.
 bool Reader::checkFormulaCharacters(int from, int to) {
+  // A count of 0, which the weigher counts as 1 as it always has, says
+  // nothing a balanced equation can keep: it is refused. A 0 before a
+  // decimal point is the weigher's to refuse.
+  for (int i = from; i < to; ++i) {
+    if (!isDigit(text_[i]) || (i > from && isDigit(text_[i - 1]))) continue;
+    int end = i;
+    bool zero = true;
+    for (; end < to && isDigit(text_[end]); ++end) zero = zero && text_[end] == '0';
+    const bool decimal = end + 1 < to && (text_[end] == '.' || text_[end] == ',') && isDigit(text_[end + 1]);
+    if (zero && !decimal) return refuse(i, "a count of 0 at character %d", characterAt(i));
+  }
   for (int i = from; i < to;) {
+    if (subscriptDigit(text_ + i, to - i) == 0 && (i < from + 3 || subscriptDigit(text_ + i - 3, 3) < 0) &&
+        (i + 3 >= to || subscriptDigit(text_ + i + 3, to - i - 3) < 0))
+      return refuse(i, "a count of 0 at character %d", characterAt(i));
     const auto c = static_cast<unsigned char>(text_[i]);
     const int bytes = characterBytes(text_ + i, to - i);
     bool known = false;
