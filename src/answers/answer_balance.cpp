@@ -17,7 +17,7 @@
 namespace {
 
 Equation equation;  // 20 KB: kept off the stack
-constexpr int EquationTextBytes = MaxEquationSpecies * (FormulaLineBytes + 16) + 8;
+constexpr int EquationTextBytes = MaxEquationSpecies * (SpeciesFormulaBytes + 16) + 8;
 char balancedText[EquationTextBytes];
 
 struct Outcome {
@@ -290,11 +290,11 @@ bool answerGiven(AnswerContext& context, const char* text) {
     reportError(context, "--given \"%s\": %s", text, formula.refusal);
     return false;
   }
-  const double molar = static_cast<double>(formula.mass.total) / static_cast<double>(MassScale);
+  const double molar = formula.molarMass;
   const double amount = inGramsOrMoles(quantity.value, quantity.unit);
   const double moles = isMassUnit(quantity.unit) ? amount / molar : amount;
-  char mass[64], molesText[32], grams[32];
-  formatWeightFigure(formula.mass, mass, sizeof mass);
+  const char* mass = formula.molarMassText;
+  char molesText[32], grams[32];
   formatAmount(moles, molesText, sizeof molesText);
   formatAmount(moles * molar, grams, sizeof grams);
   beginAnswer(context, false);

@@ -82,7 +82,7 @@ std::string builtEquation(Choices& in) {
 }
 
 Equation equation;
-char written[MaxEquationSpecies * (FormulaLineBytes + 16) + 8];
+char written[MaxEquationSpecies * (SpeciesFormulaBytes + 16) + 8];
 
 void checkConserved(const Coefficient* coefficients, bool built) {
   writeBalancedEquation(equation, coefficients, written, sizeof written);

@@ -60,7 +60,7 @@ int wrapText(std::string_view text, int row, int column, int width, int rows, Pl
 int composeBalancePage(const Equation& e, const Balance* balance, const char* why, const Amounts* amounts,
                        PlacedText (&out)[MaxBalanceTexts]) {
   int n = 0;
-  static char balanced[MaxEquationSpecies * (FormulaLineBytes + 16) + 8];
+  static char balanced[MaxEquationSpecies * (SpeciesFormulaBytes + 16) + 8];
   if (!balance || balance->outcome != BalanceOutcome::Balanced) {
     place(out[n++], BalanceResultRow, 1, "Not balanced:");
     if (!balance || balance->outcome != BalanceOutcome::ManyWays)

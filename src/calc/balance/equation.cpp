@@ -234,19 +234,12 @@ bool Reader::checkFormulaCharacters(int from, int to) {
     if (zero && !decimal) return refuse(i, "a count of 0 at character %d", characterAt(i));
   }
   for (int i = from; i < to;) {
-    if (subscriptDigit(text_ + i, to - i) == 0 && (i < from + 3 || subscriptDigit(text_ + i - 3, 3) < 0) &&
-        (i + 3 >= to || subscriptDigit(text_ + i + 3, to - i - 3) < 0))
+    if (isSubscriptZero(text_ + i, to - i) && (i < from + 3 || !isSubscriptDigit(text_ + i - 3, 3)) &&
+        (i + 3 >= to || !isSubscriptDigit(text_ + i + 3, to - i - 3)))
       return refuse(i, "a count of 0 at character %d", characterAt(i));
     const auto c = static_cast<unsigned char>(text_[i]);
     const int bytes = characterBytes(text_ + i, to - i);
-    bool known = false;
-    if (c < 0x80) {
-      known = isDigit(c) || isUpper(c) || isLower(c) || c == '(' || c == ')' || c == '[' || c == ']' || c == '{' ||
-              c == '}' || c == ' ' || c == '.' || c == '*' || c == ':' || c == ',';
-    } else {
-      known = subscriptDigit(text_ + i, to - i) >= 0 ||
-              (bytes > 1 && separatorBytesEndingAt(text_, i + bytes - 1) == bytes);
-    }
+    const bool known = formulaCharacterBytes(text_, text_ + i, to - i) > 0;
     if (!known) {
       if (c == '+' || c == '-')
         return refuse(i,
@@ -342,7 +335,7 @@ std::string_view speciesBareName(const Equation& e, int index) {
 
 double molarMass(const Species& s) {
   if (s.electron) return ElectronMolarMass;
-  return static_cast<double>(s.formula.mass.total) / static_cast<double>(MassScale);
+  return s.formula.molarMass;
 }
 
 int formatMolarMass(const Species& s, char* out, int size) {
@@ -350,5 +343,6 @@ int formatMolarMass(const Species& s, char* out, int size) {
     const int n = std::snprintf(out, static_cast<std::size_t>(size), "%.9f", ElectronMolarMass);
     return n < 0 ? 0 : n < size ? n : size - 1;
   }
-  return formatWeightFigure(s.formula.mass, out, size);
+  const int n = std::snprintf(out, static_cast<std::size_t>(size), "%s", s.formula.molarMassText);
+  return n < 0 ? 0 : n < size ? n : size - 1;
 }

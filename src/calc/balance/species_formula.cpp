@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "elements/element_record.h"
+#include "text/characters.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ ParsedFormula parsed;  // 4 KB: kept off the stack
 
 bool readSpeciesFormula(std::string_view text, SpeciesFormula& species) {
   species.elementCount = 0;
-  species.mass = {0, NoPrecision};
+  species.molarMass = 0;
+  species.molarMassText[0] = '\0';
   species.refusal[0] = '\0';
   species.refusalAt = 0;
   char line[FormulaLineBytes + 1];
@@ -33,8 +35,8 @@ bool readSpeciesFormula(std::string_view text, SpeciesFormula& species) {
   std::memcpy(line, text.data(), text.size());
   line[text.size()] = '\0';
 
-  species.mass = weighFormulaLine(line, parsed);
-  const FormulaCheck check = checkFormula(parsed, species.mass);
+  const FormulaMass mass = weighFormulaLine(line, parsed);
+  const FormulaCheck check = checkFormula(parsed, mass);
   char why[SpeciesRefusalBytes];
   switch (check.fault) {
     case FormulaFault::None: break;
@@ -67,6 +69,8 @@ bool readSpeciesFormula(std::string_view text, SpeciesFormula& species) {
     refuse(species, 0, "counts are whole numbers to balance: a decimal count");
     return false;
   }
+  species.molarMass = static_cast<double>(mass.total) / static_cast<double>(MassScale);
+  formatWeightFigure(mass, species.molarMassText, sizeof species.molarMassText);
   for (int i = parsed.termCount - 1; i >= 0; --i) {
     const FormulaTerm& t = parsed.terms[i];
     if (t.count == 0) continue;
@@ -76,3 +80,19 @@ bool readSpeciesFormula(std::string_view text, SpeciesFormula& species) {
   }
   return true;
 }
+
+int formulaCharacterBytes(const char* line, const char* text, int available) {
+  const auto c = static_cast<unsigned char>(*text);
+  if (c < 0x80) {
+    const bool read = isDigit(c) || isUpper(c) || isLower(c) || c == '(' || c == ')' || c == '[' || c == ']' ||
+                      c == '{' || c == '}' || c == ' ' || c == '.' || c == '*' || c == ':' || c == ',';
+    return read ? 1 : 0;
+  }
+  const int bytes = characterBytes(text, available);
+  if (subscriptDigit(text, available) >= 0) return bytes;
+  const int end = static_cast<int>(text - line) + bytes - 1;
+  return bytes > 1 && separatorBytesEndingAt(line, end) == bytes ? bytes : 0;
+}
+
+bool isSubscriptZero(const char* text, int available) { return subscriptDigit(text, available) == 0; }
+bool isSubscriptDigit(const char* text, int available) { return subscriptDigit(text, available) >= 0; }
