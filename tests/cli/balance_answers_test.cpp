@@ -111,6 +111,29 @@ TEST(BalanceAnswers, JsonNamesTheSpeciesAndTheAmounts) {
   EXPECT_NEAR(v["amounts"].items[2]["left_moles"].number, 0.7333, 0.0001);
 }
 
+// The molar masses and the amounts follow the table shown.
+TEST(BalanceAnswers, TheModernTableWeighsWithTheWeightsOf2021) {
+  const ProgramRun classic = quillaneWith({"--balance", "Fe + O2 = Fe2O3", "--given", "10 g Fe"});
+  const ProgramRun modern = quillaneWith({"--modern", "--balance", "Fe + O2 = Fe2O3", "--given", "10 g Fe"});
+  EXPECT_NE(classic.output.find("Fe2O3: 159.692 g/mol\n"), std::string::npos) << classic.output;
+  EXPECT_NE(modern.output.find("Fe2O3: 159.687 g/mol\n"), std::string::npos) << modern.output;
+  EXPECT_NE(modern.output.find("Fe: 0.1791 mol, 10.00 g react\n"), std::string::npos) << modern.output;
+}
+
+TEST(BalanceAnswers, OneEquationALineAsJson) {
+  const ProgramRun run = quillaneWith({"--json", "--balance", "-"}, "Fe + O2 = Fe2O3\nNaOH + HCl = NaCl + H2O\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const std::vector<std::string> lines = linesOf(run.output);
+  ASSERT_EQ(lines.size(), 2u) << run.output;
+  const auto first = JsonParser::parse(lines[0]);
+  const auto second = JsonParser::parse(lines[1]);
+  ASSERT_TRUE(first && second) << run.output;
+  EXPECT_EQ((*first)["equation"].text, "4 Fe + 3 O2 → 2 Fe2O3");
+  EXPECT_FALSE((*first)["balanced_as_written"].boolean);
+  EXPECT_TRUE((*second)["balanced_as_written"].boolean);
+  EXPECT_EQ((*second)["amounts"].kind, JsonValue::Kind::Null);
+}
+
 TEST(BalanceAnswers, AGivenAloneWeighsItsFormula) {
   const ProgramRun run = quillaneWith({"--given", "0.5 mol O2", "--given", "18.0153 g H2O"});
   EXPECT_EQ(run.status, 0) << run.errors;
