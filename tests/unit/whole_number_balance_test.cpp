@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "calc/balance/amounts.h"
+#include "calc/balance/balance_layout.h"
 #include "calc/balance/balancer.h"
 #include "support/equation_expansion.h"
 #include "support/table_edition.h"
@@ -358,6 +360,58 @@ TEST(Balance, AmountsAreShownToFourSignificantFigures) {
     formatAmount(value, out, sizeof out);
     EXPECT_STREQ(out, text) << value;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The page's texts on `row`, by column.
+std::map<int, std::string> textsOn(const PlacedText* texts, int count, int row) {
+  std::map<int, std::string> on;
+  for (int i = 0; i < count; ++i)
+    if (texts[i].row == row) on[texts[i].column] = texts[i].text;
+  return on;
+}
+
+PlacedText balancePage[MaxBalanceTexts];
+
+TEST(BalancePage, ASpeciesARowAndTwoColumnsPastThirteen) {
+  ShownTableEdition table(TableEdition::Classic);
+  Equation& e = balancedEquation;
+  ASSERT_TRUE(readEquation("H2 + O2 = H2O", e));
+  Balance b = balanceEquation(e);
+  int n = composeBalancePage(e, &b, nullptr, nullptr, balancePage);
+  EXPECT_EQ(textsOn(balancePage, n, BalanceResultRow + 1), (std::map<int, std::string>{{1, "2 H2 + O2 → 2 H2O"}}));
+  EXPECT_EQ(textsOn(balancePage, n, BalanceTableRow + 3), (std::map<int, std::string>{{1, "H2O"}, {25, "18.0152"}}));
+
+  // Fifteen species, balanced as written: two columns of the table.
+  ASSERT_TRUE(readEquation("H2 + H2 + O2 + Na + Na + Cl2 + C + O2 + Fe + S = H2O + H2O + NaCl + NaCl + CO2 + FeS", e));
+  b = balanceEquation(e);
+  ASSERT_TRUE(b.balancedAsWritten);
+  n = composeBalancePage(e, &b, nullptr, nullptr, balancePage);
+  EXPECT_EQ(textsOn(balancePage, n, BalanceResultRow), (std::map<int, std::string>{{1, "Balanced as written:"}}));
+  EXPECT_EQ(textsOn(balancePage, n, BalanceTableRow),
+            (std::map<int, std::string>{{1, "Species"}, {16, "g/mol"}, {41, "Species"}, {56, "g/mol"}}));
+  EXPECT_EQ(textsOn(balancePage, n, BalanceTableRow + 1),
+            (std::map<int, std::string>{{1, "H2"}, {15, "2.0158"}, {41, "NaCl"}, {55, "58.443"}}));
+  EXPECT_EQ(textsOn(balancePage, n, BalanceTableRow + 3),
+            (std::map<int, std::string>{{1, "O2"}, {14, "31.9988"}, {41, "FeS"}, {56, "87.91"}}));
+  EXPECT_TRUE(textsOn(balancePage, n, BalanceTableRow + 4).size() == 2);
+}
+
+TEST(BalancePage, AReasonWrapsAtBlanksAndTwoWaysStandOnRowsOfTheirOwn) {
+  Equation& e = balancedEquation;
+  ASSERT_TRUE(readEquation("H2 + O2 = H2O + H2O2", e));
+  const Balance b = balanceEquation(e);
+  int n = composeBalancePage(e, &b, "unused", nullptr, balancePage);
+  EXPECT_EQ(textsOn(balancePage, n, BalanceResultRow + 1), (std::map<int, std::string>{{15, "2 H2 + O2 → 2 H2O"}}));
+  EXPECT_EQ(textsOn(balancePage, n, BalanceResultRow + 2), (std::map<int, std::string>{{15, "H2 + O2 → H2O2"}}));
+  const std::string why(100, 'x');
+  n = composeBalancePage(e, nullptr, ("a reason of many words " + why).c_str(), nullptr, balancePage);
+  EXPECT_EQ(textsOn(balancePage, n, BalanceResultRow),
+            (std::map<int, std::string>{{1, "Not balanced:"}, {15, "a reason of many words"}}));
+  EXPECT_EQ(textsOn(balancePage, n, BalanceResultRow + 1), (std::map<int, std::string>{{15, std::string(64, 'x')}}));
 }
 
 }  // namespace
