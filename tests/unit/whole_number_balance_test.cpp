@@ -169,6 +169,7 @@ TEST(Balance, WhatCannotBeReadIsRefusedWithItsPlace) {
       {"Nacl = Na + Cl2", "the small letter \"c\" belongs to no symbol", 1},
       {"H2 + O2 = H2O#", "the \"#\" at character 14 belongs to no formula", 14},
       {"Fe0.947O + O2 = Fe2O3", "counts are whole numbers", 4},
+      {"H = 3  37703  37.H", "a second number at character 8", 8},
       // The weigher counts a count of 0 as 1; an equation refuses it.
       {"H2 + O3 = H0O O2", "a count of 0 at character 12", 12},
       {"H2 + O2 = H2O + (OH)00", "a count of 0 at character 21", 21},

@@ -123,6 +123,10 @@ bool Reader::readCoefficient(int& from, int to, Species& s) {
   if (value == 0) return refuse(at, "a coefficient of 0 at character %d", characterAt(at));
   while (from < to && isBlank(text_[from])) ++from;
   if (from == to) return refuse(at, "the coefficient at character %d has no formula after it", characterAt(at));
+  // "2 5H2O" would be written back as a species "5H2O" whose number reads as
+  // its coefficient: one number stands before a species.
+  if (isDigit(text_[from]))
+    return refuse(from, "a second number at character %d: one coefficient stands before a species", characterAt(from));
   s.written = value;
   return true;
 }
