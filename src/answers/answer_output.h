@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+struct AnswerRequest;
+
 // The exit statuses, the same for every answer.
 inline constexpr int AnswerGiven = 0;     // every answer given
 inline constexpr int NothingMatches = 1;  // a value with no answer: no such element, term or unit; a formula refused
@@ -20,6 +22,10 @@ struct AnswerContext {
   int answersGiven = 0;
   bool lastWasBlock = false;
   bool writeFailed = false;  // reported once; no answer is written after it
+  // Every request of the command line, for an answer that reads the options
+  // after its own (--balance its --given); none outside giveAnswers.
+  const AnswerRequest* requests = nullptr;
+  int requestCount = 0;
 };
 
 // Before an answer's first line: a blank line when it or the answer before

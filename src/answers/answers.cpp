@@ -5,6 +5,8 @@
 
 int giveAnswers(std::span<const AnswerRequest> requests, bool json, std::FILE* in, std::FILE* out, std::FILE* err) {
   AnswerContext context = {in, out, err, json};
+  context.requests = requests.data();
+  context.requestCount = static_cast<int>(requests.size());
   bool everyAnswer = true;
   for (const AnswerRequest& request : requests) {
     // Every answer option's row has its function: the table does not

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "answers/answer_balance.h"
 #include "answers/answer_conversion.h"
 #include "answers/answer_element.h"
 #include "answers/answer_formula.h"
@@ -32,6 +33,41 @@ bool withTwoValues(AnswerContext& context, const AnswerRequest& request) {
 bool formulaOrLines(AnswerContext& context, const AnswerRequest& request) {
   const char* formula = request.values[0];
   return std::strcmp(formula, "-") == 0 ? answerFormulaLines(context) : answerFormula(context, formula);
+}
+
+// --balance with the quantities of the --given options right after it; a
+// --given there has been answered with it, and one elsewhere stands alone.
+bool isRequestFor(const AnswerRequest& request, const char* name) {
+  return std::strcmp(request.option->name, name) == 0;
+}
+
+// The place of `request` among the command line's, or -1 outside it.
+int placeOf(const AnswerContext& context, const AnswerRequest& request) {
+  for (int i = 0; i < context.requestCount; ++i)
+    if (&context.requests[i] == &request) return i;
+  return -1;
+}
+
+bool balanceWithGivens(AnswerContext& context, const AnswerRequest& request) {
+  // One past the most, so that too many are refused, not cut short.
+  constexpr int MaxAnswerGivens = MaxGivenQuantities + 1;
+  static const char* givens[MaxAnswerGivens];
+  const int place = placeOf(context, request);
+  int count = 0;
+  while (place >= 0 && place + 1 + count < context.requestCount && count < MaxAnswerGivens &&
+         isRequestFor(context.requests[place + 1 + count], "given")) {
+    givens[count] = context.requests[place + 1 + count].values[0];
+    ++count;
+  }
+  return answerBalance(context, request.values[0], givens, count);
+}
+
+bool givenAlone(AnswerContext& context, const AnswerRequest& request) {
+  for (int i = placeOf(context, request) - 1; i >= 0; --i) {
+    if (isRequestFor(context.requests[i], "balance")) return true;
+    if (!isRequestFor(context.requests[i], "given")) break;
+  }
+  return answerGiven(context, request.values[0]);
 }
 
 using enum OptionRole;
@@ -84,6 +120,21 @@ constexpr LongOptionRow LongOptionTable[] = {
   {"ksp", Kind::Answer, {Compound}, "--ksp COMPOUND", Listed,
    "--ksp COMPOUND\ta compound's solubility product\n",
    "needs a compound's formula, as AgCl", AnswerWith<withOneValue<answerSolubilityProduct>>},
+  // Balancing equations, and the amounts they imply.
+  {"balance", Kind::Answer, {FreeText}, "--balance EQUATION | --balance -", Listed,
+   "--balance EQUATION\tthe equation balanced in whole numbers, with each\n"
+   "species' molar mass: --balance 'Fe + O2 = Fe2O3'\n"
+   "--balance -\tone equation a line from standard input, written\n"
+   "back as equation<TAB>balanced equation\n",
+   "needs an equation, as 'Fe + O2 = Fe2O3', or - to read equations from standard input",
+   AnswerWith<balanceWithGivens>},
+  {"given", Kind::Answer, {FreeText}, "[--given 'QUANTITY UNIT SPECIES']...", Listed,
+   "--given QUANTITY\tafter --balance, the moles and grams of every\n"
+   "species for a quantity of one, as '10 g Fe' (g, mg,\n"
+   "kg, mol, mmol); given for two reactants or more, the\n"
+   "limiting reagent too. Alone, the moles and grams of\n"
+   "its formula\n",
+   "needs a quantity, a unit and a species, as '10 g Fe'", AnswerWith<givenAlone>},
   {"json", Kind::Json, {}, "[--json]", Listed,
    "--json\tthe answers as JSON objects, one a line\n", nullptr, {}},
   {"modern", Kind::Modern, {}, "[--modern|--classic]", Listed,

@@ -5,6 +5,7 @@
 
 #include "app/help_pages.h"
 #include "app/screen_command.h"
+#include "calc/balance/balance_screen.h"
 #include "calc/formula_screen.h"
 #include "calc/unit_converter.h"
 #include "detail/element_detail.h"
@@ -34,6 +35,8 @@ constexpr ScreenEntry Screens[] = {
   {.name = "licence", .keys = "C", .kind = ScreenKind::Pager, .pager = licencePager, .through = "?"},
   {.name = "formula weight", .keys = "f", .help = "Formula Weight Calculator", .kind = ScreenKind::OneShot, .show = showFormulaWeight},
   {.name = "unit converter", .keys = "c", .help = "Conversion between Unit Quantities", .kind = ScreenKind::Menu, .show = showUnitConverter},
+  // The equation balancer: "=" for the equals of an equation, no letter being free.
+  {.name = "balance", .keys = "=", .help = "Balance an Equation, Amounts of Each", .kind = ScreenKind::OneShot, .show = showEquationBalancer, .openWith = openEquationBalancer},
   {.name = "glossary", .keys = "d", .help = "Definitions of Chemistry", .kind = ScreenKind::Menu, .show = showDefinitions, .before = Before::ClearScreen},
   {.name = "groups", .keys = "g", .help = "Groups of Elements by Common Name", .kind = ScreenKind::Menu, .show = showElementGroups, .before = Before::ClearSelection},
   {.name = "attributes of metals", .keys = "a", .help = "Attributes of the Various Metals", .kind = ScreenKind::Pager, .pager = metalAttributesPager},

@@ -175,6 +175,15 @@ struct FormulaSession : TableSession {
   bool onRules() const { return text(1, 0, 24) == "Rules for Formula Input:"; }
 };
 
+// The equation balancer: the equation line, the balanced equation with the
+// table of species, and the quantity line.
+struct BalanceSession : TableSession {
+  explicit BalanceSession(std::string_view openKey = "=") {
+    if (!openKey.empty()) press(openKey);
+  }
+  bool onEquationLine() const { return text(0, 1, 17) == "Equation Balancer" && text(1, 1, 9) == "Equation:"; }
+};
+
 // The unit converter: the domain menu, the quantity, the two unit lists and
 // the result line.
 struct ConverterSession : TableSession {

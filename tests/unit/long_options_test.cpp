@@ -141,6 +141,10 @@ const AnswerCase AnswerCases[] = {
     {"bond", {"C-H"}, ""},
     {"potential", {"Cu(2+)"}, ""},
     {"ksp", {"AgCl"}, ""},
+    // The equation balancer.
+    {"balance", {"Fe + O2 = Fe2O3"}, ""},
+    {"balance", {"-"}, "H2 + O2 = H2O\nFe + O2 = Fe2O3\n"},
+    {"given", {"10 g Fe"}, ""},
 };
 
 TEST(LongOptions, EveryAnswerAnswersAValueThatNamesSomething) {
