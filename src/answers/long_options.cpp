@@ -9,6 +9,7 @@
 #include "answers/answer_conversion.h"
 #include "answers/answer_element.h"
 #include "answers/answer_formula.h"
+#include "answers/answer_plot.h"
 #include "answers/answer_tables.h"
 
 namespace {
@@ -84,6 +85,11 @@ constexpr LongOptionRow LongOptionTable[] = {
   {"ksp", Kind::Answer, {Compound}, "--ksp COMPOUND", Listed,
    "--ksp COMPOUND\ta compound's solubility product\n",
    "needs a compound's formula, as AgCl", AnswerWith<withOneValue<answerSolubilityProduct>>},
+  // A property plotted against atomic number.
+  {"plot", Kind::Answer, {FreeText}, "--plot PROPERTY", Listed,
+   "--plot PROPERTY\ta property against atomic number, as the plot screen\n"
+   "draws it: braille dots in a UTF-8 locale, else *\n",
+   "needs a property, as density or ionisation energy", AnswerWith<withOneValue<answerPlot>>},
   {"json", Kind::Json, {}, "[--json]", Listed,
    "--json\tthe answers as JSON objects, one a line\n", nullptr, {}},
   {"modern", Kind::Modern, {}, "[--modern|--classic]", Listed,

@@ -19,6 +19,7 @@
 #include "table/table_view.h"
 #include "table/toggle_keys.h"
 #include "text/characters.h"
+#include "trends/plot_screen.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ constexpr ScreenEntry Screens[] = {
   {.name = "atomic numbers", .keys = "x", .help = "Number the Periodic Table (toggle)", .kind = ScreenKind::Toggle, .show = flipAtomicNumbers, .after = After::Nothing},
   {.name = "element panel", .keys = "y", .help = "Element Weight on table   (toggle)", .kind = ScreenKind::Toggle, .show = flipExpandedView, .after = After::Nothing},
   {.name = "group labels", .keys = "z", .help = "Group Labels on Table     (toggle)", .kind = ScreenKind::Toggle, .show = flipGroupLabels, .after = After::Nothing},
+  // A property against atomic number, reached by its name only.
+  {.name = "plot", .keys = "", .kind = ScreenKind::OneShot, .show = showPlot, .openWith = showPlotOf},
   {.name = "quit", .keys = "q", .help = "Quit the Program", .kind = ScreenKind::Quit, .after = After::Nothing},
   {.name = nullptr, .keys = "h", .help = "Move LEFT or Use Left Arrow", .kind = ScreenKind::Move, .direction = Direction::Left, .after = After::Nothing},
   {.name = nullptr, .keys = "j", .help = "Move DOWN or Use Down Arrow", .kind = ScreenKind::Move, .direction = Direction::Down, .after = After::Nothing},

@@ -141,6 +141,8 @@ const AnswerCase AnswerCases[] = {
     {"bond", {"C-H"}, ""},
     {"potential", {"Cu(2+)"}, ""},
     {"ksp", {"AgCl"}, ""},
+    // A property plotted against atomic number.
+    {"plot", {"density"}, ""},
 };
 
 TEST(LongOptions, EveryAnswerAnswersAValueThatNamesSomething) {

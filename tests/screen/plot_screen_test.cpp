@@ -1,0 +1,106 @@
+// The plot screen as a person sees it: ":plot" and a property, the dots of
+// the property's plot, the marker walked with the arrows, Tab to the next
+// property, "*" where the locale writes no UTF-8, and the way back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screens.h"
+#include "trends/plot_layout.h"
+#include "trends/plot_series.h"
+
+namespace {
+
+using namespace keys;
+
+// The plot's rows as the screen must show them, cell by cell.
+std::vector<std::string> plotRowsFor(const char* property, PlotGlyphs glyphs) {
+  static PlotSeries series;
+  static PlotLayout layout;
+  fillPlotSeries(findPlotProperty(property), series);
+  layOutPlot(series, glyphs, layout);
+  return std::vector<std::string>(std::begin(layout.rows), std::end(layout.rows));
+}
+
+std::string plotNameOf(const char* property, int z) {
+  static PlotSeries series;
+  fillPlotSeries(findPlotProperty(property), series);
+  char line[PlotScreenColumns + 1];
+  composePlotName(series, z, line, sizeof line);
+  return line;
+}
+
+int plotColumnOf(const char* property, int z) {
+  static PlotSeries series;
+  static PlotLayout layout;
+  fillPlotSeries(findPlotProperty(property), series);
+  layOutPlot(series, PlotGlyphs::Braille, layout);
+  return layout.column[z];
+}
+
+TEST(PlotScreen, ShowsThePropertyWithTheMarkerOnTheSelectedElement) {
+  PlotSession s("ionisation energy");
+  ASSERT_TRUE(s.plotRowsMatch(plotRowsFor("ionisation energy", PlotGlyphs::Braille)));
+  // Hydrogen, selected on the table, is marked and named.
+  EXPECT_EQ(s.trimmedText(PlotNameRow), plotNameOf("ionisation energy", 1));
+  EXPECT_EQ(s.trimmedText(PlotNameRow), "1 H Hydrogen: 13.6 eV");
+  EXPECT_EQ(s.trimmedText(PlotMarkerRow), std::string(PlotLeftColumn, ' ') + "^");
+  EXPECT_EQ(s.trimmedText(23), "<- -> an element   Tab ] [ another property   any other key: back");
+}
+
+TEST(PlotScreen, TheArrowsWalkTheMarkerAndTheWallRingsTheBell) {
+  PlotSession s("ionisation energy");
+  ASSERT_TRUE(s.press(Right));
+  EXPECT_EQ(s.trimmedText(PlotNameRow), "2 He Helium: 24.6 eV");
+  const int column = plotColumnOf("ionisation energy", 2);
+  EXPECT_EQ(s.text(PlotMarkerRow, column, 1), "^") << s.screenDump();
+  // Helium's point is the highest: its cell on the top row, reversed.
+  EXPECT_TRUE(s.cell(PlotTopRow, column).reverse) << s.screenDump();
+  ASSERT_TRUE(s.press(Left));
+  ASSERT_TRUE(s.press(Left));
+  EXPECT_EQ(s.trimmedText(PlotNameRow), "1 H Hydrogen: 13.6 eV");
+  EXPECT_GT(s.bells(), 0);
+  EXPECT_FALSE(s.cell(PlotTopRow, column).reverse);
+}
+
+TEST(PlotScreen, TabAndTheBracketsStepTheProperty) {
+  PlotSession s("ionisation energy");
+  const std::vector<std::string> first = plotRowsFor("ionisation energy", PlotGlyphs::Braille);
+  ASSERT_TRUE(s.press("\t"));
+  const std::string second = plotPropertyName((findPlotProperty("ionisation energy") + 1) % plotPropertyCount());
+  EXPECT_TRUE(s.plotRowsMatch(plotRowsFor(second.c_str(), PlotGlyphs::Braille)));
+  ASSERT_TRUE(s.press("["));
+  EXPECT_TRUE(s.plotRowsMatch(first));
+  ASSERT_TRUE(s.press("]"));
+  EXPECT_TRUE(s.plotRowsMatch(plotRowsFor(second.c_str(), PlotGlyphs::Braille)));
+}
+
+TEST(PlotScreen, WithoutUtf8TheDotsAreAsterisks) {
+  SessionOptions options;
+  options.environment = {{"LC_ALL", "C"}};
+  PlotSession s("density", options);
+  EXPECT_TRUE(s.plotRowsMatch(plotRowsFor("density", PlotGlyphs::Asterisk)));
+  for (int r = PlotTopRow; r < PlotAxisRow; ++r)
+    for (const char c : s.text(r)) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << r;
+}
+
+TEST(PlotScreen, AnyOtherKeyGoesBackToTheTable) {
+  PlotSession s("density");
+  ASSERT_TRUE(s.press("q"));
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+  EXPECT_TRUE(s.cell(4, 6).reverse) << s.screenDump();  // hydrogen still selected
+}
+
+TEST(PlotScreen, APropertyNamedWronglyIsSaidOnTheTable) {
+  TableSession s;
+  ASSERT_TRUE(s.press(":") && s.type("plot dnesity"));
+  const int bells = s.bells();
+  ASSERT_TRUE(s.press(Enter));
+  EXPECT_EQ(s.trimmedText(23), "No property to plot is named \"dnesity\"");
+  EXPECT_GT(s.bells(), bells);
+  ASSERT_TRUE(s.press("l"));
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+  EXPECT_EQ(s.text(5, 30, 6), "Helium");
+}
+
+}  // namespace
