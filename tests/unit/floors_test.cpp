@@ -33,6 +33,7 @@ const Floor Floors[] = {
     {"glossary/", 4}, {"reference/", 4}, {"trends/", 4},                 // screens and their models
     {"table/", 3},                                                        // the table shared by screens
     {"ui/", 2},                                                           // terminal, keys, menu, pager
+    {"trends/", 2},                                                       // properties, steps, states, years
     {"platform/", 1}, {"elements/", 1},                                   // platform pieces, element data
     {"text/", 0},                                                         // character helpers of every parser
 };
