@@ -13,7 +13,7 @@ namespace {
 PlotSeries answeredSeries;
 PlotLayout answeredLayout;
 
-void writePlotRecords(AnswerContext& context, int property) {
+void writePlotRecords(AnswerContext& context, TrendProperty property) {
   for (int z = 1; z <= answeredSeries.count; ++z) {
     JsonWriter json(context.out);
     json.beginObject();
@@ -22,7 +22,7 @@ void writePlotRecords(AnswerContext& context, int property) {
     json.key("symbol");
     json.string(ElementTable[z].symbol);
     json.key("property");
-    json.string(plotPropertyName(property));
+    json.string(trendPropertyInfo(property).jsonName);
     json.key("value");
     if (answeredSeries.has[z] && std::isfinite(answeredSeries.value[z]))
       json.number(answeredSeries.value[z]);
@@ -49,12 +49,13 @@ void writePlotRecords(AnswerContext& context, int property) {
 }  // namespace
 
 bool answerPlot(AnswerContext& context, const char* name) {
-  const int property = findPlotProperty(name);
-  if (property < 0) {
+  const std::optional<TrendProperty> found = findTrendProperty(name);
+  if (!found) {
     reportError(context, "--plot: no property matches \"%s\"; the properties are:", name);
-    for (int i = 0; i < plotPropertyCount(); ++i) std::fprintf(context.err, "  %s\n", plotPropertyName(i));
+    for (const TrendPropertyInfo& info : TrendProperties) std::fprintf(context.err, "  %s\n", info.name);
     return false;
   }
+  const TrendProperty property = *found;
   fillPlotSeries(property, answeredSeries);
   // The records say where the points stand in the braille plot, the finer.
   const PlotGlyphs glyphs = context.json || environmentIsUtf8() ? PlotGlyphs::Braille : PlotGlyphs::Asterisk;

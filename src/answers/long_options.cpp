@@ -89,7 +89,7 @@ constexpr LongOptionRow LongOptionTable[] = {
   {"plot", Kind::Answer, {FreeText}, "--plot PROPERTY", Listed,
    "--plot PROPERTY\ta property against atomic number, as the plot screen\n"
    "draws it: braille dots in a UTF-8 locale, else *\n",
-   "needs a property, as density or ionisation energy", AnswerWith<withOneValue<answerPlot>>},
+   "needs a property, as density or ionization-energy", AnswerWith<withOneValue<answerPlot>>},
   {"json", Kind::Json, {}, "[--json]", Listed,
    "--json\tthe answers as JSON objects, one a line\n", nullptr, {}},
   {"modern", Kind::Modern, {}, "[--modern|--classic]", Listed,

@@ -19,7 +19,7 @@
 #include "table/table_view.h"
 #include "table/toggle_keys.h"
 #include "text/characters.h"
-#include "trends/plot_screen.h"
+#include "plot/plot_screen.h"
 
 namespace {
 

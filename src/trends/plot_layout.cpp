@@ -136,7 +136,14 @@ void layOutNumberAxis(const PlotSeries& series, const PlotLayout& layout, Cells&
 
 }  // namespace
 
-void formatPlotValue(double value, char* out, std::size_t size) { std::snprintf(out, size, "%.3g", value); }
+void formatPlotValue(double value, char* out, std::size_t size) {
+  // A year or a temperature in thousands reads best whole.
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 1000 && magnitude < 1e7)
+    std::snprintf(out, size, "%.0f", value);
+  else
+    std::snprintf(out, size, "%.3g", value);
+}
 
 void layOutPlot(const PlotSeries& series, PlotGlyphs glyphs, PlotLayout& layout) {
   layout.glyphs = glyphs;
@@ -194,15 +201,4 @@ void layOutPlot(const PlotSeries& series, PlotGlyphs glyphs, PlotLayout& layout)
   layOutValueAxis(series, layout, cells);
   layOutNumberAxis(series, layout, cells);
   for (int r = 0; r < PlotLines; ++r) writeRow(cells[r], layout.rows[r]);
-}
-
-void composePlotName(const PlotSeries& series, int z, char* out, std::size_t size) {
-  const ElementRecord& e = ElementTable[z];
-  if (!series.has[z] || !std::isfinite(series.value[z])) {
-    std::snprintf(out, size, "%d %s %s: N.A.", z, e.symbol, e.name);
-    return;
-  }
-  char value[16];
-  formatPlotValue(series.value[z], value, sizeof value);
-  std::snprintf(out, size, "%d %s %s: %s%s%s", z, e.symbol, e.name, value, series.unit[0] ? " " : "", series.unit);
 }

@@ -16,7 +16,7 @@ struct PlotSeries {
   bool has[ModernElementCount + 1];
   double value[ModernElementCount + 1];
   bool logScale;
-  const char* label;  // "first ionisation energy"
+  const char* label;  // "first ionization energy"
   const char* unit;   // "eV", or "" for none
 };
 
@@ -65,10 +65,7 @@ struct PlotLayout {
 
 void layOutPlot(const PlotSeries& series, PlotGlyphs glyphs, PlotLayout& layout);
 
-// A value as the axis and the name line print it: three significant
-// figures, no more than 8 characters ("24.6", "0.0899", "1.93e+04").
+// A value as the value axis prints it, in no more than 8 characters: whole
+// from 1000 to below ten million ("1669", "-3422"), else three
+// significant figures ("24.6", "0.0899", "1e-06").
 void formatPlotValue(double value, char* out, std::size_t size);
-
-// The name line of element `z`: "26 Fe Iron: 7.87 eV", or "N.A." for no
-// value; `out` holds at least PlotScreenColumns + 1 bytes.
-void composePlotName(const PlotSeries& series, int z, char* out, std::size_t size);

@@ -1,50 +1,31 @@
 #include "trends/plot_series.h"
 
-#include "detail/element_page.h"
-#include "text/characters.h"
+#include <cstdio>
 
-namespace {
+#include "trends/discovery_years.h"
 
-struct PlotProperty {
-  const char* name;
-  const char* label;
-  const char* unit;
-  ElementProperty key;
-  bool logScale;
-};
-
-constexpr PlotProperty PlotProperties[] = {
-    {"ionisation energy", "first ionisation energy", "eV", ElementProperty::IonizationEnergy, false},
-    {"covalent radius", "covalent radius", "angstrom", ElementProperty::CovalentRadius, false},
-    {"density", "density", "g/cm3", ElementProperty::Density, false},
-    {"melting point", "melting point", "C", ElementProperty::MeltingPoint, false},
-    {"boiling point", "boiling point", "C", ElementProperty::BoilingPoint, false},
-    {"specific heat", "specific heat", "cal/g K", ElementProperty::SpecificHeat, false},
-    {"atomic weight", "atomic weight", "u", ElementProperty::AtomicWeight, false},
-    {"abundance", "crustal abundance", "%", ElementProperty::NaturalAbundance, true},
-};
-
-}  // namespace
-
-int plotPropertyCount() { return static_cast<int>(std::size(PlotProperties)); }
-
-const char* plotPropertyName(int index) { return PlotProperties[index].name; }
-
-int findPlotProperty(std::string_view typed) {
-  for (int i = 0; i < plotPropertyCount(); ++i)
-    if (sameIgnoringCase(typed, PlotProperties[i].name)) return i;
-  return -1;
+void fillPlotSeries(TrendProperty property, PlotSeries& series) {
+  const TrendPropertyInfo& info = trendPropertyInfo(property);
+  series.count = elementsOnTable();
+  series.label = info.label;
+  series.unit = info.unit;
+  series.logScale = info.logScale;
+  for (int z = 1; z <= ModernElementCount; ++z) {
+    const std::optional<double> value = z <= series.count ? trendValue(ElementTable[z], property) : std::nullopt;
+    series.has[z] = value.has_value() && !(property == TrendProperty::DiscoveryYear && *value <= Antiquity);
+    series.value[z] = value.value_or(0);
+  }
 }
 
-void fillPlotSeries(int index, PlotSeries& series) {
-  const PlotProperty& p = PlotProperties[index];
-  series.count = elementsOnTable();
-  series.label = p.label;
-  series.unit = p.unit;
-  series.logScale = p.logScale;
-  for (int z = 1; z <= ModernElementCount; ++z) {
-    const PropertyValue v = elementPropertyValue(ElementTable[z], p.key);
-    series.has[z] = z <= series.count && (v.kind == ValueKind::Number || v.kind == ValueKind::Integer);
-    series.value[z] = v.number;
+void composePlotName(TrendProperty property, int z, char* out, std::size_t size) {
+  const ElementRecord& e = ElementTable[z];
+  const std::optional<double> value = trendValue(e, property);
+  if (!value) {
+    std::snprintf(out, size, "%d %s %s: N.A.", z, e.symbol, e.name);
+    return;
   }
+  char figure[32];
+  formatTrendValue(property, *value, figure, sizeof figure);
+  const char* unit = trendPropertyInfo(property).unit;
+  std::snprintf(out, size, "%d %s %s: %s%s%s", z, e.symbol, e.name, figure, unit[0] ? " " : "", unit);
 }

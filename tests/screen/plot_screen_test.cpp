@@ -14,72 +14,65 @@ namespace {
 using namespace keys;
 
 // The plot's rows as the screen must show them, cell by cell.
-std::vector<std::string> plotRowsFor(const char* property, PlotGlyphs glyphs) {
+std::vector<std::string> plotRowsFor(TrendProperty property, PlotGlyphs glyphs) {
   static PlotSeries series;
   static PlotLayout layout;
-  fillPlotSeries(findPlotProperty(property), series);
+  fillPlotSeries(property, series);
   layOutPlot(series, glyphs, layout);
   return std::vector<std::string>(std::begin(layout.rows), std::end(layout.rows));
 }
 
-std::string plotNameOf(const char* property, int z) {
-  static PlotSeries series;
-  fillPlotSeries(findPlotProperty(property), series);
-  char line[PlotScreenColumns + 1];
-  composePlotName(series, z, line, sizeof line);
-  return line;
-}
-
-int plotColumnOf(const char* property, int z) {
+int plotColumnOf(TrendProperty property, int z) {
   static PlotSeries series;
   static PlotLayout layout;
-  fillPlotSeries(findPlotProperty(property), series);
+  fillPlotSeries(property, series);
   layOutPlot(series, PlotGlyphs::Braille, layout);
   return layout.column[z];
 }
 
+constexpr TrendProperty Ionization = TrendProperty::IonizationEnergy;
+
 TEST(PlotScreen, ShowsThePropertyWithTheMarkerOnTheSelectedElement) {
-  PlotSession s("ionisation energy");
-  ASSERT_TRUE(s.plotRowsMatch(plotRowsFor("ionisation energy", PlotGlyphs::Braille)));
+  PlotSession s("ionization energy");
+  ASSERT_TRUE(s.plotRowsMatch(plotRowsFor(Ionization, PlotGlyphs::Braille)));
   // Hydrogen, selected on the table, is marked and named.
-  EXPECT_EQ(s.trimmedText(PlotNameRow), plotNameOf("ionisation energy", 1));
-  EXPECT_EQ(s.trimmedText(PlotNameRow), "1 H Hydrogen: 13.6 eV");
+  EXPECT_EQ(s.trimmedText(PlotNameRow), "1 H Hydrogen: 13.595 eV");
   EXPECT_EQ(s.trimmedText(PlotMarkerRow), std::string(PlotLeftColumn, ' ') + "^");
   EXPECT_EQ(s.trimmedText(23), "<- -> an element   Tab ] [ another property   any other key: back");
 }
 
 TEST(PlotScreen, TheArrowsWalkTheMarkerAndTheWallRingsTheBell) {
-  PlotSession s("ionisation energy");
+  PlotSession s("ionization energy");
   ASSERT_TRUE(s.press(Right));
-  EXPECT_EQ(s.trimmedText(PlotNameRow), "2 He Helium: 24.6 eV");
-  const int column = plotColumnOf("ionisation energy", 2);
+  EXPECT_EQ(s.trimmedText(PlotNameRow), "2 He Helium: 24.5874 eV");
+  const int column = plotColumnOf(Ionization, 2);
   EXPECT_EQ(s.text(PlotMarkerRow, column, 1), "^") << s.screenDump();
   // Helium's point is the highest: its cell on the top row, reversed.
   EXPECT_TRUE(s.cell(PlotTopRow, column).reverse) << s.screenDump();
   ASSERT_TRUE(s.press(Left));
   ASSERT_TRUE(s.press(Left));
-  EXPECT_EQ(s.trimmedText(PlotNameRow), "1 H Hydrogen: 13.6 eV");
+  EXPECT_EQ(s.trimmedText(PlotNameRow), "1 H Hydrogen: 13.595 eV");
   EXPECT_GT(s.bells(), 0);
   EXPECT_FALSE(s.cell(PlotTopRow, column).reverse);
 }
 
 TEST(PlotScreen, TabAndTheBracketsStepTheProperty) {
-  PlotSession s("ionisation energy");
-  const std::vector<std::string> first = plotRowsFor("ionisation energy", PlotGlyphs::Braille);
+  PlotSession s("ionization energy");
+  const std::vector<std::string> first = plotRowsFor(Ionization, PlotGlyphs::Braille);
   ASSERT_TRUE(s.press("\t"));
-  const std::string second = plotPropertyName((findPlotProperty("ionisation energy") + 1) % plotPropertyCount());
-  EXPECT_TRUE(s.plotRowsMatch(plotRowsFor(second.c_str(), PlotGlyphs::Braille)));
+  const TrendProperty second = nextTrendProperty(Ionization);
+  EXPECT_TRUE(s.plotRowsMatch(plotRowsFor(second, PlotGlyphs::Braille)));
   ASSERT_TRUE(s.press("["));
   EXPECT_TRUE(s.plotRowsMatch(first));
   ASSERT_TRUE(s.press("]"));
-  EXPECT_TRUE(s.plotRowsMatch(plotRowsFor(second.c_str(), PlotGlyphs::Braille)));
+  EXPECT_TRUE(s.plotRowsMatch(plotRowsFor(second, PlotGlyphs::Braille)));
 }
 
 TEST(PlotScreen, WithoutUtf8TheDotsAreAsterisks) {
   SessionOptions options;
   options.environment = {{"LC_ALL", "C"}};
   PlotSession s("density", options);
-  EXPECT_TRUE(s.plotRowsMatch(plotRowsFor("density", PlotGlyphs::Asterisk)));
+  EXPECT_TRUE(s.plotRowsMatch(plotRowsFor(TrendProperty::Density, PlotGlyphs::Asterisk)));
   for (int r = PlotTopRow; r < PlotAxisRow; ++r)
     for (const char c : s.text(r)) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << r;
 }

@@ -142,7 +142,7 @@ const AnswerCase AnswerCases[] = {
     {"potential", {"Cu(2+)"}, ""},
     {"ksp", {"AgCl"}, ""},
     // A property plotted against atomic number.
-    {"plot", {"density"}, ""},
+    {"plot", {"ionization-energy"}, ""},
 };
 
 TEST(LongOptions, EveryAnswerAnswersAValueThatNamesSomething) {

@@ -9,25 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "detail/element_page.h"
 #include "elements/element_record.h"
 #include "platform/character_set.h"
 #include "support/table_edition.h"
 #include "trends/plot_layout.h"
+#include "trends/plot_series.h"
 
 namespace {
 
-// The ionisation energies as the detail page reads them from the records.
-PlotSeries plotIonisationSeries(int count) {
+// The first ionization energies as the plot shows them.
+PlotSeries plotIonisationSeries() {
   PlotSeries series{};
-  series.count = count;
-  series.label = "first ionisation energy";
-  series.unit = "eV";
-  for (int z = 1; z <= count; ++z) {
-    const PropertyValue v = elementPropertyValue(ElementTable[z], ElementProperty::IonizationEnergy);
-    series.has[z] = v.kind == ValueKind::Number || v.kind == ValueKind::Integer;
-    series.value[z] = v.number;
-  }
+  fillPlotSeries(TrendProperty::IonizationEnergy, series);
   return series;
 }
 
@@ -70,7 +63,7 @@ TEST(PlotLayout, IonisationEnergyPeaksAtHeliumAndSinksAtTheAlkaliMetals) {
   for (const TableEdition edition : BothEditions)
     for (const PlotGlyphs glyphs : BothGlyphs) {
       ShownTableEdition shown(edition);
-      const PlotSeries series = plotIonisationSeries(elementsOnTable());
+      const PlotSeries series = plotIonisationSeries();
       layOutPlot(series, glyphs, plotLaidOut);
       SCOPED_TRACE(elementsOnTable());
       SCOPED_TRACE(glyphs == PlotGlyphs::Braille ? "braille" : "asterisk");
@@ -99,7 +92,7 @@ TEST(PlotLayout, EveryRowFitsTheScreenAndAsterisksWriteAsciiOnly) {
   for (const TableEdition edition : BothEditions)
     for (const PlotGlyphs glyphs : BothGlyphs) {
       ShownTableEdition shown(edition);
-      layOutPlot(plotIonisationSeries(elementsOnTable()), glyphs, plotLaidOut);
+      layOutPlot(plotIonisationSeries(), glyphs, plotLaidOut);
       for (int r = 0; r < PlotLines; ++r) {
         SCOPED_TRACE(plotLaidOut.rows[r]);
         EXPECT_LE(plotCellsOf(plotLaidOut.rows[r]).size(), std::size_t{PlotScreenColumns});
@@ -143,7 +136,7 @@ std::vector<std::vector<bool>> plotDotsShown(const PlotLayout& layout) {
 TEST(PlotLayout, TheDotsWrittenAreThePointsAndTheLinesBetweenNeighbours) {
   for (const PlotGlyphs glyphs : BothGlyphs) {
     SCOPED_TRACE(glyphs == PlotGlyphs::Braille ? "braille" : "asterisk");
-    const PlotSeries series = plotIonisationSeries(elementsOnTable());
+    const PlotSeries series = plotIonisationSeries();
     layOutPlot(series, glyphs, plotLaidOut);
     const int across = glyphs == PlotGlyphs::Braille ? 2 : 1;
     const int down = glyphs == PlotGlyphs::Braille ? 4 : 1;
@@ -181,9 +174,9 @@ TEST(PlotLayout, TheDotsWrittenAreThePointsAndTheLinesBetweenNeighbours) {
 TEST(PlotLayout, TheAxesNameTheRangeUnitAndNobleGases) {
   for (const TableEdition edition : BothEditions) {
     ShownTableEdition shown(edition);
-    const PlotSeries series = plotIonisationSeries(elementsOnTable());
+    const PlotSeries series = plotIonisationSeries();
     layOutPlot(series, PlotGlyphs::Asterisk, plotLaidOut);
-    EXPECT_STREQ(plotLaidOut.rows[PlotTitleRow], "first ionisation energy (eV) against atomic number");
+    EXPECT_STREQ(plotLaidOut.rows[PlotTitleRow], "first ionization energy (eV) against atomic number");
     EXPECT_DOUBLE_EQ(plotLaidOut.greatest, 24.5874);
     EXPECT_DOUBLE_EQ(plotLaidOut.least, 3.8939);  // caesium
     EXPECT_EQ(std::string(plotLaidOut.rows[PlotTopRow]).substr(0, 10), "    24.6 +");
@@ -233,14 +226,35 @@ TEST(PlotLayout, NoValueLeavesTheAxesWithoutRange) {
 }
 
 TEST(PlotLayout, TheNameLineGivesTheValueWithItsUnit) {
-  const PlotSeries series = plotIonisationSeries(ElementCount);
+  struct Case {
+    TrendProperty property;
+    int z;
+    const char* line;
+  };
+  const Case cases[] = {
+      {TrendProperty::IonizationEnergy, 26, "26 Fe Iron: 7.87 eV"},
+      {TrendProperty::IonizationEnergy, 2, "2 He Helium: 24.5874 eV"},
+      {TrendProperty::IonizationEnergy, 104, "104 Rf Rutherfordium: N.A."},
+      {TrendProperty::Electronegativity, 9, "9 F Fluorine: 3.98"},
+      {TrendProperty::DiscoveryYear, 6, "6 C Carbon: antiquity"},
+  };
   char line[PlotScreenColumns + 1];
-  composePlotName(series, 26, line, sizeof line);
-  EXPECT_STREQ(line, "26 Fe Iron: 7.87 eV");
-  composePlotName(series, 2, line, sizeof line);
-  EXPECT_STREQ(line, "2 He Helium: 24.6 eV");
-  composePlotName(series, 104, line, sizeof line);
-  EXPECT_STREQ(line, "104 Rf Rutherfordium: N.A.");
+  for (const Case& c : cases) {
+    composePlotName(c.property, c.z, line, sizeof line);
+    EXPECT_STREQ(line, c.line);
+  }
+}
+
+// An element known since antiquity has no year to stand at; the dated
+// discoveries span the axis.
+TEST(PlotLayout, TheYearsOfDiscoveryLeaveAntiquityOff) {
+  PlotSeries series{};
+  fillPlotSeries(TrendProperty::DiscoveryYear, series);
+  layOutPlot(series, PlotGlyphs::Braille, plotLaidOut);
+  EXPECT_EQ(plotLaidOut.row[6], -1);   // carbon
+  EXPECT_GE(plotLaidOut.row[1], 0);    // hydrogen, 1766
+  EXPECT_GT(plotLaidOut.least, 1600);  // phosphorus, 1669
+  EXPECT_EQ(std::string(plotLaidOut.rows[PlotAxisRow - 1]).substr(0, 10), "    1669 +");
 }
 
 TEST(CharacterSet, LocaleNamesOfUtf8) {

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-// The first property's plot, with the marker on the table's selected
-// element.
+// The first ionization energies' plot, with the marker on the table's
+// selected element.
 void showPlot();
 // The plot of the property `typed` names; a name that names none is said on
 // the bottom row of the table, with the bell.

@@ -9,7 +9,7 @@
 // property's values and the element records. Starts on the table's
 // selected element and leaves the table's cursor where it was; the main
 // loop redraws the table.
-#include "trends/plot_screen.h"
+#include "plot/plot_screen.h"
 
 #include <curses.h>
 
@@ -33,13 +33,13 @@ constexpr int Tab = 9;
 PlotSeries shownSeries;
 PlotLayout shownLayout;
 
-void drawPlotScreen(int chosen) {
+void drawPlotScreen(TrendProperty property, int chosen) {
   werase(stdscr);
   for (int r = 0; r < PlotLines; ++r) drawText(r, 0, shownLayout.rows[r]);
   const int column = shownLayout.column[chosen];
   drawText(PlotMarkerRow, column, "^");
   char name[PlotScreenColumns + 1];
-  composePlotName(shownSeries, chosen, name, sizeof name);
+  composePlotName(property, chosen, name, sizeof name);
   drawText(PlotNameRow, 0, name);
   drawText(KeysRow, 0, KeysLine);
   // The chosen element's point in reverse video, where it has one.
@@ -47,7 +47,7 @@ void drawPlotScreen(int chosen) {
   wrefresh(stdscr);
 }
 
-void runPlot(int property) {
+void runPlot(TrendProperty property) {
   const PlotGlyphs glyphs = environmentIsUtf8() ? PlotGlyphs::Braille : PlotGlyphs::Asterisk;
   int chosen = selectedElement();
   for (;;) {
@@ -56,7 +56,7 @@ void runPlot(int property) {
     wclear(stdscr);
     bool sameProperty = true;
     while (sameProperty) {
-      drawPlotScreen(chosen);
+      drawPlotScreen(property, chosen);
       const KeyEvent key = readKey();
       const Direction d = directionOf(key);
       if (d == Direction::Left || d == Direction::Right) {
@@ -66,10 +66,10 @@ void runPlot(int property) {
         else
           chosen = next;
       } else if (key.is(Tab) || key.is(']')) {
-        property = (property + 1) % plotPropertyCount();
+        property = nextTrendProperty(property);
         sameProperty = false;
       } else if (key.is('[')) {
-        property = (property + plotPropertyCount() - 1) % plotPropertyCount();
+        property = previousTrendProperty(property);
         sameProperty = false;
       } else {
         return;
@@ -80,12 +80,11 @@ void runPlot(int property) {
 
 }  // namespace
 
-void showPlot() { runPlot(0); }
+void showPlot() { runPlot(TrendProperty::IonizationEnergy); }
 
 void showPlotOf(std::string_view typed) {
-  const int property = findPlotProperty(typed);
-  if (property >= 0) {
-    runPlot(property);
+  if (const std::optional<TrendProperty> property = findTrendProperty(typed)) {
+    runPlot(*property);
     return;
   }
   ringBell();
