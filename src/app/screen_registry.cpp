@@ -12,6 +12,7 @@
 #include "glossary/definitions_screen.h"
 #include "help/help_screen.h"
 #include "help/licence_viewer.h"
+#include "plot/plot_screen.h"
 #include "reference/reference_screens.h"
 #include "table/cursor.h"
 #include "table/element_prompt.h"
@@ -19,7 +20,6 @@
 #include "table/table_view.h"
 #include "table/toggle_keys.h"
 #include "text/characters.h"
-#include "plot/plot_screen.h"
 
 namespace {
 
