@@ -260,12 +260,14 @@ format-check: deps-format ## fails when a C++ file strays from .clang-format
 	if [ $$status -ne 0 ]; then printf '%s\n' "$$out" | head -n 20; exit 1; fi
 
 # Start-up, keys and memory beside a bare C ncurses program, then the
-# formula weigher. Counts instructions too where valgrind is installed.
-bench: deps deps-test $(BUILD_DIR)/Makefile ## start-up, keys and memory beside bare ncurses; the formula weigher
+# formula weigher, then the plot. Counts instructions too where valgrind is
+# installed.
+bench: deps deps-test $(BUILD_DIR)/Makefile ## start-up, keys and memory beside bare ncurses; the formula weigher; the plot
 	$(call configure-build,ON)
-	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench -j $(JOBS) $(BUILD_QUIET)
+	@$(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench plot_bench -j $(JOBS) $(BUILD_QUIET)
 	./$(BUILD_DIR)/bench/quillane_bench
 	./$(BUILD_DIR)/bench/formula_bench
+	./$(BUILD_DIR)/bench/plot_bench
 
 # Where `make install` puts the program, its manual page, its documents and
 # the sound clips the build generated; DESTDIR stages it for a package.
