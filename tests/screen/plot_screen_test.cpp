@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "run_program.h"
 #include "screens.h"
 #include "trends/plot_layout.h"
 #include "trends/plot_series.h"
@@ -94,6 +95,33 @@ TEST(PlotScreen, APropertyNamedWronglyIsSaidOnTheTable) {
   ASSERT_TRUE(s.press("l"));
   EXPECT_TRUE(s.onTable()) << s.screenDump();
   EXPECT_EQ(s.text(5, 30, 6), "Helium");
+}
+
+// The plot on the screen and the one --plot writes through a pipe are the
+// same rows, in both locales and on both tables.
+TEST(PlotScreen, TheAnswerOnTheCommandLineIsThePlotOnTheScreen) {
+  struct Case {
+    const char* locale;
+    const char* property;
+    bool modern;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", "abundance", false},
+      {"C", "melting point", false},
+      {"C.UTF-8", "discovery", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.property);
+    std::vector<std::string> args = {"--plot", c.property};
+    if (c.modern) args.insert(args.begin(), "--modern");
+    const ProgramRun run = runProgram(QUILLANE_BINARY, args, "", {{"TERM", "dumb"}, {"LC_ALL", c.locale}});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    SessionOptions options;
+    options.environment = {{"LC_ALL", c.locale}};
+    if (c.modern) options.args = {"--modern"};
+    PlotSession s(c.property, options);
+    EXPECT_TRUE(s.plotRowsMatch(linesOf(run.output)));
+  }
 }
 
 }  // namespace
