@@ -1,5 +1,7 @@
 #include "platform/character_set.h"
 
+#include <langinfo.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -30,3 +32,5 @@ bool environmentIsUtf8() {
   }
   return false;
 }
+
+bool localeInForceIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }

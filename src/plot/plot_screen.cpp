@@ -48,7 +48,7 @@ void drawPlotScreen(TrendProperty property, int chosen) {
 }
 
 void runPlot(TrendProperty property) {
-  const PlotGlyphs glyphs = environmentIsUtf8() ? PlotGlyphs::Braille : PlotGlyphs::Asterisk;
+  const PlotGlyphs glyphs = localeInForceIsUtf8() ? PlotGlyphs::Braille : PlotGlyphs::Asterisk;
   int chosen = selectedElement();
   for (;;) {
     fillPlotSeries(property, shownSeries);

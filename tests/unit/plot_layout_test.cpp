@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -277,6 +278,18 @@ TEST(CharacterSet, LocaleNamesOfUtf8) {
       {nullptr, false},
   };
   for (const Case& c : cases) EXPECT_EQ(localeNameIsUtf8(c.name), c.utf8) << (c.name ? c.name : "null");
+}
+
+// The locale in force, as main sets it from the environment: C writes no
+// UTF-8, C.UTF-8 (where installed) does.
+TEST(CharacterSet, TheLocaleInForce) {
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  EXPECT_FALSE(localeInForceIsUtf8());
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
+    EXPECT_TRUE(localeInForceIsUtf8());
+  }
+  std::setlocale(LC_CTYPE, before.c_str());
 }
 
 }  // namespace
