@@ -10,6 +10,7 @@
 #include "answers/answer_element.h"
 #include "answers/answer_formula.h"
 #include "answers/answer_tables.h"
+#include "answers/answer_trends.h"
 
 namespace {
 
@@ -84,6 +85,18 @@ constexpr LongOptionRow LongOptionTable[] = {
   {"ksp", Kind::Answer, {Compound}, "--ksp COMPOUND", Listed,
    "--ksp COMPOUND\ta compound's solubility product\n",
    "needs a compound's formula, as AgCl", AnswerWith<withOneValue<answerSolubilityProduct>>},
+  // The trends: the figures of the maps of the table.
+  {"trend", Kind::Answer, {Property}, "--trend PROPERTY", Listed,
+   "--trend PROPERTY\tevery element's value of a property, as the map of\n"
+   "the table shows it: electronegativity, density, ...\n",
+   "needs a property, as electronegativity or density", AnswerWith<withOneValue<answerTrend>>},
+  {"states", Kind::Answer, {FreeText}, "--states TEMPERATURE", Listed,
+   "--states TEMPERATURE\tevery element's state (solid, liquid, gas) at a\n"
+   "temperature: 25C, 298.15K, 77F\n",
+   "needs a temperature, as 25C, 298.15K or 77F", AnswerWith<withOneValue<answerStates>>},
+  {"known-by", Kind::Answer, {Number}, "--known-by YEAR", Listed,
+   "--known-by YEAR\tthe elements known by the end of a year\n",
+   "needs a year, as 1869", AnswerWith<withOneValue<answerKnownBy>>},
   {"json", Kind::Json, {}, "[--json]", Listed,
    "--json\tthe answers as JSON objects, one a line\n", nullptr, {}},
   {"modern", Kind::Modern, {}, "[--modern|--classic]", Listed,
