@@ -1,6 +1,5 @@
 #include "answers/answer_plot.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "answers/answer_json.h"
@@ -13,37 +12,45 @@ namespace {
 PlotSeries answeredSeries;
 PlotLayout answeredLayout;
 
-void writePlotRecords(AnswerContext& context, TrendProperty property) {
+// One object, as --trend writes its property: the property's names, unit
+// and scale, the range of the value axis, and an element a record with its
+// value and the place of its point on the 80x24 plot, from 0 at the top
+// left (its row null where it has no point).
+void writePlotObject(AnswerContext& context, TrendProperty property) {
+  const TrendPropertyInfo& info = trendPropertyInfo(property);
+  JsonWriter json(context.out);
+  json.beginObject();
+  json.key("property");
+  json.string(info.name);
+  json.key("label");
+  json.string(info.label);
+  json.key("unit");
+  json.string(info.unit);
+  json.key("log_scale");
+  json.boolean(info.logScale);
+  json.key("least");
+  answeredLayout.hasRange ? json.number(answeredLayout.least) : json.null();
+  json.key("greatest");
+  answeredLayout.hasRange ? json.number(answeredLayout.greatest) : json.null();
+  json.key("elements");
+  json.beginArray();
   for (int z = 1; z <= answeredSeries.count; ++z) {
-    JsonWriter json(context.out);
     json.beginObject();
     json.key("atomic_number");
     json.integer(z);
     json.key("symbol");
     json.string(ElementTable[z].symbol);
-    json.key("property");
-    json.string(trendPropertyInfo(property).jsonName);
     json.key("value");
-    if (answeredSeries.has[z] && std::isfinite(answeredSeries.value[z]))
-      json.number(answeredSeries.value[z]);
-    else
-      json.null();
-    json.key("unit");
-    json.string(answeredSeries.unit);
-    json.key("log_scale");
-    json.boolean(answeredSeries.logScale);
-    // Where its point stands on the 80x24 plot, from 0 at the top left; null
-    // for an element without one.
+    answeredSeries.has[z] ? json.number(answeredSeries.value[z]) : json.null();
     json.key("column");
     json.integer(answeredLayout.column[z]);
     json.key("row");
-    if (answeredLayout.row[z] >= 0)
-      json.integer(answeredLayout.row[z]);
-    else
-      json.null();
+    answeredLayout.row[z] >= 0 ? json.integer(answeredLayout.row[z]) : json.null();
     json.endObject();
-    std::fputc('\n', context.out);
   }
+  json.endArray();
+  json.endObject();
+  std::fputc('\n', context.out);
 }
 
 }  // namespace
@@ -61,7 +68,7 @@ bool answerPlot(AnswerContext& context, const char* name) {
   const PlotGlyphs glyphs = context.json || environmentIsUtf8() ? PlotGlyphs::Braille : PlotGlyphs::Asterisk;
   layOutPlot(answeredSeries, glyphs, answeredLayout);
   if (context.json) {
-    writePlotRecords(context, property);
+    writePlotObject(context, property);
     return true;
   }
   beginAnswer(context, true);

@@ -11,6 +11,7 @@
 #include "answers/answer_formula.h"
 #include "answers/answer_plot.h"
 #include "answers/answer_tables.h"
+#include "answers/answer_trends.h"
 
 namespace {
 
@@ -85,8 +86,20 @@ constexpr LongOptionRow LongOptionTable[] = {
   {"ksp", Kind::Answer, {Compound}, "--ksp COMPOUND", Listed,
    "--ksp COMPOUND\ta compound's solubility product\n",
    "needs a compound's formula, as AgCl", AnswerWith<withOneValue<answerSolubilityProduct>>},
+  // The trends: the figures of the maps of the table.
+  {"trend", Kind::Answer, {Property}, "--trend PROPERTY", Listed,
+   "--trend PROPERTY\tevery element's value of a property, as the map of\n"
+   "the table shows it: electronegativity, density, ...\n",
+   "needs a property, as electronegativity or density", AnswerWith<withOneValue<answerTrend>>},
+  {"states", Kind::Answer, {FreeText}, "--states TEMPERATURE", Listed,
+   "--states TEMPERATURE\tevery element's state (solid, liquid, gas) at a\n"
+   "temperature: 25C, 298.15K, 77F\n",
+   "needs a temperature, as 25C, 298.15K or 77F", AnswerWith<withOneValue<answerStates>>},
+  {"known-by", Kind::Answer, {Number}, "--known-by YEAR", Listed,
+   "--known-by YEAR\tthe elements known by the end of a year\n",
+   "needs a year, as 1869", AnswerWith<withOneValue<answerKnownBy>>},
   // A property plotted against atomic number.
-  {"plot", Kind::Answer, {FreeText}, "--plot PROPERTY", Listed,
+  {"plot", Kind::Answer, {Property}, "--plot PROPERTY", Listed,
    "--plot PROPERTY\ta property against atomic number, as the plot screen\n"
    "draws it: braille dots in a UTF-8 locale, else *\n",
    "needs a property, as density or ionization-energy", AnswerWith<withOneValue<answerPlot>>},

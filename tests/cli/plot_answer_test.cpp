@@ -63,27 +63,33 @@ TEST(PlotAnswer, JsonGivesARecordAnElementFollowingTheTable) {
     const ProgramRun run = plotRun(args, "C");
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<std::string> lines = linesOf(run.output);
-    ASSERT_EQ(lines.size(), modern ? 118u : 109u);
+    ASSERT_EQ(lines.size(), 1u);  // one object an answer
+    std::string error;
+    const auto answer = JsonParser::parse(lines[0], &error);
+    ASSERT_TRUE(answer) << error << "\n" << lines[0];
+    const JsonValue& a = *answer;
+    EXPECT_EQ(a["property"].text, "ionization-energy");
+    EXPECT_EQ(a["label"].text, "first ionization energy");
+    EXPECT_EQ(a["unit"].text, "eV");
+    EXPECT_EQ(a["log_scale"].kind, JsonValue::Kind::Bool);
+    EXPECT_EQ(a["greatest"].number, 24.5874);
+    const std::vector<JsonValue>& elements = a["elements"].items;
+    ASSERT_EQ(elements.size(), modern ? 118u : 109u);
     int highest = 0;
     double highestRow = 99;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      std::string error;
-      const auto record = JsonParser::parse(lines[i], &error);
-      ASSERT_TRUE(record) << error << "\n" << lines[i];
-      const JsonValue& r = *record;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      const JsonValue& r = elements[i];
       EXPECT_EQ(r["atomic_number"].number, static_cast<double>(i + 1));
-      EXPECT_EQ(r["property"].text, "ionization_energy");
-      EXPECT_EQ(r["unit"].text, "eV");
-      EXPECT_EQ(r["log_scale"].kind, JsonValue::Kind::Bool);
       EXPECT_EQ(r["column"].kind, JsonValue::Kind::Number);
       // A point where there is a value, none where there is not.
-      EXPECT_EQ(r["row"].kind == JsonValue::Kind::Null, r["value"].kind == JsonValue::Kind::Null) << lines[i];
+      EXPECT_EQ(r["row"].kind == JsonValue::Kind::Null, r["value"].kind == JsonValue::Kind::Null) << i + 1;
       if (r["row"].kind == JsonValue::Kind::Number && r["row"].number < highestRow) {
         highestRow = r["row"].number;
         highest = static_cast<int>(i + 1);
       }
     }
     EXPECT_EQ(highest, 2);  // helium
+    EXPECT_EQ(elements[1]["value"].number, a["greatest"].number);
   }
 }
 

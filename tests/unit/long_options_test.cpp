@@ -141,6 +141,9 @@ const AnswerCase AnswerCases[] = {
     {"bond", {"C-H"}, ""},
     {"potential", {"Cu(2+)"}, ""},
     {"ksp", {"AgCl"}, ""},
+    {"trend", {"electronegativity"}, ""},
+    {"states", {"25C"}, ""},
+    {"known-by", {"1869"}, ""},
     // A property plotted against atomic number.
     {"plot", {"ionization-energy"}, ""},
 };
