@@ -115,6 +115,9 @@ void layOutValueAxis(const PlotSeries& series, const PlotLayout& layout, Cells& 
 // symbol below it (moved right past the one before, and left to end on the
 // screen), and the range of atomic numbers left of it.
 void layOutNumberAxis(const PlotSeries& series, const PlotLayout& layout, Cells& cells) {
+  // The value axis's unit at its foot, as the title gives it.
+  const int unitWidth = static_cast<int>(std::strlen(series.unit));
+  if (unitWidth < PlotValueAxisColumn) put(cells, PlotAxisRow, PlotValueAxisColumn - 1 - unitWidth, series.unit);
   cells[PlotAxisRow][PlotValueAxisColumn] = '+';
   for (int c = PlotLeftColumn; c < PlotScreenColumns; ++c) cells[PlotAxisRow][c] = '-';
   char range[16];

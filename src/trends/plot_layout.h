@@ -25,8 +25,9 @@ struct PlotSeries {
 enum class PlotGlyphs { Braille, Asterisk };
 
 // The plot on an 80x24 screen: the title on row 0, the dots in rows 1 to 18
-// right of the value axis (column 9), the atomic number axis on row 19 with
-// a "+" under each noble gas and their symbols on row 20.
+// right of the value axis (column 9) with its values left of it, the atomic
+// number axis on row 19 with the unit left of it and a "+" under each noble
+// gas, their symbols on row 20.
 inline constexpr int PlotScreenColumns = 80;
 inline constexpr int PlotTitleRow = 0;
 inline constexpr int PlotTopRow = 1;

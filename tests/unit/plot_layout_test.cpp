@@ -183,6 +183,7 @@ TEST(PlotLayout, TheAxesNameTheRangeUnitAndNobleGases) {
     EXPECT_EQ(std::string(plotLaidOut.rows[PlotTopRow]).substr(0, 10), "    24.6 +");
     EXPECT_EQ(std::string(plotLaidOut.rows[PlotAxisRow - 1]).substr(0, 10), "    3.89 +");
     const std::string axis = plotLaidOut.rows[PlotAxisRow];
+    EXPECT_EQ(axis.substr(0, 10), "      eV +");  // the unit at the foot of the value axis
     const std::string names = plotLaidOut.rows[PlotNobleRow];
     std::string marks;
     for (int c = PlotLeftColumn; c < static_cast<int>(axis.size()); ++c)
