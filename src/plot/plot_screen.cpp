@@ -4,8 +4,9 @@
 // locale writes UTF-8 and "*" elsewhere, the value axis with its range and
 // the unit in the title, the noble gases marked on the atomic number axis, a
 // "^" under the chosen element and its name and value on the row below.
-// Keys: Left and Right (and h, l) walk the elements; Tab or "]" steps to the
-// next property, "[" to the one before; any other key leaves. Reads the
+// Keys: Left and Right (and h, l) walk the elements, and with --mouse a
+// click chooses the element under it; Tab or "]" steps to the next property,
+// "[" to the one before; any other key leaves (the wheel does nothing). Reads the
 // property's values and the element records. Starts on the table's
 // selected element and leaves the table's cursor where it was; the main
 // loop redraws the table.
@@ -14,6 +15,7 @@
 #include <curses.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/character_set.h"
 #include "table/cursor.h"
@@ -47,13 +49,21 @@ void drawPlotScreen(TrendProperty property, int chosen) {
   wrefresh(stdscr);
 }
 
+// The element whose column is nearest to a clicked one; the first of them
+// where several share it.
+int elementAtColumn(int column) {
+  int nearest = 1;
+  for (int z = 2; z <= shownSeries.count; ++z)
+    if (std::abs(shownLayout.column[z] - column) < std::abs(shownLayout.column[nearest] - column)) nearest = z;
+  return nearest;
+}
+
 void runPlot(TrendProperty property) {
   const PlotGlyphs glyphs = localeInForceIsUtf8() ? PlotGlyphs::Braille : PlotGlyphs::Asterisk;
   int chosen = selectedElement();
   for (;;) {
     fillPlotSeries(property, shownSeries);
     layOutPlot(shownSeries, glyphs, shownLayout);
-    wclear(stdscr);
     bool sameProperty = true;
     while (sameProperty) {
       drawPlotScreen(property, chosen);
@@ -65,6 +75,10 @@ void runPlot(TrendProperty property) {
           ringBell();
         else
           chosen = next;
+      } else if (key.kind == KeyKind::Click) {
+        chosen = elementAtColumn(key.column);
+      } else if (isMouseReport(key)) {
+        // The wheel, a release or a move: nothing to do here.
       } else if (key.is(Tab) || key.is(']')) {
         property = nextTrendProperty(property);
         sameProperty = false;

@@ -41,10 +41,14 @@ void putDot(Cells& cells, int x, int y) {
   cell = 0x100u | bits | brailleBit(x % 2, y % 4);
 }
 
-// The braille dots of a straight line from (x1, y1) to (x2, y2), x1 < x2:
+// The braille dots of a straight line from (x1, y1) to (x2, y2), x1 <= x2:
 // each column of dots takes the heights the line passes over in it, so
 // neighbouring columns meet.
 void joinDots(Cells& cells, int x1, int y1, int x2, int y2) {
+  if (x2 <= x1) {
+    for (int y = y1 < y2 ? y1 : y2; y <= (y1 < y2 ? y2 : y1); ++y) putDot(cells, x1, y);
+    return;
+  }
   const auto heightAt = [&](double x) { return y1 + (y2 - y1) * (x - x1) / (x2 - x1); };
   for (int x = x1; x <= x2; ++x) {
     const double from = heightAt(x - 0.5 < x1 ? x1 : x - 0.5);

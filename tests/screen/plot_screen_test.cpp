@@ -124,4 +124,24 @@ TEST(PlotScreen, TheAnswerOnTheCommandLineIsThePlotOnTheScreen) {
   }
 }
 
+// With --mouse a click on the plot chooses the element in its column; the
+// wheel and the release after the click leave nothing changed and stay.
+// An SGR mouse report: button 0 pressed ('M') or released ('m'), 65 the
+// wheel turned towards the user.
+std::string plotMouseReport(int button, int row, int column, char final) {
+  return "\x1b[<" + std::to_string(button) + ";" + std::to_string(column + 1) + ";" + std::to_string(row + 1) + final;
+}
+
+TEST(PlotScreen, AClickChoosesTheElementUnderIt) {
+  SessionOptions options;
+  options.args = {"--mouse"};
+  PlotSession s("ionization energy", options);
+  const int column = plotColumnOf(Ionization, 26);
+  ASSERT_TRUE(s.press(plotMouseReport(0, PlotTopRow + 5, column, 'M')));
+  EXPECT_EQ(s.trimmedText(PlotNameRow), "26 Fe Iron: 7.87 eV") << s.screenDump();
+  ASSERT_TRUE(s.press(plotMouseReport(0, PlotTopRow + 5, column, 'm')));
+  ASSERT_TRUE(s.press(plotMouseReport(65, PlotTopRow + 5, column, 'M')));
+  EXPECT_EQ(s.trimmedText(PlotNameRow), "26 Fe Iron: 7.87 eV") << s.screenDump();
+}
+
 }  // namespace
