@@ -52,7 +52,7 @@ int stateColour(MatterState state) {
     case MatterState::Solid: return SolidColour;
     case MatterState::Liquid: return LiquidColour;
     case MatterState::Gas: return GasColour;
-    case MatterState::Unknown: return 0;
+    case MatterState::NotKnown: return 0;
   }
   return 0;
 }
@@ -71,7 +71,7 @@ CellStyle trendCellStyle(int step, bool colour) {
 CellStyle stateCellStyle(MatterState state, bool colour) {
   CellStyle style{0, "", true};
   const char* letters[] = {"S", "L", "G", "?"};
-  if (state == MatterState::Unknown)
+  if (state == MatterState::NotKnown)
     std::snprintf(style.mark, sizeof style.mark, "?");
   else if (colour)
     style.colour = stateColour(state);
@@ -109,7 +109,7 @@ KeyRow composeScaleRow(const TrendScale& scale, bool colour) {
 KeyRow composeStatesRow(double kelvin, bool colour) {
   KeyRow row;
   RowBuilder put(row);
-  const MatterState states[] = {MatterState::Solid, MatterState::Liquid, MatterState::Gas, MatterState::Unknown};
+  const MatterState states[] = {MatterState::Solid, MatterState::Liquid, MatterState::Gas, MatterState::NotKnown};
   for (const MatterState state : states) {
     const CellStyle style = stateCellStyle(state, colour);
     char text[40];

@@ -158,7 +158,8 @@ void formatScaleEdge(double edge, char* out, std::size_t size) {
     char figure[16];
     std::snprintf(figure, sizeof figure, "%.0e", edge);
     char* exponent = std::strchr(figure, 'e');
-    if (exponent != nullptr && exponent[2] == '0') std::memmove(exponent + 2, exponent + 3, std::strlen(exponent + 3) + 1);
+    if (exponent != nullptr && exponent[2] == '0')
+      std::memmove(exponent + 2, exponent + 3, std::strlen(exponent + 3) + 1);
     std::snprintf(out, size, "%s", figure);
   } else {
     std::snprintf(out, size, "%.2g", edge);

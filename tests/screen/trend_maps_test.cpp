@@ -156,7 +156,7 @@ TEST(StatesMap, AtTwentyFiveCelsiusThenWarmerAndTyped) {
     };
     const Case at25[] = {{80, MatterState::Liquid},  {35, MatterState::Liquid}, {1, MatterState::Gas},
                          {86, MatterState::Gas},     {31, MatterState::Solid},  {55, MatterState::Solid},
-                         {100, MatterState::Unknown}};
+                         {100, MatterState::NotKnown}};
     for (const Case& c : at25) {
       const CellStyle style = stateCellStyle(c.state, colour);
       if (colour && style.colour != 0) {
