@@ -154,8 +154,8 @@ TEST(StatesMap, AtTwentyFiveCelsiusThenWarmerAndTyped) {
       int z;
       MatterState state;
     };
-    const Case at25[] = {{80, MatterState::Liquid},  {35, MatterState::Liquid}, {1, MatterState::Gas},
-                         {86, MatterState::Gas},     {31, MatterState::Solid},  {55, MatterState::Solid},
+    const Case at25[] = {{80, MatterState::Liquid},   {35, MatterState::Liquid}, {1, MatterState::Gas},
+                         {86, MatterState::Gas},      {31, MatterState::Solid},  {55, MatterState::Solid},
                          {100, MatterState::NotKnown}};
     for (const Case& c : at25) {
       const CellStyle style = stateCellStyle(c.state, colour);
