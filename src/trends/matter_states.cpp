@@ -19,7 +19,7 @@ struct ScaleWord {
 constexpr ScaleWord ScaleWords[] = {
   {"K", Scale::Kelvin},      {"kelvin", Scale::Kelvin},      {"kelvins", Scale::Kelvin},
   {"C", Scale::Celsius},     {"°C", Scale::Celsius},         {"degC", Scale::Celsius},
-  {"celsius", Scale::Celsius}, {"centigrade", Scale::Celsius},
+  {"celsius", Scale::Celsius}, {"celcius", Scale::Celsius}, {"centigrade", Scale::Celsius},
   {"F", Scale::Fahrenheit},  {"°F", Scale::Fahrenheit},      {"degF", Scale::Fahrenheit},
   {"fahrenheit", Scale::Fahrenheit},
 };

@@ -5,7 +5,6 @@
 // states at a temperature and the elements known by a year with their keys.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -206,18 +205,6 @@ TEST(DiscoveryMap, InColourTheUnknownAreDimmed) {
   EXPECT_EQ(symbolCell(s, 2).foreground, mapColours(Background::Dark).colours[DimmedColour - 1].foreground);
   EXPECT_EQ(s.text(ScreenPosition[2].row, ScreenPosition[2].column, 2), "He");
   EXPECT_NE(symbolCell(s, 26).foreground, mapColours(Background::Dark).colours[DimmedColour - 1].foreground);
-}
-
-TEST(TrendMap, Screenshots) {
-  if (std::getenv("QUILLANE_SHOW_MAPS") == nullptr) GTEST_SKIP();
-  for (const auto& line : {"trend density", "states 30C", "discovery 1869", "trend abundance", "trend discovery"}) {
-    TableSession s;
-    ASSERT_TRUE(openByName(s, line));
-    std::printf("%s\n", s.screenDump().c_str());
-  }
-  TableSession s(withOptions({}, {{"NO_COLOR", "1"}}));
-  ASSERT_TRUE(openByName(s, "trend electronegativity"));
-  std::printf("%s\n", s.screenDump().c_str());
 }
 
 }  // namespace

@@ -296,11 +296,11 @@ TEST(Temperatures, ReadAsTheUnitConverterReadsThem) {
     std::optional<double> kelvin;
   };
   const Case cases[] = {
-      {"25C", 298.15},         {"298.15K", 298.15},  {"77F", 298.15},       {"25 °C", 298.15},
-      {"-40c", 233.15},        {"-40F", 233.15},     {"300", 300},          {"0 kelvin", 0},
-      {"25 celsius", 298.15},  {"100 degC", 373.15}, {"-1K", std::nullopt}, {"-300C", std::nullopt},
-      {"25X", std::nullopt},   {"C", std::nullopt},  {"", std::nullopt},    {"nan", std::nullopt},
-      {"1e999", std::nullopt},
+      {"25C", 298.15},         {"298.15K", 298.15},     {"77F", 298.15},      {"25 °C", 298.15},
+      {"-40c", 233.15},        {"-40F", 233.15},        {"300", 300},         {"0 kelvin", 0},
+      {"25 celsius", 298.15},  {"25 celcius", 298.15},  {"100 degC", 373.15}, {"-1K", std::nullopt},
+      {"-300C", std::nullopt}, {"25X", std::nullopt},   {"C", std::nullopt},  {"", std::nullopt},
+      {"nan", std::nullopt},   {"1e999", std::nullopt},
   };
   for (const Case& c : cases) {
     const std::optional<double> kelvin = readTemperature(c.typed);
