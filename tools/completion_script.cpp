@@ -39,9 +39,9 @@
 #include "reference/element_groups.h"
 #include "reference/minerals.h"
 #include "reference/physical_constant_blocks.h"
-#include "trends/trend_properties.h"
 #include "reference/solubility_products.h"
 #include "text/characters.h"
+#include "trends/trend_properties.h"
 
 namespace {
 

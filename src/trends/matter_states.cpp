@@ -19,7 +19,7 @@ struct ScaleWord {
 constexpr ScaleWord ScaleWords[] = {
   {"K", Scale::Kelvin},      {"kelvin", Scale::Kelvin},      {"kelvins", Scale::Kelvin},
   {"C", Scale::Celsius},     {"°C", Scale::Celsius},         {"degC", Scale::Celsius},
-  {"celsius", Scale::Celsius}, {"centigrade", Scale::Celsius},
+  {"celsius", Scale::Celsius}, {"celcius", Scale::Celsius}, {"centigrade", Scale::Celsius},
   {"F", Scale::Fahrenheit},  {"°F", Scale::Fahrenheit},      {"degF", Scale::Fahrenheit},
   {"fahrenheit", Scale::Fahrenheit},
 };
@@ -38,7 +38,7 @@ const char* matterStateName(MatterState state) {
     case MatterState::Solid: return "solid";
     case MatterState::Liquid: return "liquid";
     case MatterState::Gas: return "gas";
-    case MatterState::Unknown: return "unknown";
+    case MatterState::NotKnown: return "unknown";
   }
   return "";
 }
@@ -49,9 +49,9 @@ MatterState stateAt(const ElementRecord& e, double kelvin) {
   const std::optional<double> melts = recordCelsius(e.meltingPoint);
   const std::optional<double> boils = recordCelsius(e.boilingPoint);
   if (sublimes(e) && boils) return kelvin < *boils ? MatterState::Solid : MatterState::Gas;
-  if (!melts) return MatterState::Unknown;
+  if (!melts) return MatterState::NotKnown;
   if (kelvin < *melts) return MatterState::Solid;
-  if (!boils || *boils < *melts) return MatterState::Unknown;
+  if (!boils || *boils < *melts) return MatterState::NotKnown;
   return kelvin < *boils ? MatterState::Liquid : MatterState::Gas;
 }
 

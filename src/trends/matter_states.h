@@ -8,7 +8,7 @@
 
 #include "elements/element_record.h"
 
-enum class MatterState { Solid, Liquid, Gas, Unknown };
+enum class MatterState { Solid, Liquid, Gas, NotKnown };
 
 // "solid", "liquid", "gas", "unknown".
 const char* matterStateName(MatterState state);
@@ -21,7 +21,7 @@ bool sublimes(const ElementRecord& e);
 
 // Solid below the melting point, liquid from it to below the boiling
 // point, gas from the boiling point up; an element that sublimes is solid
-// below the point it sublimes at and gas from it. Unknown where the record
+// below the point it sublimes at and gas from it. NotKnown where the record
 // gives no melting point, or no boiling point above the melting point.
 MatterState stateAt(const ElementRecord& e, double kelvin);
 

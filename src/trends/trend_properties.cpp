@@ -151,8 +151,17 @@ int elementTrendStep(const TrendScale& scale, const ElementRecord& e) {
 }
 
 void formatScaleEdge(double edge, char* out, std::size_t size) {
-  if (std::fabs(edge) >= 100)
+  if (std::fabs(edge) >= 100) {
     std::snprintf(out, size, "%.0f", edge);
-  else
+  } else if (edge != 0 && std::fabs(edge) < 0.01) {
+    // One figure and the exponent without its padding zero: "9e-5".
+    char figure[16];
+    std::snprintf(figure, sizeof figure, "%.0e", edge);
+    char* exponent = std::strchr(figure, 'e');
+    if (exponent != nullptr && exponent[2] == '0')
+      std::memmove(exponent + 2, exponent + 3, std::strlen(exponent + 3) + 1);
+    std::snprintf(out, size, "%s", figure);
+  } else {
     std::snprintf(out, size, "%.2g", edge);
+  }
 }

@@ -97,8 +97,9 @@ int trendStep(const TrendScale& scale, double value);
 // An element's step, or 0 where it has no value.
 int elementTrendStep(const TrendScale& scale, const ElementRecord& e);
 
-// An edge as the scale prints it: short, from two significant figures
-// ("0.79", "13", "2e-05") to a whole number from 100 on ("1669", "-259").
+// An edge as the scale prints it, in five characters at most: two
+// significant figures ("0.79", "13"), one below a hundredth ("9e-5",
+// "4e-17"), a whole number from 100 on ("1669", "-259").
 void formatScaleEdge(double edge, char* out, std::size_t size);
 
 // Reads a figure as the records write it: a decimal number, perhaps with

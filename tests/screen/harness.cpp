@@ -413,6 +413,7 @@ ScreenCell ScreenSession::cell(int row, int column) const {
     out.green = rgb.rgb.green;
     out.blue = rgb.rgb.blue;
   }
+  if (!out.defaultBackground && VTERM_COLOR_IS_INDEXED(&c.bg)) out.background = c.bg.indexed.idx;
   return out;
 }
 

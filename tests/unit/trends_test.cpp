@@ -215,8 +215,9 @@ TEST(TrendSteps, EdgesPrintShort) {
     double edge;
     const char* printed;
   };
-  const Case cases[] = {{0.79, "0.79"}, {1.234, "1.2"},      {13.6, "14"}, {-259.14, "-259"},
-                        {1669, "1669"}, {2.4e-5, "2.4e-05"}, {0, "0"}};
+  const Case cases[] = {{0.79, "0.79"},   {1.234, "1.2"},     {13.6, "14"},     {-259.14, "-259"}, {1669, "1669"},
+                        {2.4e-5, "2e-5"}, {8.988e-5, "9e-5"}, {4e-17, "4e-17"}, {0.0099, "1e-2"},  {0.012, "0.012"},
+                        {0, "0"}};
   for (const Case& c : cases) {
     char out[16];
     formatScaleEdge(c.edge, out, sizeof out);
@@ -256,7 +257,7 @@ TEST(MatterStates, AtMinusFortyTwentyFiveAndThirtyCelsius) {
       {"Br", Solid, Liquid, Liquid}, {"Ga", Solid, Solid, Liquid},
       {"Cs", Solid, Solid, Liquid},  {"Fe", Solid, Solid, Solid},
       {"N", Gas, Gas, Gas},          {"Cl", Liquid, Gas, Gas},
-      {"Xe", Gas, Gas, Gas},         {"Fm", Unknown, Unknown, Unknown},
+      {"Xe", Gas, Gas, Gas},         {"Fm", NotKnown, NotKnown, NotKnown},
   };
   for (const Case& c : cases) {
     const ElementRecord& e = recordOf(c.symbol);
@@ -295,11 +296,11 @@ TEST(Temperatures, ReadAsTheUnitConverterReadsThem) {
     std::optional<double> kelvin;
   };
   const Case cases[] = {
-      {"25C", 298.15},         {"298.15K", 298.15},  {"77F", 298.15},       {"25 °C", 298.15},
-      {"-40c", 233.15},        {"-40F", 233.15},     {"300", 300},          {"0 kelvin", 0},
-      {"25 celsius", 298.15},  {"100 degC", 373.15}, {"-1K", std::nullopt}, {"-300C", std::nullopt},
-      {"25X", std::nullopt},   {"C", std::nullopt},  {"", std::nullopt},    {"nan", std::nullopt},
-      {"1e999", std::nullopt},
+      {"25C", 298.15},         {"298.15K", 298.15},     {"77F", 298.15},      {"25 °C", 298.15},
+      {"-40c", 233.15},        {"-40F", 233.15},        {"300", 300},         {"0 kelvin", 0},
+      {"25 celsius", 298.15},  {"25 celcius", 298.15},  {"100 degC", 373.15}, {"-1K", std::nullopt},
+      {"-300C", std::nullopt}, {"25X", std::nullopt},   {"C", std::nullopt},  {"", std::nullopt},
+      {"nan", std::nullopt},   {"1e999", std::nullopt},
   };
   for (const Case& c : cases) {
     const std::optional<double> kelvin = readTemperature(c.typed);
