@@ -133,6 +133,8 @@ int main() {
   benchLayout(PlotGlyphs::Asterisk, "asterisks");
 
   std::printf("quillane --plot, start to exit, median of %d runs:\n", AnswerRuns);
+  // A yardstick: an answer that lays nothing out, on the same busy machine.
+  benchAnswer({"--list"}, "C", "--list, for comparison");
   benchAnswer({"--plot", "ionization-energy"}, "C.UTF-8", "--plot ionization-energy (UTF-8)");
   benchAnswer({"--plot", "ionization-energy"}, "C", "--plot ionization-energy (C)");
   benchAnswer({"--json", "--plot", "abundance"}, "C", "--json --plot abundance");
