@@ -288,13 +288,15 @@ format-check: deps-format ## fails when a C++ file strays from .clang-format
 	if [ $$status -ne 0 ]; then printf '%s\n' "$$out" | head -n 20; exit 1; fi
 
 # Start-up, keys and memory beside a bare C ncurses program, then the
-# formula weigher. Counts instructions too where valgrind is installed.
-bench: deps deps-test $(BUILD_DIR)/Makefile ## start-up, keys and memory beside bare ncurses; the formula weigher; the balancer
+# formula weigher, the balancer and the plot. Counts instructions too where
+# valgrind is installed.
+bench: deps deps-test $(BUILD_DIR)/Makefile ## start-up, keys and memory beside bare ncurses; the formula weigher; the balancer; the plot
 	$(call configure-build,ON)
-	@$(BUILD_LOCK) $(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench balance_bench -j $(JOBS) $(BUILD_QUIET)
+	@$(BUILD_LOCK) $(CMAKE_BUILD) $(BUILD_DIR) --target quillane_bench formula_bench balance_bench plot_bench -j $(JOBS) $(BUILD_QUIET)
 	./$(BUILD_DIR)/bench/quillane_bench
 	QUILLANE_BENCH_BASELINE=$(BASELINE) ./$(BUILD_DIR)/bench/formula_bench
 	./$(BUILD_DIR)/bench/balance_bench
+	./$(BUILD_DIR)/bench/plot_bench
 
 # Where `make install` puts the program, its manual page, its documents and
 # the sound clips the build generated; DESTDIR stages it for a package.

@@ -4,7 +4,8 @@
 // element symbols and names, the converter's units and their other
 // spellings, the glossary's terms, the named groups, the minerals, the
 // constants, the ions, the bonds, the species of the half reactions, the
-// compounds of the solubility products, the colour modes), and which words
+// compounds of the solubility products, the properties of the maps, the
+// colour modes), and which words
 // to offer after which option. Generated at build time, so neither the
 // options nor the lists ever drift from the program.
 //
@@ -40,6 +41,7 @@
 #include "reference/physical_constant_blocks.h"
 #include "reference/solubility_products.h"
 #include "text/characters.h"
+#include "trends/trend_properties.h"
 
 namespace {
 
@@ -148,6 +150,12 @@ std::vector<std::string> compoundWords() {
   return list.words;
 }
 
+std::vector<std::string> propertyWords() {
+  WordList list;
+  for (const TrendPropertyInfo& property : TrendProperties) list.add(property.name);
+  return list.words;
+}
+
 std::vector<std::string> colourModeWords() {
   WordList list;
   for (const ColourChoiceName& mode : ColourChoiceNames) list.add(mode.name);
@@ -170,6 +178,7 @@ const char* arrayOf(OptionValue kind) {
     case OptionValue::Species: return "_quillane_species";
     case OptionValue::Compound: return "_quillane_compounds";
     case OptionValue::ColourMode: return "_quillane_color_modes";
+    case OptionValue::Property: return "_quillane_properties";
     case OptionValue::None:
     case OptionValue::Number:
     case OptionValue::FreeText:
@@ -191,6 +200,7 @@ std::vector<std::string> wordsOf(OptionValue kind) {
     case OptionValue::Species: return speciesWords();
     case OptionValue::Compound: return compoundWords();
     case OptionValue::ColourMode: return colourModeWords();
+    case OptionValue::Property: return propertyWords();
     case OptionValue::None:
     case OptionValue::Number:
     case OptionValue::FreeText:

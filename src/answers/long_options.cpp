@@ -10,7 +10,9 @@
 #include "answers/answer_conversion.h"
 #include "answers/answer_element.h"
 #include "answers/answer_formula.h"
+#include "answers/answer_plot.h"
 #include "answers/answer_tables.h"
+#include "answers/answer_trends.h"
 
 namespace {
 
@@ -135,6 +137,23 @@ constexpr LongOptionRow LongOptionTable[] = {
    "limiting reagent too. Alone, the moles and grams of\n"
    "its formula\n",
    "needs a quantity, a unit and a species, as '10 g Fe'", AnswerWith<givenAlone>},
+  // The trends: the figures of the maps of the table.
+  {"trend", Kind::Answer, {Property}, "--trend PROPERTY", Listed,
+   "--trend PROPERTY\tevery element's value of a property, as the map of\n"
+   "the table shows it: electronegativity, density, ...\n",
+   "needs a property, as electronegativity or density", AnswerWith<withOneValue<answerTrend>>},
+  {"states", Kind::Answer, {FreeText}, "--states TEMPERATURE", Listed,
+   "--states TEMPERATURE\tevery element's state (solid, liquid, gas) at a\n"
+   "temperature: 25C, 298.15K, 77F\n",
+   "needs a temperature, as 25C, 298.15K or 77F", AnswerWith<withOneValue<answerStates>>},
+  {"known-by", Kind::Answer, {Number}, "--known-by YEAR", Listed,
+   "--known-by YEAR\tthe elements known by the end of a year\n",
+   "needs a year, as 1869", AnswerWith<withOneValue<answerKnownBy>>},
+  // A property plotted against atomic number.
+  {"plot", Kind::Answer, {Property}, "--plot PROPERTY", Listed,
+   "--plot PROPERTY\ta property against atomic number, as the plot screen\n"
+   "draws it: braille dots in a UTF-8 locale, else *\n",
+   "needs a property, as density or ionization-energy", AnswerWith<withOneValue<answerPlot>>},
   {"json", Kind::Json, {}, "[--json]", Listed,
    "--json\tthe answers as JSON objects, one a line\n", nullptr, {}},
   {"modern", Kind::Modern, {}, "[--modern|--classic]", Listed,

@@ -46,6 +46,7 @@ enum class OptionValue {
   Bond,
   Species,   // of a half reaction
   Compound,  // of the solubility products
+  Property,  // a property the map of the table shows
   ColourMode,
   Number,
   FreeText,

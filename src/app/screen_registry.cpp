@@ -13,6 +13,8 @@
 #include "glossary/definitions_screen.h"
 #include "help/help_screen.h"
 #include "help/licence_viewer.h"
+#include "maps/map_screens.h"
+#include "plot/plot_screen.h"
 #include "reference/reference_screens.h"
 #include "table/cursor.h"
 #include "table/element_prompt.h"
@@ -51,10 +53,16 @@ constexpr ScreenEntry Screens[] = {
   {.name = "time line", .keys = "t", .help = "Time Line of Chemical Events", .kind = ScreenKind::Pager, .pager = timeLinePager},
   {.name = "units and prefixes", .keys = "u", .help = "Units and Prefixes of Metric System ", .kind = ScreenKind::Pager, .pager = unitsAndPrefixesPager},
   {.name = "forms of the table", .keys = "v", .help = "Various Forms of Periodic Tables", .kind = ScreenKind::Pager, .pager = tableFormsPager},
+  // The maps of the table: a property's steps, the states, the years.
+  {.name = "trend", .keys = "*", .help = "Map of a Property across the Table", .kind = ScreenKind::CursorPage, .show = showTrendMap, .openWith = showTrendMapOf},
+  {.name = "states", .keys = "", .help = "States of Matter at a Temperature", .kind = ScreenKind::OneShot, .show = showStates, .openWith = showStatesAt},
+  {.name = "discovery", .keys = "", .help = "Elements Known by a Year", .kind = ScreenKind::OneShot, .show = showDiscovery, .openWith = showDiscoveryIn},
   {.name = "electron configuration", .keys = "w", .help = "Orbital Filling on Table  (toggle)", .kind = ScreenKind::Toggle, .show = flipConfiguration, .after = After::Nothing},
   {.name = "atomic numbers", .keys = "x", .help = "Number the Periodic Table (toggle)", .kind = ScreenKind::Toggle, .show = flipAtomicNumbers, .after = After::Nothing},
   {.name = "element panel", .keys = "y", .help = "Element Weight on table   (toggle)", .kind = ScreenKind::Toggle, .show = flipExpandedView, .after = After::Nothing},
   {.name = "group labels", .keys = "z", .help = "Group Labels on Table     (toggle)", .kind = ScreenKind::Toggle, .show = flipGroupLabels, .after = After::Nothing},
+  // A property against atomic number, reached by its name only.
+  {.name = "plot", .keys = "", .help = "A Property against Atomic Number", .kind = ScreenKind::OneShot, .show = showPlot, .openWith = showPlotOf},
   {.name = "quit", .keys = "q", .help = "Quit the Program", .kind = ScreenKind::Quit, .after = After::Nothing},
   {.name = nullptr, .keys = "h", .help = "Move LEFT or Use Left Arrow", .kind = ScreenKind::Move, .direction = Direction::Left, .after = After::Nothing},
   {.name = nullptr, .keys = "j", .help = "Move DOWN or Use Down Arrow", .kind = ScreenKind::Move, .direction = Direction::Down, .after = After::Nothing},

@@ -4,6 +4,7 @@
 
 #include <curses.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "elements/element_categories.h"
@@ -110,6 +111,25 @@ void drawTableCell(int atomicNumber, CellLook look) {
   setColour(0);
   setBold(0);
   setReverse(0);
+}
+
+void drawMapCell(int atomicNumber, const MapCellLook& look) {
+  const ScreenPlace& place = ScreenPosition[atomicNumber];
+  char number[8];
+  if (look.mark != nullptr)
+    std::snprintf(number, sizeof number, "%-3.3s", look.mark);
+  else if (displayToggles.showAtomicNumbers)
+    std::snprintf(number, sizeof number, "%-3d", atomicNumber);
+  else
+    std::snprintf(number, sizeof number, "   ");
+  char symbol[8];
+  std::snprintf(symbol, sizeof symbol, " %-2.2s", ElementTable[atomicNumber].symbol);
+  setCellColour(look.colour);
+  setReverse(look.selected);
+  drawText(place.row - 1, place.column - 1, number);
+  drawText(place.row, place.column - 1, symbol);
+  setReverse(0);
+  setCellColour(0);
 }
 
 void drawTableScreen() {

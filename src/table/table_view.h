@@ -21,3 +21,16 @@ void drawPlainSymbol(int atomicNumber);
 // reverse video; the number line is left as it stands).
 enum class CellLook { Plain, Selected, Lit };
 void drawTableCell(int atomicNumber, CellLook look);
+
+// A cell of a map of the table (the trends): its two lines three columns
+// wide, in cell colour `colour` (ui/terminal.h; 0 for none), the number line
+// showing `mark` where it is given (the step's digit without colour, a sign
+// for an element without a figure) and the atomic number otherwise, as the
+// switches have it; reverse video when selected. Nothing of
+// the cell is left blank of its colour, so a map reads as blocks.
+struct MapCellLook {
+  int colour;
+  const char* mark;
+  bool selected;
+};
+void drawMapCell(int atomicNumber, const MapCellLook& look);

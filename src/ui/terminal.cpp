@@ -540,6 +540,23 @@ bool terminalHasMouse(const char* type, const char* mouseKey) {
   return false;
 }
 
+// The cell colours' pairs follow the text colours' room.
+bool startCellColours(std::span<const CellColour> colours) {
+  if (!coloursInUse || !richColours || colours.size() > CellColourCapacity) return false;
+  if (COLOR_PAIRS <= TextColourCapacity + CellColourCapacity) return false;
+  short pair = TextColourCapacity + 1;
+  for (const CellColour& colour : colours) init_pair(pair++, colour.foreground, colour.background);
+  return true;
+}
+
+void setCellColour(int number) {
+  if (!coloursInUse) return;
+  if (colourBoldOn) wattr_off(stdscr, A_BOLD, nullptr);
+  colourBoldOn = 0;
+  wcolor_set(stdscr, static_cast<short>(number < 1 || number > CellColourCapacity ? 0 : TextColourCapacity + number),
+             nullptr);
+}
+
 void startMouse() {
   // A terminal without a mouse would show the request as text, or take it
   // for something else.

@@ -115,6 +115,20 @@ bool coloursOn();
 // setColour(0); nothing when colour is off.
 void setColour(int number);
 
+// Cells painted in colours of their own, for the maps of the table: text in
+// `foreground` on `background`, both of the 256-colour palette (-1 is the
+// terminal's own). Only where colour is on and the terminal has 256
+// colours: startCellColours says whether they are, and a screen without
+// them marks its cells another way. setCellColour numbers them from 1 as
+// given, and 0 goes back to no colour.
+struct CellColour {
+  short foreground;
+  short background;
+};
+inline constexpr int CellColourCapacity = 16;
+bool startCellColours(std::span<const CellColour> colours);
+void setCellColour(int number);
+
 // Mouse reports (SGR 1006 form), asked for by --mouse: a press of the left
 // button and the wheel come as keys (ui/keys.h). Off, the terminal is asked
 // for nothing and input is what it always was. Turned off on every way out

@@ -169,9 +169,15 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
     if (!replaced) environment.push_back(entry);
   }
   bool termGiven = false;
-  for (const auto& [key, value] : options.environment) termGiven = termGiven || key == "TERM";
+  bool localeGiven = false;
+  for (const auto& [key, value] : options.environment) {
+    termGiven = termGiven || key == "TERM";
+    localeGiven = localeGiven || key == "LC_ALL";
+  }
   if (!termGiven) environment.push_back("TERM=tmux-256color");
-  environment.push_back("LC_ALL=C.UTF-8");
+  // The first of two is the one the program reads: a test's own locale
+  // stands alone.
+  if (!localeGiven) environment.push_back("LC_ALL=C.UTF-8");
   if (!options.audioDevice.empty()) environment.push_back("QUILLANE_AUDIO_DEVICE=" + options.audioDevice);
   for (const auto& [key, value] : options.environment) environment.push_back(key + "=" + value);
 
@@ -407,6 +413,7 @@ ScreenCell ScreenSession::cell(int row, int column) const {
     out.green = rgb.rgb.green;
     out.blue = rgb.rgb.blue;
   }
+  if (!out.defaultBackground && VTERM_COLOR_IS_INDEXED(&c.bg)) out.background = c.bg.indexed.idx;
   return out;
 }
 

@@ -52,6 +52,8 @@ struct ScreenCell {
   bool defaultBackground = true;
   int foreground = -1;
   int red = 0, green = 0, blue = 0;
+  // The background's index of the palette, -1 for the default.
+  int background = -1;
 };
 
 struct SessionOptions {

@@ -289,3 +289,26 @@ struct ReferenceSession : TableSession {
   // The title word of a references screen at (0, 35).
   std::string referencesTitle() const { return trimmedText(0, 35); }
 };
+
+// ----- the plot of a property against atomic number
+
+// The plot screen, opened on the ":" line with a property from the table,
+// hydrogen selected.
+struct PlotSession : TableSession {
+  explicit PlotSession(std::string_view property, const SessionOptions& options = {}) : TableSession(options) {
+    press(":");
+    type(std::string("plot ").append(property));
+    press(keys::Enter);
+  }
+  // Rows 0 down, blanks at their ends aside, against the rows the plot's
+  // layout computes.
+  testing::AssertionResult plotRowsMatch(const std::vector<std::string>& rows) const {
+    std::ostringstream differences;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+      if (trimmedText(static_cast<int>(row)) != rows[row])
+        differences << "row " << row << ": expected \"" << rows[row] << "\"\n"
+                    << "        shown \"" << trimmedText(static_cast<int>(row)) << "\"\n";
+    if (differences.str().empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << differences.str() << screenDump();
+  }
+};

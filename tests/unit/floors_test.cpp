@@ -30,9 +30,11 @@ const Floor Floors[] = {
     {"app/", 6},                                                          // entry, main loop, key table, start options
     {"answers/", 5},                                                      // answers on the command line
     {"help/", 4},     {"detail/", 4}, {"calc/", 4},
-    {"glossary/", 4}, {"reference/", 4},                                  // screens and their models
+    {"glossary/", 4}, {"reference/", 4}, {"maps/", 4},                    // screens and their models
+    {"plot/", 4},                                                         // the plot screen
     {"table/", 3},                                                        // the table shared by screens
     {"ui/", 2},                                                           // terminal, keys, menu, pager
+    {"trends/", 2},                                                       // properties, steps, states, years
     {"platform/", 1}, {"elements/", 1},                                   // platform pieces, element data
     {"text/", 0},                                                         // character helpers of every parser
 };

@@ -145,6 +145,11 @@ const AnswerCase AnswerCases[] = {
     {"balance", {"Fe + O2 = Fe2O3"}, ""},
     {"balance", {"-"}, "H2 + O2 = H2O\nFe + O2 = Fe2O3\n"},
     {"given", {"10 g Fe"}, ""},
+    {"trend", {"electronegativity"}, ""},
+    {"states", {"25C"}, ""},
+    {"known-by", {"1869"}, ""},
+    // A property plotted against atomic number.
+    {"plot", {"ionization-energy"}, ""},
 };
 
 TEST(LongOptions, EveryAnswerAnswersAValueThatNamesSomething) {
