@@ -232,7 +232,7 @@ class Reader {
     while (from < to && c_[from].kind == Kind::Blank) ++from;
     while (to > from && c_[to - 1].kind == Kind::Blank) --to;
     if (!matchBrackets(from, to)) return;
-    sequence(from, to, 0);
+    sequence(from, to);
     if (failed()) return;
     finish();
   }
@@ -471,8 +471,8 @@ class Reader {
 
   // ----- the grammar
 
-  // Parts from `from` to `to`, at a depth of brackets.
-  void sequence(int from, int to, int depth) {
+  // Parts from `from` to `to`.
+  void sequence(int from, int to) {
     int i = from;
     bool previousBare = false, previousFormula = false;
     bool first = true;
@@ -500,7 +500,7 @@ class Reader {
       }
       bool bare = false;
       const int partStart = i;
-      const bool formula = part(i, to, depth, bare);
+      const bool formula = part(i, to, bare);
       if (failed()) return;
       if (i == partStart) {
         refuseAt(i);
@@ -598,7 +598,7 @@ class Reader {
   // One part: an optional multiplier, then elements, groups and isotopes,
   // then an optional charge and state label. Returns whether it holds a
   // formula; `bare` when that is one element with no bracket or multiplier.
-  bool part(int& i, int to, int depth, bool& bare) {
+  bool part(int& i, int to, bool& bare) {
     bare = false;
     const int start = i;
     Ratio multiplier{1, 1};
@@ -625,7 +625,7 @@ class Reader {
       }
       multiplied = true;
       multiplierEnd = end;
-      if (!range && end > i && is(end, Kind::Upper) && digitsEnd(i, to) == end && massNumberBefore(i, end, to))
+      if (!range && end > i && is(end, Kind::Upper) && digitsEnd(i, to) == end && massNumberBefore(i, end))
         return false;
       const int body = skipBlanks(end, to);
       const Kind k = kind(body);
@@ -661,7 +661,7 @@ class Reader {
           if (!partEndsAt(i, to)) refuse(FormulaRefusal::Misplaced, open, open, i);
           break;
         }
-        grouped = bracket(i, to, depth, bodyStart) || grouped;
+        grouped = bracket(i, to, bodyStart) || grouped;
         ++symbols;
       } else if (k == Kind::SupDigit) {
         int end = i;
@@ -767,7 +767,7 @@ class Reader {
 
   // Whether digits [from, end) before the symbol at `end` read two ways, a
   // mass number or a count (13CO2, H218O): refused with both named.
-  bool massNumberBefore(int from, int end, int to) {
+  bool massNumberBefore(int from, int end) {
     AtomCount number = 0;
     if (!wholeNumber(from, end, number)) return false;
     const char symbol[2] = {ascii(end), is(end + 1, Kind::Lower) ? ascii(end + 1) : '\0'};
@@ -777,7 +777,6 @@ class Reader {
     copyText(from, symbolEnd, isotope, sizeof isotope);
     refuse(FormulaRefusal::MassOrCount, from, from, symbolEnd);
     std::snprintf(f_.refusalOther, RefusalTextBytes, "[%s]", isotope);
-    (void)to;
     return true;
   }
 
@@ -915,7 +914,7 @@ class Reader {
     // count of one digit at most (Tb167Cu833 is an alloy's counts).
     if (end - from == 3 && is(end, Kind::Upper)) {
       const int symbolEnd = is(end + 1, Kind::Lower) ? end + 2 : end + 1;
-      if (digitsEnd(symbolEnd, to) - symbolEnd <= 1 && massNumberBefore(end - 2, end, to)) return r;
+      if (digitsEnd(symbolEnd, to) - symbolEnd <= 1 && massNumberBefore(end - 2, end)) return r;
     }
     if ((is(end, Kind::Minus) || is(end, Kind::Plus)) && is(end + 1, Kind::Digit)) {
       const int last = digitsEnd(end + 1, to);
@@ -999,7 +998,7 @@ class Reader {
 
   // A bracket at i: a group with its count, an isotope label, a charge or a
   // refused small-letter group. Returns whether it was a group.
-  bool bracket(int& i, int to, int depth, int bodyStart) {
+  bool bracket(int& i, int to, int bodyStart) {
     const int open = i;
     const int close = partner_[i];
     // (2-), [+], {-}: a charge that ends the part.
@@ -1082,7 +1081,7 @@ class Reader {
     }
     const int atomStart = atomCount_;
     ++inBracket_;
-    sequence(open + 1, end, depth + 1);
+    sequence(open + 1, end);
     --inBracket_;
     if (failed()) return true;
     if (end != close) note(ReadingKind::EndMember, open + 1, end, open, close + 1);
