@@ -232,7 +232,7 @@ class Reader {
     while (from < to && c_[from].kind == Kind::Blank) ++from;
     while (to > from && c_[to - 1].kind == Kind::Blank) --to;
     if (!matchBrackets(from, to)) return;
-    sequence(from, to, 0);
+    sequence(from, to);
     if (failed()) return;
     finish();
   }
@@ -382,14 +382,18 @@ class Reader {
     if (close - i < 2 || close - i > 4) return false;
     const char first = lowerCase(ascii(i + 1));
     if (first != 's' && first != 'l' && first != 'g' && first != 'a' && first != 'c') return false;
+    // In small letters, or in capitals where no symbols could be meant
+    // ((AQ), but (C) is carbon and (S) sulfur).
     char text[8];
-    int length = 0;
+    int length = 0, capitals = 0;
     for (int k = i + 1; k < close; ++k) {
       const char c = ascii(k);
       if (c == '\0' || length == 7) return false;
+      capitals += isUpper(c);
       text[length++] = lowerCase(c);
     }
     text[length] = '\0';
+    if (capitals > 0 && (capitals != length || length < 2)) return false;
     for (const char* label : StateLabels)
       if (std::strcmp(label, text) == 0) return true;
     return false;
@@ -411,6 +415,7 @@ class Reader {
       }
       case Kind::Lower: {
         if (ascii(i) != 'x') return 0;
+        if (is(i - 1, Kind::Blank) && is(i + 1, Kind::Blank)) return 1;  // CuSO4 x H2O
         const int next = skipBlanks(i + 1, to);
         return is(next, Kind::Digit) && (is(i - 1, Kind::Digit) || is(i - 1, Kind::Close) || is(i - 1, Kind::Blank))
                    ? 1
@@ -443,6 +448,10 @@ class Reader {
     bool counting = true;
     for (; i < to; ++i) {
       const Kind k = c_[i].kind;
+      if (k == Kind::Open && stateLabelAt(i)) {  // a label weighs nothing
+        i = partner_[i];
+        continue;
+      }
       if (counting && (k == Kind::Upper || k == Kind::Open)) ++symbols;
       if (k == Kind::Open) {
         i = partner_[i];
@@ -462,11 +471,14 @@ class Reader {
 
   // ----- the grammar
 
-  // Parts from `from` to `to`, at a depth of brackets.
-  void sequence(int from, int to, int depth) {
+  // Parts from `from` to `to`.
+  void sequence(int from, int to) {
     int i = from;
     bool previousBare = false, previousFormula = false;
     bool first = true;
+    // A part of one element with a multiplier (2Na): the multiplier and the
+    // element, told when another part follows.
+    int multipliedElement = -1, multiplierEnd = 0, elementBody = 0, elementEnd = 0;
     while (i < to && !failed()) {
       bool separated = false, onlyBlanks = true;
       for (;;) {
@@ -488,7 +500,7 @@ class Reader {
       }
       bool bare = false;
       const int partStart = i;
-      const bool formula = part(i, to, depth, bare);
+      const bool formula = part(i, to, bare);
       if (failed()) return;
       if (i == partStart) {
         refuseAt(i);
@@ -498,22 +510,18 @@ class Reader {
         refuse(FormulaRefusal::BlankInFormula, partStart);
         return;
       }
-      if (formula && previousFormula && multipliedElement_ >= 0) {
+      if (formula && previousFormula && multipliedElement >= 0) {
         // 2Na.C2H4O2: the 2 multiplies its own part only, which is told.
-        note(ReadingKind::PartMultiplier, multipliedElement_, multipliedElementBody_, multipliedElementBody_,
-             multipliedElementEnd_);
-        multipliedElement_ = -1;
+        note(ReadingKind::PartMultiplier, multipliedElement, multiplierEnd, elementBody, elementEnd);
+        multipliedElement = -1;
       }
       if (formula) {
         previousBare = bare && !multiplied_;
         previousFormula = true;
-        if (bare && multiplied_) {
-          multipliedElement_ = partStart;
-          multipliedElementBody_ = lastBodyStart_;
-          multipliedElementEnd_ = i;
-        } else {
-          multipliedElement_ = -1;
-        }
+        multipliedElement = bare && multiplied_ ? partStart : -1;
+        multiplierEnd = lastMultiplierEnd_;
+        elementBody = lastBodyStart_;
+        elementEnd = i;
       }
       first = false;
     }
@@ -590,11 +598,12 @@ class Reader {
   // One part: an optional multiplier, then elements, groups and isotopes,
   // then an optional charge and state label. Returns whether it holds a
   // formula; `bare` when that is one element with no bracket or multiplier.
-  bool part(int& i, int to, int depth, bool& bare) {
+  bool part(int& i, int to, bool& bare) {
     bare = false;
     const int start = i;
     Ratio multiplier{1, 1};
     bool multiplied = false;
+    int multiplierEnd = i;
     if (is(i, Kind::Digit) || is(i, Kind::Fraction)) {
       bool range = false;
       const int end = number(i, to, multiplier, range);
@@ -615,7 +624,8 @@ class Reader {
         return false;
       }
       multiplied = true;
-      if (!range && end > i && is(end, Kind::Upper) && digitsEnd(i, to) == end && massNumberBefore(i, end, to))
+      multiplierEnd = end;
+      if (!range && end > i && is(end, Kind::Upper) && digitsEnd(i, to) == end && massNumberBefore(i, end))
         return false;
       const int body = skipBlanks(end, to);
       const Kind k = kind(body);
@@ -651,7 +661,7 @@ class Reader {
           if (!partEndsAt(i, to)) refuse(FormulaRefusal::Misplaced, open, open, i);
           break;
         }
-        grouped = bracket(i, to, depth, bodyStart) || grouped;
+        grouped = bracket(i, to, bodyStart) || grouped;
         ++symbols;
       } else if (k == Kind::SupDigit) {
         int end = i;
@@ -706,6 +716,7 @@ class Reader {
       }
     }
     if (failed()) return false;
+    if (stateLabelAt(i)) i = partner_[i] + 1;  // OH-(aq): a label after a charge
     if (multiplied && atomCount_ == atomStart) {
       refuse(FormulaRefusal::MultipliesNothing, start, start, bodyStart);
       return false;
@@ -716,6 +727,7 @@ class Reader {
     while (chargeBodyTo_ > bodyStart && is(chargeBodyTo_ - 1, Kind::Blank)) --chargeBodyTo_;
     bare = symbols == 1 && !grouped;
     multiplied_ = multiplied;
+    lastMultiplierEnd_ = multiplierEnd;
     lastBodyStart_ = bodyStart;
     return atomCount_ > atomStart;
   }
@@ -755,7 +767,7 @@ class Reader {
 
   // Whether digits [from, end) before the symbol at `end` read two ways, a
   // mass number or a count (13CO2, H218O): refused with both named.
-  bool massNumberBefore(int from, int end, int to) {
+  bool massNumberBefore(int from, int end) {
     AtomCount number = 0;
     if (!wholeNumber(from, end, number)) return false;
     const char symbol[2] = {ascii(end), is(end + 1, Kind::Lower) ? ascii(end + 1) : '\0'};
@@ -765,7 +777,6 @@ class Reader {
     copyText(from, symbolEnd, isotope, sizeof isotope);
     refuse(FormulaRefusal::MassOrCount, from, from, symbolEnd);
     std::snprintf(f_.refusalOther, RefusalTextBytes, "[%s]", isotope);
-    (void)to;
     return true;
   }
 
@@ -903,7 +914,7 @@ class Reader {
     // count of one digit at most (Tb167Cu833 is an alloy's counts).
     if (end - from == 3 && is(end, Kind::Upper)) {
       const int symbolEnd = is(end + 1, Kind::Lower) ? end + 2 : end + 1;
-      if (digitsEnd(symbolEnd, to) - symbolEnd <= 1 && massNumberBefore(end - 2, end, to)) return r;
+      if (digitsEnd(symbolEnd, to) - symbolEnd <= 1 && massNumberBefore(end - 2, end)) return r;
     }
     if ((is(end, Kind::Minus) || is(end, Kind::Plus)) && is(end + 1, Kind::Digit)) {
       const int last = digitsEnd(end + 1, to);
@@ -926,7 +937,7 @@ class Reader {
         i = last;
       }
     } else if (is(end, Kind::Point) && is(end + 1, Kind::Digit)) {
-      if (afterPointIsDecimal(end, to)) {
+      if (afterPointIsDecimal(from, end, to)) {
         const int decimalsEnd = digitsEnd(end + 1, to);
         i = decimal(from, end, decimalsEnd, r);
         if (r.num == 0) refuse(FormulaRefusal::ZeroCount, from, from, decimalsEnd);
@@ -952,9 +963,7 @@ class Reader {
   // decimal point: not where the digits after it start a part of two
   // elements or more (CuSO4.5H2O, Al2O3.2SiO2), unless the count before it
   // is 0, a decimal came before, or a decimal follows in that part.
-  bool afterPointIsDecimal(int point, int to) {
-    int first = point - 1;
-    while (is(first - 1, Kind::Digit)) --first;
+  bool afterPointIsDecimal(int first, int point, int to) {
     bool zero = true;
     for (int k = first; k < point; ++k) zero = zero && c_[k].value == 0;
     if (zero || decimals_) return true;
@@ -989,7 +998,7 @@ class Reader {
 
   // A bracket at i: a group with its count, an isotope label, a charge or a
   // refused small-letter group. Returns whether it was a group.
-  bool bracket(int& i, int to, int depth, int bodyStart) {
+  bool bracket(int& i, int to, int bodyStart) {
     const int open = i;
     const int close = partner_[i];
     // (2-), [+], {-}: a charge that ends the part.
@@ -1072,7 +1081,7 @@ class Reader {
     }
     const int atomStart = atomCount_;
     ++inBracket_;
-    sequence(open + 1, end, depth + 1);
+    sequence(open + 1, end);
     --inBracket_;
     if (failed()) return true;
     if (end != close) note(ReadingKind::EndMember, open + 1, end, open, close + 1);
@@ -1146,13 +1155,11 @@ class Reader {
   int inBracket_ = 0;
   bool smallLetters_ = false;
   bool brackets_ = false;
-  bool decimals_ = false;       // a decimal count was read: later points are decimal too
-  bool multiplied_ = false;     // the last part read had a multiplier
-  int lastBodyStart_ = 0;       // and its body started here
-  int multipliedElement_ = -1;  // a part of one element with a multiplier (2Na), and its body
-  int multipliedElementBody_ = 0;
-  int multipliedElementEnd_ = 0;
-  int chargeBodyFrom_ = 0;  // the last part read, for a charge standing apart after it
+  bool decimals_ = false;      // a decimal count was read: later points are decimal too
+  bool multiplied_ = false;    // the last part read had a multiplier
+  int lastMultiplierEnd_ = 0;  // which ended here
+  int lastBodyStart_ = 0;      // and its body started here
+  int chargeBodyFrom_ = 0;     // the last part read, for a charge standing apart after it
   int chargeBodyTo_ = 0;
 };
 
@@ -1284,25 +1291,20 @@ int separatorBytesEndingAt(const char* line, int i) {
     case '#': return 1;
     default: break;
   }
-  if (c == 0xB7 || c == 0x97) {
-    if (i == 0) return c == 0xB7 ? 1 : 0;
-    const auto before = static_cast<unsigned char>(line[i - 1]);
-    if (before == 0xC2 && c == 0xB7) return 2;  // middle dot
-    if (before == 0xC3 && c == 0x97) return 2;  // multiplication sign
-    return before < 0x80 && c == 0xB7 ? 1 : 0;
+  if (c < 0x80) return 0;
+  // The character that holds byte i, read from the line's start as the
+  // weigher reads it, so a B7 is the Latin-1 middle dot exactly where the
+  // weigher takes it for one.
+  const int available = static_cast<int>(strnlen(line, FormulaLineBytes));
+  int at = 0, bytes = 1;
+  while (at <= i && at < available) {
+    bytes = characterBytes(line + at, available - at);
+    if (at + bytes > i) break;
+    at += bytes;
   }
-  if (c == 0x87 && i >= 1 && static_cast<unsigned char>(line[i - 1]) == 0xCE) return 2;  // Greek ano teleia
-  if (i < 2) return 0;
-  const auto first = static_cast<unsigned char>(line[i - 2]);
-  const auto second = static_cast<unsigned char>(line[i - 1]);
-  if (first == 0xE3 && second == 0x83 && c == 0xBB) return 3;  // katakana middle dot
-  if (first != 0xE2) return 0;
-  // U+2022 bullet, U+2024 one dot leader, U+2027 hyphenation point, U+2219
-  // bullet operator, U+22C5 dot operator.
-  if ((second == 0x80 && (c == 0xA2 || c == 0xA4 || c == 0xA7)) || (second == 0x88 && c == 0x99) ||
-      (second == 0x8B && c == 0x85))
-    return 3;
-  return 0;
+  if (at + bytes - 1 != i) return 0;
+  if (bytes == 1) return c == 0xB7 ? 1 : 0;
+  return classify(codePoint(line + at, bytes)).kind == Kind::Separator ? bytes : 0;
 }
 
 bool isPartSeparator(const char* line, int i) { return separatorBytesEndingAt(line, i) > 0; }

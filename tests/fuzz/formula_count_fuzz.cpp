@@ -250,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ParsedFormula& f = result.formula;
   fuzzCheck(f.refusal == FormulaRefusal::None, "what chemists write is not refused");
   fuzzCheck(!f.tooLarge, "small counts are not too large");
-  fuzzCheck(f.countUnit == 1 || f.countUnit == 2 || f.countUnit == 10 || f.countUnit == 20, "twentieths at the finest");
+  fuzzCheck(f.countUnit > 0 && 20 % f.countUnit == 0, "twentieths at the finest");
 
   FlatCount weighed;
   for (int i = 0; i < f.termCount; ++i)

@@ -95,7 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int hundredths = 0;
   for (int i = 0; i < result.percentCount; ++i) {
     fuzzCheck(result.percents[i].hundredths >= 0 && result.percents[i].hundredths <= 10000, "a percentage in 0..100");
-    fuzzCheck(findElementBySymbol(result.percents[i].symbol) != nullptr, "a percentage line names an element");
+    // An element, or an isotope: D, T, or a mass number before a symbol.
+    const char* symbol = result.percents[i].symbol;
+    while (*symbol >= '0' && *symbol <= '9') ++symbol;
+    fuzzCheck(findElementBySymbol(symbol) != nullptr || std::strcmp(symbol, "D") == 0 || std::strcmp(symbol, "T") == 0,
+              "a percentage line names an element or an isotope");
     hundredths += result.percents[i].hundredths;
   }
   if (result.mass.total > 0)

@@ -530,6 +530,11 @@ const WrittenCase WrittenCases[] = {
   {"a sign then its digits",     "CO3-2",               "C1 O3",                  ""},
   {"signs repeated",             "Al+++",               "Al1",                    ""},
   {"a charge apart",             "Br -",                "Br1",                    ""},
+  {"a label after a charge",     "OH-(aq)",             "O1 H1",                  ""},
+  {"a label after a caret",      "SO4^2-(aq)",          "S1 O4",                  ""},
+  {"a decimal after a mark",     "Ni+20.2H(aq)",        "Ni0.2 H1",               ""},
+  {"a label in capitals",        "NaCl(AQ)",            "Na1 Cl1",                ""},
+  {"a group of one capital",     "Fe(C)2(S)",           "Fe1 C2 S1",              ""},
   {"a complex's sign first",     "[Fe(CN)6]-4",         "Fe1 C6 N6",              ""},
   {"a charge is no multiplier",  "[Cu(H2O)6]2+",        "Cu1 H12 O6",             ""},
   {"a charge before a label",    "[Fe(CN)6]3-(aq)",     "Fe1 C6 N6",              ""},
@@ -699,6 +704,7 @@ TEST(FormulaWeight, SaysWhatASetARangeOrAChargeWasWeighedAs) {
       {"OH-", ""},
       // a multiplier of one element before another part
       {"2Na.C2H4O2", "2 multiplies Na only"},
+      {"3/2 C \u00B7 [H(H,He)]", "end member H; 3/2 multiplies C only"},  // told past a bracket's own parts
       {"2CaSO4.H2O", ""},
   };
   for (const Case& c : cases) {
@@ -768,6 +774,7 @@ TEST(FormulaWeight, EveryDotThatPartsAFormula) {
       {"a~b", 1, 1},
       {"a#b", 1, 1},
       {"a\xC3\x97", 1, 0},  // the first byte of a character that ends later
+      {"a\xB7\xB7", 2, 1},  // a Latin-1 dot after another: both stand alone
   };
   for (const Case& c : cases) EXPECT_EQ(separatorBytesEndingAt(c.line, c.at), c.bytes) << c.line;
 }
