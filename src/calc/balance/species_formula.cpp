@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "elements/element_record.h"
 #include "text/characters.h"
 
 namespace {
@@ -48,10 +47,6 @@ bool readSpeciesFormula(std::string_view text, SpeciesFormula& species) {
       std::snprintf(why, sizeof why, "no element has the symbol \"%s\"", check.text);
       refuse(species, 0, why);
       return false;
-    case FormulaFault::StrayLetter:
-      std::snprintf(why, sizeof why, "the small letter \"%s\" belongs to no symbol", check.text);
-      refuse(species, 0, why);
-      return false;
     case FormulaFault::TooLarge: refuse(species, 0, "a count passes 9223372036854775807"); return false;
     case FormulaFault::NothingToWeigh:
       refuse(species, 0, "no element symbol (one starts with a capital), or only counts of 0");
@@ -71,12 +66,21 @@ bool readSpeciesFormula(std::string_view text, SpeciesFormula& species) {
   }
   species.molarMass = static_cast<double>(mass.total) / static_cast<double>(MassScale);
   formatWeightFigure(mass, species.molarMassText, sizeof species.molarMassText);
+  // An isotope counts as its element: an equation conserves elements, and
+  // D2O and H2O both hold hydrogen.
   for (int i = parsed.termCount - 1; i >= 0; --i) {
     const FormulaTerm& t = parsed.terms[i];
-    if (t.count == 0) continue;
-    const ElementRecord* e = findElementBySymbol(t.symbol);
-    if (!e || species.elementCount == MaxSpeciesElements) continue;  // neither: checked above, and counted
-    species.elements[species.elementCount++] = {e->atomicNumber, t.count};
+    if (t.count == 0 || t.element == 0) continue;
+    int at = 0;
+    while (at < species.elementCount && species.elements[at].atomicNumber != t.element) ++at;
+    if (at == species.elementCount) {
+      if (species.elementCount == MaxSpeciesElements) continue;  // more than a line can name
+      species.elements[species.elementCount++] = {t.element, 0};
+    }
+    if (__builtin_add_overflow(species.elements[at].count, t.count, &species.elements[at].count)) {
+      refuse(species, 0, "a count passes 9223372036854775807");
+      return false;
+    }
   }
   return true;
 }
