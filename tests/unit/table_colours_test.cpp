@@ -4,6 +4,7 @@
 // by the places its cell covers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -31,11 +32,27 @@ bool inGroupNamed(const char* trimmedName, int z) {
   return false;
 }
 
+// The elements whose category parts from the groups screen's lists, as
+// most tables have them: selenium a nonmetal, not a semi-conductor;
+// lanthanum and actinium the first of the lanthanoids and actinoids, not
+// transition metals.
+struct CategoryApartFromTheGroups {
+  int z;
+  ElementCategory category;
+};
+constexpr CategoryApartFromTheGroups CategoriesApartFromTheGroups[] = {
+    {34, ElementCategory::OtherNonmetal},
+    {57, ElementCategory::Lanthanide},
+    {89, ElementCategory::Actinide},
+};
+
 // The category from the groups alone, the rules in their order: a
 // semi-conducting element before the metals that also list it, group 2
 // whole as the alkaline earths.
 ElementCategory categoryFromGroups(int z) {
   if (z >= 110) return ElementCategory::UnknownProperties;
+  for (const CategoryApartFromTheGroups& apart : CategoriesApartFromTheGroups)
+    if (apart.z == z) return apart.category;
   if (inGroupNamed("Semi-conducting elements", z)) return ElementCategory::Metalloid;
   if (inGroupNamed("Alkali Metals", z)) return ElementCategory::AlkaliMetal;
   if (inGroupNamed("Beryllium Group", z)) return ElementCategory::AlkalineEarthMetal;
@@ -79,6 +96,9 @@ TEST(ElementCategories, AFewElementsAsAStudentKnowsThem) {
     {32, ElementCategory::Metalloid},      {53,  ElementCategory::Halogen},         {82, ElementCategory::OtherMetal},
     {60, ElementCategory::Lanthanide},     {92,  ElementCategory::Actinide},        {109, ElementCategory::TransitionMetal},
     {118, ElementCategory::UnknownProperties},
+    // Se with S, La with Ce and Ac with Th, as most tables and IUPAC.
+    {34, ElementCategory::OtherNonmetal},  {57,  ElementCategory::Lanthanide},      {89, ElementCategory::Actinide},
+    {52, ElementCategory::Metalloid},      {39,  ElementCategory::TransitionMetal}, {71, ElementCategory::Lanthanide},
   };
   // clang-format on
   for (const Case& c : cases) EXPECT_EQ(elementCategory(c.z), c.category) << c.z;
@@ -94,6 +114,9 @@ TEST(GroupCategories, EveryMemberOfSuchAGroupIsOfItsCategory) {
     // their chemistry is only predicted.
     for (const int z : ElementGroups[known.group - 1].members) {
       if (z >= FirstOfUnknownProperties) continue;
+      // The groups' lists stay as they were where the table's colours part
+      // from them (selenium, lanthanum, actinium).
+      if (std::ranges::any_of(CategoriesApartFromTheGroups, [z](const auto& apart) { return apart.z == z; })) continue;
       EXPECT_EQ(elementCategory(z), known.category) << ElementGroups[known.group - 1].name << ": " << z;
     }
   }
