@@ -154,6 +154,12 @@ std::vector<std::string> colourModeWords() {
   return list.words;
 }
 
+std::vector<std::string> backgroundWords() {
+  WordList list;
+  for (const BackgroundChoiceName& background : BackgroundChoiceNames) list.add(background.name);
+  return list.words;
+}
+
 // The array that holds the words of a kind of value, or "" where there is
 // no list to offer (free text, a number, a formula). Every kind is named, so
 // a kind added without its words does not compile quietly.
@@ -170,6 +176,7 @@ const char* arrayOf(OptionValue kind) {
     case OptionValue::Species: return "_quillane_species";
     case OptionValue::Compound: return "_quillane_compounds";
     case OptionValue::ColourMode: return "_quillane_color_modes";
+    case OptionValue::BackgroundMode: return "_quillane_backgrounds";
     case OptionValue::None:
     case OptionValue::Number:
     case OptionValue::FreeText:
@@ -191,6 +198,7 @@ std::vector<std::string> wordsOf(OptionValue kind) {
     case OptionValue::Species: return speciesWords();
     case OptionValue::Compound: return compoundWords();
     case OptionValue::ColourMode: return colourModeWords();
+    case OptionValue::BackgroundMode: return backgroundWords();
     case OptionValue::None:
     case OptionValue::Number:
     case OptionValue::FreeText:

@@ -36,7 +36,8 @@ inline constexpr int FirstOfUnknownProperties = 110;
 
 struct ElementCategoryMembers {
   ElementCategory category;
-  const char* name;  // as the legend shows it, at most CategoryNameWidth
+  const char* name;     // as the legend shows it, at most CategoryNameWidth
+  const char* keyName;  // as the colour key shows it: all eleven on one row
   std::span<const int> members;
 };
 inline constexpr int CategoryNameWidth = 20;
@@ -65,17 +66,17 @@ inline constexpr int NobleGases[] = {2, 10, 18, 36, 54, 86};
 // they go by number.
 // clang-format off
 inline constexpr ElementCategoryMembers ElementCategories[] = {
-  {ElementCategory::AlkaliMetal,        "Alkali metal",         element_categories::AlkaliMetals},
-  {ElementCategory::AlkalineEarthMetal, "Alkaline earth metal", element_categories::AlkalineEarthMetals},
-  {ElementCategory::TransitionMetal,    "Transition metal",     element_categories::TransitionMetals},
-  {ElementCategory::Lanthanide,         "Lanthanide",           element_categories::Lanthanides},
-  {ElementCategory::Actinide,           "Actinide",             element_categories::Actinides},
-  {ElementCategory::OtherMetal,         "Other metal",          element_categories::OtherMetals},
-  {ElementCategory::Metalloid,          "Metalloid",            element_categories::Metalloids},
-  {ElementCategory::OtherNonmetal,      "Other nonmetal",       element_categories::OtherNonmetals},
-  {ElementCategory::Halogen,            "Halogen",              element_categories::Halogens},
-  {ElementCategory::NobleGas,           "Noble gas",            element_categories::NobleGases},
-  {ElementCategory::UnknownProperties,  "Unknown properties",   {}},
+  {ElementCategory::AlkaliMetal,        "Alkali metal",         "Alkali",    element_categories::AlkaliMetals},
+  {ElementCategory::AlkalineEarthMetal, "Alkaline earth metal", "Alk.earth", element_categories::AlkalineEarthMetals},
+  {ElementCategory::TransitionMetal,    "Transition metal",     "Trans.",    element_categories::TransitionMetals},
+  {ElementCategory::Lanthanide,         "Lanthanide",           "Lan.",      element_categories::Lanthanides},
+  {ElementCategory::Actinide,           "Actinide",             "Act.",      element_categories::Actinides},
+  {ElementCategory::OtherMetal,         "Other metal",          "Metal",     element_categories::OtherMetals},
+  {ElementCategory::Metalloid,          "Metalloid",            "Metalloid", element_categories::Metalloids},
+  {ElementCategory::OtherNonmetal,      "Other nonmetal",       "Nonmetal",  element_categories::OtherNonmetals},
+  {ElementCategory::Halogen,            "Halogen",              "Halogen",   element_categories::Halogens},
+  {ElementCategory::NobleGas,           "Noble gas",            "Noble",     element_categories::NobleGases},
+  {ElementCategory::UnknownProperties,  "Unknown properties",   "Unkn.",     {}},
 };
 // clang-format on
 static_assert(std::size(ElementCategories) == ElementCategoryCount);

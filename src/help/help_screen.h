@@ -33,6 +33,6 @@ struct HelpPage {
 
 // Shows the first page and waits for keys: J (or the wheel towards the
 // user) turns to the next page, K (or the wheel away) back; upper-case C
-// opens the licence, then leaves; any other key leaves, used up. J on the
-// last page leaves too.
+// opens the licence, then leaves; any other key leaves, used up, a click
+// too. J on the last page leaves too; the wheel stops there.
 void showHelpPages(std::span<const HelpPage> pages);

@@ -5,6 +5,7 @@
 #include <curses.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "elements/element_categories.h"
 #include "elements/element_record.h"
@@ -112,6 +113,31 @@ void drawTableCell(int atomicNumber, CellLook look) {
   setReverse(0);
 }
 
+namespace {
+
+// The key's width: it must end before the last column, where the cursor
+// rests and where writing would scroll some terminals.
+constexpr int colourKeyWidth() {
+  int width = -1;
+  for (const ElementCategoryMembers& category : ElementCategories)
+    width += static_cast<int>(std::string_view(category.keyName).size()) + 1;
+  return width;
+}
+static_assert(ColourKeyColumn + colourKeyWidth() <= 79);
+
+}  // namespace
+
+void drawColourKey() {
+  if (!coloursOn()) return;
+  int column = ColourKeyColumn;
+  for (const ElementCategoryMembers& category : ElementCategories) {
+    setColour(categoryColour(category.category));
+    drawText(ColourKeyRow, column, category.keyName);
+    column += static_cast<int>(std::strlen(category.keyName)) + 1;
+  }
+  setColour(0);
+}
+
 void drawTableScreen() {
   drawText(0, 17, "Quillane Periodic Table of the Elements");
   drawText(1, 22, " Use ? key to obtain key bindings");
@@ -122,4 +148,5 @@ void drawTableScreen() {
     drawText(ScreenPosition[z].row, ScreenPosition[z].column, ElementTable[z].symbol);
   }
   setColour(0);
+  drawColourKey();
 }
