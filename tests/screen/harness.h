@@ -74,6 +74,10 @@ struct SessionOptions {
   // Standard error on the terminal, as when a person runs the program,
   // instead of collected apart.
   bool errorToTerminal = false;
+  // The terminal's answer to the background-colour query (OSC 11), as
+  // "rgb:ffff/ffff/ffff"; empty: no answer, as libvterm gives none. The
+  // emulator's own answers (the device attributes) always go back.
+  std::string backgroundColour;
 };
 
 class ScreenSession {
@@ -187,6 +191,7 @@ class ScreenSession {
   int bells_ = 0;
   long bytesReceived_ = 0;
   std::string received_;
+  std::string backgroundColour_;
   bool exited_ = false;
   int exitStatus_ = -1;
   int termSignal_ = 0;
