@@ -22,6 +22,9 @@ inline constexpr const char* HelpHead[5] = {
   "                         Commands:  {key} - {action}",
   "                      ? or Help Key Gives This Help Screen       ",
 };
+// The mouse's one rule, on row 6 under the head.
+inline constexpr const char* HelpMouseLine =
+    "   Mouse (--mouse): a click selects, a click on the selected opens; wheel pages";
 // The welcome line, row 22 of every page.
 inline constexpr const char* WelcomeLine = "           Welcome to the Quillane Periodic Table of the Elements           ";
 // clang-format on

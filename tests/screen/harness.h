@@ -25,6 +25,9 @@
 inline constexpr int ScreenRows = 24;
 inline constexpr int ScreenColumns = 80;
 inline const std::string BlankRow(ScreenColumns, ' ');
+// The table's bottom row in colour: the colour key, as the sessions see it.
+inline const std::string ColourKeyRow =
+    " Alkali Alk.earth Trans. Lan. Act. Metal Metalloid Nonmetal Halogen Noble Unkn. ";
 
 // `text` without its trailing blanks.
 std::string trimmed(std::string_view text);
