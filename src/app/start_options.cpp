@@ -219,8 +219,14 @@ void printHelpList(std::FILE* out, HelpList list, int column) {
 }  // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv, const char* standing) {
-  CommandLine line = {StartAction::Run,      DisplayToggles{},   {},   false, {0, "", nullptr},
-                      TableEdition::Classic, ColourChoice::Auto, false,
+  CommandLine line = {StartAction::Run,
+                      DisplayToggles{},
+                      {},
+                      false,
+                      {0, "", nullptr},
+                      TableEdition::Classic,
+                      ColourChoice::Auto,
+                      false,
                       BackgroundChoice::Find};
   if (standing && !readStandingOptions(standing, line)) return line;
   const auto refuse = [&line](int index, const char* reason) {

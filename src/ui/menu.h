@@ -53,7 +53,7 @@ struct MenuRules {
   MenuVerdict space;
   MenuVerdict doKey;
   MenuVerdict help;
-  MenuVerdict other;  // every other key and unknown sequence
+  MenuVerdict other;         // every other key and unknown sequence
   bool wheelPasses = false;  // the wheel goes to the caller (Pass), which pages; otherwise it is ignored
 };
 

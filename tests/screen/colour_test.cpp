@@ -117,38 +117,38 @@ std::vector<BackgroundCase> backgroundCases() {
 
 TEST(Colour, EachCategoryItsOwnColourReadableOnItsBackground) {
   for (const BackgroundCase& b : backgroundCases()) {
-  SCOPED_TRACE(b.what);
-  TableSession s(b.options);
-  ASSERT_TRUE(s.onTable()) << s.screenDump();
-  std::set<std::tuple<int, int, int, bool>> colours;
-  for (const CategorySample& sample : CategorySamples) {
-    SCOPED_TRACE(sample.legend);
-    // Not the selected hydrogen: its cell is in reverse video.
-    const ScreenCell first = s.cell(sample.symbols.back().first, sample.symbols.back().second);
-    ASSERT_FALSE(first.defaultForeground);
-    EXPECT_TRUE(first.defaultBackground);
-    EXPECT_FALSE(first.bold);
-    const double contrast = b.light ? contrastOnWhite(first) : contrastOnBlack(first);
-    EXPECT_GE(contrast, 4.5) << first.red << " " << first.green << " " << first.blue;
-    for (const auto& [row, column] : sample.symbols) {
-      const ScreenCell c = s.cell(row, column);
-      EXPECT_EQ(seenColour(c), seenColour(first)) << row << ", " << column;
-      // The number line above the symbol, from one column left of it, in
-      // the same colour.
-      EXPECT_EQ(seenColour(s.cell(row - 1, column - 1)), seenColour(first)) << row - 1 << ", " << column - 1;
+    SCOPED_TRACE(b.what);
+    TableSession s(b.options);
+    ASSERT_TRUE(s.onTable()) << s.screenDump();
+    std::set<std::tuple<int, int, int, bool>> colours;
+    for (const CategorySample& sample : CategorySamples) {
+      SCOPED_TRACE(sample.legend);
+      // Not the selected hydrogen: its cell is in reverse video.
+      const ScreenCell first = s.cell(sample.symbols.back().first, sample.symbols.back().second);
+      ASSERT_FALSE(first.defaultForeground);
+      EXPECT_TRUE(first.defaultBackground);
+      EXPECT_FALSE(first.bold);
+      const double contrast = b.light ? contrastOnWhite(first) : contrastOnBlack(first);
+      EXPECT_GE(contrast, 4.5) << first.red << " " << first.green << " " << first.blue;
+      for (const auto& [row, column] : sample.symbols) {
+        const ScreenCell c = s.cell(row, column);
+        EXPECT_EQ(seenColour(c), seenColour(first)) << row << ", " << column;
+        // The number line above the symbol, from one column left of it, in
+        // the same colour.
+        EXPECT_EQ(seenColour(s.cell(row - 1, column - 1)), seenColour(first)) << row - 1 << ", " << column - 1;
+      }
+      colours.insert(seenColour(first));
     }
-    colours.insert(seenColour(first));
-  }
-  EXPECT_EQ(colours.size(), std::size(CategorySamples));
-  // The labels, the title and the blanks between the cells keep the
-  // terminal's colours.
-  EXPECT_TRUE(s.cell(0, 17).defaultForeground);
-  EXPECT_TRUE(s.cell(2, 6).defaultForeground);
-  EXPECT_TRUE(s.cell(4, 2).defaultForeground);
-  EXPECT_TRUE(s.cell(17, 5).defaultForeground);
-  // The terminal is asked for its background only where no option says it.
-  const bool asked = s.received().find("\x1b]11;?") != std::string::npos;
-  EXPECT_EQ(asked, std::string(b.what).find("background") == std::string::npos);
+    EXPECT_EQ(colours.size(), std::size(CategorySamples));
+    // The labels, the title and the blanks between the cells keep the
+    // terminal's colours.
+    EXPECT_TRUE(s.cell(0, 17).defaultForeground);
+    EXPECT_TRUE(s.cell(2, 6).defaultForeground);
+    EXPECT_TRUE(s.cell(4, 2).defaultForeground);
+    EXPECT_TRUE(s.cell(17, 5).defaultForeground);
+    // The terminal is asked for its background only where no option says it.
+    const bool asked = s.received().find("\x1b]11;?") != std::string::npos;
+    EXPECT_EQ(asked, std::string(b.what).find("background") == std::string::npos);
   }
 }
 
@@ -183,10 +183,10 @@ TEST(Colour, TheKeyNamesEveryCategoryInItsColour) {
 // TERM=xterm: 8 colours, and every element's symbol readable on the
 // background in xterm's own palette, bold drawn bright as xterm draws it.
 TEST(Colour, EightColoursReadableOnBlackAndOnWhiteInXtermsPalette) {
-  static constexpr int Xterm[16][3] = {{0, 0, 0},       {205, 0, 0},   {0, 205, 0},     {205, 205, 0},
-                                       {0, 0, 238},     {205, 0, 205}, {0, 205, 205},   {229, 229, 229},
-                                       {127, 127, 127}, {255, 0, 0},   {0, 255, 0},     {255, 255, 0},
-                                       {92, 92, 255},   {255, 0, 255}, {0, 255, 255},   {255, 255, 255}};
+  static constexpr int Xterm[16][3] = {{0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
+                                       {0, 0, 238},     {205, 0, 205}, {0, 205, 205}, {229, 229, 229},
+                                       {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                       {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   for (const auto& [colorFgBg, light] : {std::pair{"15;0", false}, std::pair{"0;15", true}}) {
     SCOPED_TRACE(colorFgBg);
     TableSession s(colourSessionOptions({"--modern"}, {{"TERM", "xterm"}, {"COLORFGBG", colorFgBg}}));

@@ -24,10 +24,10 @@ using Rgb = std::array<double, 3>;  // 0 to 255
 
 // xterm's 256 colours: its 16, the 6x6x6 cube and the grey ramp.
 Rgb xtermColour(int index) {
-  static constexpr int Sixteen[16][3] = {{0, 0, 0},       {205, 0, 0},     {0, 205, 0},     {205, 205, 0},
-                                         {0, 0, 238},     {205, 0, 205},   {0, 205, 205},   {229, 229, 229},
-                                         {127, 127, 127}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
-                                         {92, 92, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+  static constexpr int Sixteen[16][3] = {{0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
+                                         {0, 0, 238},     {205, 0, 205}, {0, 205, 205}, {229, 229, 229},
+                                         {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                         {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   static constexpr int Levels[6] = {0, 95, 135, 175, 215, 255};
   if (index < 16) return {double(Sixteen[index][0]), double(Sixteen[index][1]), double(Sixteen[index][2])};
   if (index < 232) {
@@ -40,10 +40,10 @@ Rgb xtermColour(int index) {
 
 // The Linux console's 16 colours.
 Rgb linuxConsoleColour(int index) {
-  static constexpr int Sixteen[16][3] = {{0, 0, 0},      {170, 0, 0},    {0, 170, 0},    {170, 85, 0},
-                                         {0, 0, 170},    {170, 0, 170},  {0, 170, 170},  {170, 170, 170},
-                                         {85, 85, 85},   {255, 85, 85},  {85, 255, 85},  {255, 255, 85},
-                                         {85, 85, 255},  {255, 85, 255}, {85, 255, 255}, {255, 255, 255}};
+  static constexpr int Sixteen[16][3] = {{0, 0, 0},     {170, 0, 0},    {0, 170, 0},    {170, 85, 0},
+                                         {0, 0, 170},   {170, 0, 170},  {0, 170, 170},  {170, 170, 170},
+                                         {85, 85, 85},  {255, 85, 85},  {85, 255, 85},  {255, 255, 85},
+                                         {85, 85, 255}, {255, 85, 255}, {85, 255, 255}, {255, 255, 255}};
   return {double(Sixteen[index][0]), double(Sixteen[index][1]), double(Sixteen[index][2])};
 }
 
@@ -154,8 +154,8 @@ TEST(CategoryPalettes, TouchingCategoriesApartForEveryEyeIn256Colours) {
     const Simulation& simulation;
     double least;
   };
-  const Sight sights[] = {{"normal sight", NormalSight, 20}, {"deuteranopia", Deuteranopia, 10},
-                          {"protanopia", Protanopia, 10}};
+  const Sight sights[] = {
+      {"normal sight", NormalSight, 20}, {"deuteranopia", Deuteranopia, 10}, {"protanopia", Protanopia, 10}};
   for (const PaletteCase& c : PaletteCases) {
     SCOPED_TRACE(c.what);
     const auto rich = [&c](int category) { return xtermColour(c.colours[static_cast<std::size_t>(category)].rich); };
@@ -208,8 +208,7 @@ TEST(Background, FromColorFgBg) {
     {"0;1x", FoundBackground::Untold},  {"0;99999999999", FoundBackground::Untold},
   };
   // clang-format on
-  for (const Case& c : cases)
-    EXPECT_EQ(backgroundOfColorFgBg(c.value), c.found) << (c.value ? c.value : "(unset)");
+  for (const Case& c : cases) EXPECT_EQ(backgroundOfColorFgBg(c.value), c.found) << (c.value ? c.value : "(unset)");
 }
 
 TEST(Background, FromTheTerminalsAnswer) {
@@ -227,7 +226,7 @@ TEST(Background, FromTheTerminalsAnswer) {
       {"\x1b]11;rgb:5050/5050/5050\x07", FoundBackground::Dark},
       {"\x1b]11;rgb:0000/ffff/0000\x07", FoundBackground::Light},  // green is light
       {"\x1b]11;rgb:0000/0000/ffff\x07", FoundBackground::Dark},   // blue is dark
-      {"\x1b[?1;2c", FoundBackground::Untold},                    // the attributes alone: no answer
+      {"\x1b[?1;2c", FoundBackground::Untold},                     // the attributes alone: no answer
       {"", FoundBackground::Untold},
       {"\x1b]11;rgb:ffff/ffff\x07", FoundBackground::Untold},
       {"\x1b]11;rgb:ffff/ffff/ffff", FoundBackground::Untold},  // cut short
