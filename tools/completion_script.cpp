@@ -162,6 +162,12 @@ std::vector<std::string> colourModeWords() {
   return list.words;
 }
 
+std::vector<std::string> backgroundWords() {
+  WordList list;
+  for (const BackgroundChoiceName& background : BackgroundChoiceNames) list.add(background.name);
+  return list.words;
+}
+
 // The array that holds the words of a kind of value, or "" where there is
 // no list to offer (free text, a number, a formula). Every kind is named, so
 // a kind added without its words does not compile quietly.
@@ -179,6 +185,7 @@ const char* arrayOf(OptionValue kind) {
     case OptionValue::Compound: return "_quillane_compounds";
     case OptionValue::ColourMode: return "_quillane_color_modes";
     case OptionValue::Property: return "_quillane_properties";
+    case OptionValue::BackgroundMode: return "_quillane_backgrounds";
     case OptionValue::None:
     case OptionValue::Number:
     case OptionValue::FreeText:
@@ -201,6 +208,7 @@ std::vector<std::string> wordsOf(OptionValue kind) {
     case OptionValue::Compound: return compoundWords();
     case OptionValue::ColourMode: return colourModeWords();
     case OptionValue::Property: return propertyWords();
+    case OptionValue::BackgroundMode: return backgroundWords();
     case OptionValue::None:
     case OptionValue::Number:
     case OptionValue::FreeText:

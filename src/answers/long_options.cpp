@@ -173,6 +173,11 @@ constexpr LongOptionRow LongOptionTable[] = {
    "--mouse\ta click moves to an element, on the selected one opens its\n"
    "page; the wheel turns pages (--no-mouse: none, the default)\n", nullptr, {}},
   {"no-mouse", Kind::NoMouse, {}, nullptr, Screens, nullptr, nullptr, {}},
+  // The background the colours are chosen for.
+  {"background", Kind::Background, {BackgroundMode}, "[--background=dark|light]", Screens,
+   "--background=dark|light\tchoose the colours for this background instead\n"
+   "of asking the terminal (then COLORFGBG; dark if neither tells)\n",
+   "needs dark or light", {}},
 };
 // clang-format on
 

@@ -2,7 +2,7 @@
 // values it takes follow it ("--element Fe", "--element=Fe"; "--convert
 // '5 km' miles" takes two). They ask for answers on standard output instead
 // of the screens, or, as start options (--modern, --classic, --color,
-// --mouse, --no-mouse), change how the screens and the answers start. A lone
+// --mouse, --no-mouse, --background), change how the screens and the answers start. A lone
 // "--" ends the options: what follows it is values.
 //
 // Every long option is one row of one table (LongOptionTable): its name,
@@ -30,7 +30,7 @@ enum class OptionRole {
 // The options other than the answers, each told apart by what it sets. The
 // answers are all Answer, told apart by their rows' functions, so that
 // adding one needs no new name here.
-enum class LongOptionKind { Answer, Json, PrintHelp, PrintVersion, Modern, Classic, Color, Mouse, NoMouse };
+enum class LongOptionKind { Answer, Json, PrintHelp, PrintVersion, Modern, Classic, Color, Mouse, NoMouse, Background };
 
 // What a value of an option is: the completion scripts offer the words of
 // its kind after the option, where the data has a list of them.
@@ -48,6 +48,7 @@ enum class OptionValue {
   Compound,  // of the solubility products
   Property,  // a property the map of the table shows
   ColourMode,
+  BackgroundMode,
   Number,
   FreeText,
   Formula,
@@ -104,7 +105,8 @@ constexpr OptionRole optionRole(const LongOptionRow& row) {
     case LongOptionKind::Classic:
     case LongOptionKind::Color:
     case LongOptionKind::Mouse:
-    case LongOptionKind::NoMouse: return OptionRole::Start;
+    case LongOptionKind::NoMouse:
+    case LongOptionKind::Background: return OptionRole::Start;
   }
   return OptionRole::Start;
 }

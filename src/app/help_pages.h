@@ -69,6 +69,7 @@ constexpr void keyLine(char* out, std::size_t size, const ScreenEntry& entry) {
 
 constexpr void composeKeys(HelpPage& page, std::span<const ScreenEntry> entries) {
   for (int line = 0; line < 5; ++line) setRow(page, 1 + line, HelpHead[line]);
+  setRow(page, 6, HelpMouseLine);
   // The letters in two columns, a to m on the left and n to z on the right
   // where all 26 are there; the other keys one a row below them.
   const ScreenEntry* letters[64] = {};

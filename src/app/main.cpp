@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   // escaped bytes. Curses reads it when it starts.
   std::setlocale(LC_CTYPE, "");
   startTerminal();
-  startColours(line.colour, CategoryColours);
+  startColours(line.colour, line.background, CategoryColours);
   if (line.mouse) startMouse();
   // Chosen only when a screen first needs sound; closed on every way out.
   addExitHook(closeAudioOut);

@@ -35,6 +35,16 @@ bool readColourOption(const LongOption& option, CommandLine& line) {
   return false;
 }
 
+// --background dark|light, or false for a word that names neither.
+bool readBackgroundOption(const LongOption& option, CommandLine& line) {
+  for (const BackgroundChoiceName& known : BackgroundChoiceNames)
+    if (std::strcmp(option.values[0], known.name) == 0) {
+      line.background = known.choice;
+      return true;
+    }
+  return false;
+}
+
 // --mouse and --no-mouse.
 void readMouseOption(const LongOption& option, CommandLine& line) {
   line.mouse = option.row->kind == LongOptionKind::Mouse;
@@ -52,6 +62,9 @@ const char* applyStartOption(const LongOption& option, CommandLine& line) {
       break;
     case LongOptionKind::Mouse:
     case LongOptionKind::NoMouse: readMouseOption(option, line); break;
+    case LongOptionKind::Background:
+      if (!readBackgroundOption(option, line)) return option.row->missing;
+      break;
     case LongOptionKind::Answer:
     case LongOptionKind::Json:
     case LongOptionKind::PrintHelp:
@@ -206,8 +219,15 @@ void printHelpList(std::FILE* out, HelpList list, int column) {
 }  // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv, const char* standing) {
-  CommandLine line = {StartAction::Run,      DisplayToggles{},   {},   false, {0, "", nullptr},
-                      TableEdition::Classic, ColourChoice::Auto, false};
+  CommandLine line = {StartAction::Run,
+                      DisplayToggles{},
+                      {},
+                      false,
+                      {0, "", nullptr},
+                      TableEdition::Classic,
+                      ColourChoice::Auto,
+                      false,
+                      BackgroundChoice::Find};
   if (standing && !readStandingOptions(standing, line)) return line;
   const auto refuse = [&line](int index, const char* reason) {
     line.action = StartAction::Refuse;
@@ -253,6 +273,7 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
         case LongOptionKind::Color:
         case LongOptionKind::Mouse:
         case LongOptionKind::NoMouse:
+        case LongOptionKind::Background:
           if (const char* reason = applyStartOption(option, line)) return refuse(i, reason);
           break;
       }

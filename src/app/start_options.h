@@ -4,7 +4,7 @@
 // values it takes after it are read for letters; they ask for answers on
 // standard output instead of the screens, or, as start options, choose how
 // the screens and the answers start (--modern/--classic, --color,
-// --mouse/--no-mouse; the last given wins). The start options a user wants
+// --mouse/--no-mouse, --background; the last given wins). The start options a user wants
 // always stand in QUILLANE_OPTIONS, read before the command line.
 #pragma once
 
@@ -47,6 +47,7 @@ struct CommandLine {
   TableEdition edition;                    // --modern or --classic, the last one given
   ColourChoice colour;                     // --color: auto unless asked
   bool mouse;                              // --mouse, until a --no-mouse after it
+  BackgroundChoice background;             // --background: found unless given
 };
 
 // The words --color takes, which the completions offer too.
@@ -56,6 +57,14 @@ struct ColourChoiceName {
 };
 inline constexpr ColourChoiceName ColourChoiceNames[] = {
     {"auto", ColourChoice::Auto}, {"always", ColourChoice::Always}, {"never", ColourChoice::Never}};
+
+// The words --background takes.
+struct BackgroundChoiceName {
+  const char* name;
+  BackgroundChoice choice;
+};
+inline constexpr BackgroundChoiceName BackgroundChoiceNames[] = {{"dark", BackgroundChoice::Dark},
+                                                                 {"light", BackgroundChoice::Light}};
 
 // The most answers one command line may ask for; more are refused.
 inline constexpr int MaxAnswerRequests = 65536;

@@ -67,8 +67,8 @@ GlossaryAction glossaryAction(const GlossaryMenu& menu, const MenuOutcome& outco
       }
       break;
     case MenuVerdict::Pass:
-      if (outcome.key.isLetter('n')) return GlossaryAction::NextPage;
-      if (outcome.key.isLetter('p')) return GlossaryAction::PreviousPage;
+      if (outcome.key.isLetter('n') || outcome.key.kind == KeyKind::WheelDown) return GlossaryAction::NextPage;
+      if (outcome.key.isLetter('p') || outcome.key.kind == KeyKind::WheelUp) return GlossaryAction::PreviousPage;
       break;
     case MenuVerdict::Leave:
     case MenuVerdict::Bell: break;

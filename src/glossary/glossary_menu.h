@@ -39,14 +39,15 @@ MenuShape glossaryShape(int itemCount);
 
 // Moves go sideways too and stop quietly at the edges; Return, space and Do
 // choose, Help leaves, every other key goes back to the glossary (n and p
-// page, the rest leave).
+// page, and the wheel, towards the user on and away back; the rest leave).
 inline constexpr MenuRules GlossaryRules = {.sideways = true,
                                             .bellAtEdge = false,
                                             .enter = MenuVerdict::Choose,
                                             .space = MenuVerdict::Choose,
                                             .doKey = MenuVerdict::Choose,
                                             .help = MenuVerdict::Leave,
-                                            .other = MenuVerdict::Pass};
+                                            .other = MenuVerdict::Pass,
+                                            .wheelPasses = true};
 
 enum class GlossaryAction { ShowEntry, NextPage, PreviousPage, Leave };
 GlossaryAction glossaryAction(const GlossaryMenu& menu, const MenuOutcome& outcome);

@@ -3,7 +3,8 @@
 // Shows: a page of rows composed from the registry of screens, the welcome
 // line on row 22 in reverse video. Keys: J and K turn the pages, C (upper
 // case only) opens the licence viewer; any other key leaves, C after the
-// licence. Leaves the screen to its caller, which draws the table again.
+// licence. The wheel turns the pages, stopping at the last; a click is a key
+// like any other and leaves. Leaves the screen to its caller, which draws the table again.
 #include "help/help_screen.h"
 
 #include <curses.h>
@@ -33,7 +34,9 @@ void showHelpPages(std::span<const HelpPage> pages) {
   for (;;) {
     drawHelpPage(pages[shown]);
     const KeyEvent key = readKey();
-    if (key.isLetter('j') || key.kind == KeyKind::WheelDown) {
+    if (key.kind == KeyKind::WheelDown) {
+      if (shown + 1 < pages.size()) ++shown;  // the wheel stops at the last page; only a key leaves
+    } else if (key.isLetter('j')) {
       if (++shown == pages.size()) return;
     } else if (key.isLetter('k') || key.kind == KeyKind::WheelUp) {
       if (shown > 0) --shown;

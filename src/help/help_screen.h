@@ -22,6 +22,9 @@ inline constexpr const char* HelpHead[5] = {
   "                         Commands:  {key} - {action}",
   "                      ? or Help Key Gives This Help Screen       ",
 };
+// The mouse's one rule, on row 6 under the head.
+inline constexpr const char* HelpMouseLine =
+    "   Mouse (--mouse): a click selects, a click on the selected opens; wheel pages";
 // The welcome line, row 22 of every page.
 inline constexpr const char* WelcomeLine = "           Welcome to the Quillane Periodic Table of the Elements           ";
 // clang-format on
@@ -33,6 +36,6 @@ struct HelpPage {
 
 // Shows the first page and waits for keys: J (or the wheel towards the
 // user) turns to the next page, K (or the wheel away) back; upper-case C
-// opens the licence, then leaves; any other key leaves, used up. J on the
-// last page leaves too.
+// opens the licence, then leaves; any other key leaves, used up, a click
+// too. J on the last page leaves too; the wheel stops there.
 void showHelpPages(std::span<const HelpPage> pages);

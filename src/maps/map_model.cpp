@@ -35,8 +35,6 @@ class RowBuilder {
 
 }  // namespace
 
-Background terminalBackground() { return Background::Dark; }
-
 MapColours mapColours(Background background) {
   MapColours colours{};
   for (int s = 0; s < TrendSteps; ++s) colours.colours[s] = StepColours[s];

@@ -7,15 +7,13 @@
 
 #include "trends/matter_states.h"
 #include "trends/trend_properties.h"
+#include "ui/background.h"
 #include "ui/keys.h"
 #include "ui/terminal.h"
 
-// The terminal's background, which the colours of plain text on it depend
-// on (the dimmed elements); the cells of a map carry their own background
-// and read alike on either.
-enum class Background { Dark, Light };
-// Taken as dark until the terminal can be asked.
-Background terminalBackground();
+// The terminal's background (terminalBackground) decides the colours of
+// plain text on it (the dimmed elements); the cells of a map carry their own
+// background and read alike on either.
 
 // The cell colours the maps start (setCellColour numbers them from 1): the
 // steps of a property from 1 to TrendSteps, the states, the dimmed text.

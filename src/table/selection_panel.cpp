@@ -28,19 +28,27 @@ void drawPanel(const ElementRecord& e) {
   drawText(6, 30, weight);
 }
 
-// The legend: the selected element's category in its colour, on the
-// panel's first row right of where the panel ends, a place nothing else
-// takes whatever the switches; only in colour, so that a screen without
-// colour stays as it always was.
-constexpr int LegendRow = 4, LegendColumn = 48;
+// The legend: the selected element's category, in its colour where there
+// is colour, on the panel's first row above the name, a place nothing else
+// takes whatever the switches; read with the panel, not as a heading of the
+// columns beside it.
+constexpr int LegendRow = 4, LegendColumn = 30;
+
+// Without colour the key's row names the selected element's category in
+// words instead: what the colours would have told.
+constexpr const char* CategoryWords = "Category: ";
+constexpr int CategoryWordsWidth = 10 + CategoryNameWidth;
 
 void drawLegend(int atomicNumber) {
-  if (!coloursOn()) return;
   const ElementCategory category = elementCategory(atomicNumber);
   drawBlanks(LegendRow, LegendColumn, CategoryNameWidth);
   setColour(categoryColour(category));
   drawText(LegendRow, LegendColumn, elementCategoryName(category));
   setColour(0);
+  if (coloursOn()) return;
+  drawBlanks(ColourKeyRow, ColourKeyColumn, CategoryWordsWidth);
+  drawText(ColourKeyRow, ColourKeyColumn, CategoryWords);
+  waddstr(stdscr, elementCategoryName(category));
 }
 
 void drawConfiguration(const ElementRecord& e) {
@@ -52,7 +60,8 @@ void drawConfiguration(const ElementRecord& e) {
 }  // namespace
 
 void clearPanel() {
-  if (coloursOn()) drawBlanks(LegendRow, LegendColumn, CategoryNameWidth);
+  drawBlanks(LegendRow, LegendColumn, CategoryNameWidth);
+  if (!coloursOn()) drawBlanks(ColourKeyRow, ColourKeyColumn, CategoryWordsWidth);
   drawBlanks(4, 25, 3);
   drawBlanks(5, 30, 15);
   drawBlanks(6, 30, 13);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "elements/element_categories.h"
 #include "elements/element_record.h"
@@ -130,6 +131,29 @@ void drawMapCell(int atomicNumber, const MapCellLook& look) {
   drawText(place.row, place.column - 1, symbol);
   setReverse(0);
   setCellColour(0);
+namespace {
+
+// The key's width: it must end before the last column, where the cursor
+// rests and where writing would scroll some terminals.
+constexpr int colourKeyWidth() {
+  int width = -1;
+  for (const ElementCategoryMembers& category : ElementCategories)
+    width += static_cast<int>(std::string_view(category.keyName).size()) + 1;
+  return width;
+}
+static_assert(ColourKeyColumn + colourKeyWidth() <= 79);
+
+}  // namespace
+
+void drawColourKey() {
+  if (!coloursOn()) return;
+  int column = ColourKeyColumn;
+  for (const ElementCategoryMembers& category : ElementCategories) {
+    setColour(categoryColour(category.category));
+    drawText(ColourKeyRow, column, category.keyName);
+    column += static_cast<int>(std::strlen(category.keyName)) + 1;
+  }
+  setColour(0);
 }
 
 void drawTableScreen() {
@@ -142,4 +166,5 @@ void drawTableScreen() {
     drawText(ScreenPosition[z].row, ScreenPosition[z].column, ElementTable[z].symbol);
   }
   setColour(0);
+  drawColourKey();
 }

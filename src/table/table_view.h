@@ -7,7 +7,14 @@
 #include "table/display_toggles.h"
 
 // Draws onto what the screen holds; callers clear before and refresh after.
+// In colour, with the colour key on the bottom row.
 void drawTableScreen();
+
+// The colour key: every category's short name in its colour, one blank
+// apart, on the bottom row from column 1; nothing without colour, where the
+// selection panel writes the selected element's category there instead.
+inline constexpr int ColourKeyRow = 23, ColourKeyColumn = 1;
+void drawColourKey();
 // Draws the labels when `on`, blanks their places otherwise.
 void drawGroupLabels(int on);
 // The atomic numbers above the symbols, or three blanks each when they are off.

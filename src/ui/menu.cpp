@@ -61,8 +61,11 @@ int menuItemAt(const Menu& menu, int page, int row, int column) {
 MenuStep stepMenu(const Menu& menu, int current, const KeyEvent& key) {
   if (key.kind == KeyKind::Click) {
     const int item = menuItemAt(menu, menuPage(menu.shape, current), key.row, key.column);
-    if (item >= 0) return {MenuStep::Verdict, item, MenuVerdict::Choose};
+    if (item == current) return {MenuStep::Verdict, item, MenuVerdict::Choose};
+    if (item >= 0) return {MenuStep::Moved, item, MenuVerdict::Bell};
   }
+  const bool wheel = key.kind == KeyKind::WheelUp || key.kind == KeyKind::WheelDown;
+  if (wheel && menu.rules.wheelPasses) return {MenuStep::Verdict, current, MenuVerdict::Pass};
   if (isMouseReport(key)) return {MenuStep::Ignored, current, MenuVerdict::Bell};
   Direction direction = directionOf(key);
   const bool sideways = direction == Direction::Left || direction == Direction::Right;
@@ -107,6 +110,10 @@ MenuOutcome runMenu(const Menu& menu, int current) {
     if (step.verdict == MenuVerdict::Bell) {
       ringBell();
       continue;
+    }
+    if (current != previous) {
+      drawMenuItem(menu, previous, ItemLook::Plain);
+      drawMenuItem(menu, current, ItemLook::Current);
     }
     return {step.verdict, current, key};
   }

@@ -53,7 +53,8 @@ struct MenuRules {
   MenuVerdict space;
   MenuVerdict doKey;
   MenuVerdict help;
-  MenuVerdict other;  // every other key and unknown sequence
+  MenuVerdict other;         // every other key and unknown sequence
+  bool wheelPasses = false;  // the wheel goes to the caller (Pass), which pages; otherwise it is ignored
 };
 
 struct Menu {
@@ -66,7 +67,10 @@ struct Menu {
 int menuItemAt(const Menu& menu, int page, int row, int column);
 
 // One key applied to the current item. A click on a label of the page shown
-// chooses that item, whatever Enter does; other mouse reports, and a click
+// makes that item the current one, and a click on the current item chooses
+// it, whatever Enter does: one rule with the table, where a click selects an
+// element and a click on the selected one opens its page. The wheel passes
+// to the caller where the rules say so; other mouse reports, and a click
 // beside the labels, are ignored.
 struct MenuStep {
   enum Kind { Moved, Edge, Verdict, Ignored } kind;

@@ -117,6 +117,10 @@ PagerView pagerAfterKey(const Pager& pager, PagerView view, const KeyEvent& key)
   }
   const bool wheel = key.kind == KeyKind::WheelUp || key.kind == KeyKind::WheelDown;
   if (command == PageCommand::Stay || (wheel && command == PageCommand::Back && view.first == 0)) return view;
+  // Enter's step back in the licence ends a line further on; the wheel goes
+  // back a whole page there.
+  if (wheel && command == PageCommand::Back && pager.keys == PagerKeys::Licence && !pager.rowsAbove)
+    return {std::max(view.first - slotsPerPage(pager.slots), 0), false};
   if (command == PageCommand::Back && view.first == 0 && pager.backOnFirstPageTurns) command = PageCommand::Next;
   const PagerView next = {nextReadingPosition(command, end, pager.entryCount, pager.backCount), false};
   // The wheel stops at the last page; only a key leaves.

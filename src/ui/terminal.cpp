@@ -50,11 +50,12 @@ ExitHook exitHooks[ExitHookCapacity];
 int exitHookCount = 0;
 
 // The colours of startColours, in use when coloursInUse; `rich` when the
-// terminal has 256 colours.
+// terminal has 256 colours; a basic one's bright colour when it has 16.
 TextColour textColours[TextColourCapacity];
 int textColourCount = 0;
 bool coloursInUse = false;
 bool richColours = false;
+bool brightColours = false;
 int colourBoldOn = 0;  // the bold a basic colour turned on, taken off with it
 
 bool mouseReports = false;
@@ -328,6 +329,10 @@ void startTerminal() {
   nonl();
   cbreak();
   noecho();
+  // The cursor marks nothing on a screen: hidden where the terminal can,
+  // shown while a line is typed; curses shows it again on every way out and
+  // while suspended.
+  curs_set(0);
   // Ctrl-S and Ctrl-Q mean nothing here; as flow control they would hold
   // the output, and with it the way out after a signal.
   struct termios modes = {};
@@ -414,8 +419,7 @@ void passLineKey(LineEditor& line, LineKeyHandler handler, LineKey key) {
 // Enter ends the line (true); a lone Escape gives it up (false) when
 // `escapeGivesUp`, and otherwise types nothing, like every sequence but
 // the Up and Down arrows, which go to `handler` with Tab.
-bool readTypedLine(char* buffer, int length, bool escapeGivesUp, LineKeyHandler handler = nullptr,
-                   int characters = -1) {
+bool readLineKeys(char* buffer, int length, bool escapeGivesUp, LineKeyHandler handler, int characters) {
   LineEditor line = startLine(buffer, length, characters < 0 ? length : characters);
   for (;;) {
     wrefresh(stdscr);
@@ -449,6 +453,15 @@ bool readTypedLine(char* buffer, int length, bool escapeGivesUp, LineKeyHandler 
     if (key < ' ') continue;
     typeIntoLine(line, static_cast<unsigned char>(key));
   }
+}
+
+// The line read with the cursor shown where it types.
+bool readTypedLine(char* buffer, int length, bool escapeGivesUp, LineKeyHandler handler = nullptr,
+                   int characters = -1) {
+  curs_set(1);
+  const bool ended = readLineKeys(buffer, length, escapeGivesUp, handler, characters);
+  curs_set(0);
+  return ended;
 }
 
 }  // namespace
@@ -491,8 +504,10 @@ int paletteTrueColour(int index) {
   return grey << 16 | grey << 8 | grey;
 }
 
-void startColours(ColourChoice choice, std::span<const TextColour> colours) {
+void startColours(ColourChoice choice, BackgroundChoice background, ColourPalettes palettes) {
   if (!coloursWanted(choice, tigetnum("colors"), std::getenv("NO_COLOR"))) return;
+  const std::span<const TextColour> colours =
+      findBackground(background) == Background::Light ? palettes.onLight : palettes.onDark;
   if (colours.size() > TextColourCapacity) std::abort();  // a fixed handful; more is a mistake
   // The terminal's own background under every colour, dark or light; a
   // terminal that cannot keep it gets no colour rather than a black one.
@@ -502,10 +517,13 @@ void startColours(ColourChoice choice, std::span<const TextColour> colours) {
   // reads a colour number past the first eight as red, green and blue, so
   // a palette's number is given as the colour it names there.
   const bool directColour = COLORS > 256;
+  brightColours = !richColours && COLORS >= 16;
   textColourCount = static_cast<int>(colours.size());
   for (int i = 0; i < textColourCount; ++i) {
     textColours[i] = colours[static_cast<std::size_t>(i)];
-    const int foreground = richColours ? textColours[i].rich : textColours[i].basic;
+    const TextColour& colour = textColours[i];
+    const int foreground =
+        richColours ? colour.rich : colour.basic + (brightColours && colour.basicBold ? 8 : 0);
     init_extended_pair(i + 1, directColour && foreground >= 8 ? paletteTrueColour(foreground) : foreground, -1);
   }
   coloursInUse = true;
@@ -522,7 +540,7 @@ void setColour(int number) {
     return;
   }
   wcolor_set(stdscr, static_cast<short>(number), nullptr);
-  if (!richColours && textColours[number - 1].basicBold) {
+  if (!richColours && !brightColours && textColours[number - 1].basicBold) {
     wattr_on(stdscr, A_BOLD, nullptr);
     colourBoldOn = 1;
   }

@@ -7,6 +7,8 @@
 
 #include <span>
 
+#include "ui/background.h"
+
 inline constexpr int KeyEnter = 13;
 inline constexpr int KeyEscape = 27;
 
@@ -97,7 +99,8 @@ bool coloursWanted(ColourChoice choice, int terminalColours, const char* noColor
 
 // A foreground colour on the terminal's default background: `rich` of the
 // 256-colour palette where there are 256 or more; otherwise one of the 8
-// basic colours, made bright with bold where `basicBold`.
+// basic colours, made bright where `basicBold`: its bright colour (8 on)
+// where the terminal has 16, with bold where it has 8.
 struct TextColour {
   short rich;
   short basic;
@@ -107,9 +110,15 @@ inline constexpr int TextColourCapacity = 16;
 // The red, green and blue (0xRRGGBB) of colour `index` of xterm's
 // 256-colour palette, as a direct-colour terminal is given it.
 int paletteTrueColour(int index);
-// After startTerminal: starts colour when coloursWanted says so, with
-// `colours` as the colours setColour names 1, 2 and on.
-void startColours(ColourChoice choice, std::span<const TextColour> colours);
+// The same colours, one list for each background, in the same order.
+struct ColourPalettes {
+  std::span<const TextColour> onDark;
+  std::span<const TextColour> onLight;
+};
+// After startTerminal: starts colour when coloursWanted says so, finds the
+// background (findBackground, only then) and takes its palette's colours as
+// the colours setColour names 1, 2 and on.
+void startColours(ColourChoice choice, BackgroundChoice background, ColourPalettes palettes);
 bool coloursOn();
 // Writes in colour `number` (1 and on, as given to startColours) until
 // setColour(0); nothing when colour is off.

@@ -14,14 +14,18 @@
 #include <tuple>
 #include <vector>
 
+#include "elements/element_record.h"
 #include "screens.h"
 
 namespace {
 
 using namespace keys;
 
-// Where the legend stands: on the element panel's first row, right of it.
-constexpr int LegendRowShown = 4, LegendColumnShown = 48;
+// Where the legend stands: on the element panel's first row, above the name.
+constexpr int LegendRowShown = 4, LegendColumnShown = 30;
+// The colour key's row, and its text.
+constexpr int KeyRowShown = 23;
+const std::string KeyShown = " Alkali Alk.earth Trans. Lan. Act. Metal Metalloid Nonmetal Halogen Noble Unkn.";
 
 // A session's options by its arguments and the environment added.
 SessionOptions colourSessionOptions(std::vector<std::string> args,
@@ -47,11 +51,11 @@ const CategorySample CategorySamples[] = {
   {"Alkali metal",         {{6, 6}, {8, 6}, {10, 6}},    "j"},      // Li Na K
   {"Alkaline earth metal", {{6, 10}, {8, 10}, {10, 10}}, "jl"},     // Be Mg Ca
   {"Transition metal",     {{10, 34}, {12, 46}, {14, 46}}, "jjjlllllll"},  // Fe Ag Au
-  {"Lanthanide",           {{20, 18}, {20, 70}},         ""},       // Ce Lu
-  {"Actinide",             {{22, 18}, {22, 30}},         ""},       // Th U
+  {"Lanthanide",           {{20, 18}, {20, 70}, {14, 14}}, ""},     // Ce Lu La
+  {"Actinide",             {{22, 18}, {22, 30}, {16, 14}}, ""},     // Th U Ac
   {"Other metal",          {{8, 54}, {14, 58}},          ""},       // Al Pb
   {"Metalloid",            {{6, 54}, {8, 58}},           ""},       // B Si
-  {"Other nonmetal",       {{4, 6}, {6, 58}, {6, 66}},   ""},       // H C O
+  {"Other nonmetal",       {{4, 6}, {6, 58}, {6, 66}, {8, 66}, {10, 66}}, ""},  // H C O S Se
   {"Halogen",              {{6, 70}, {8, 70}, {12, 70}}, ""},       // F Cl I
   {"Noble gas",            {{4, 74}, {6, 74}, {14, 74}}, "l"},      // He Ne Rn
 };
@@ -83,35 +87,125 @@ testing::AssertionResult noColourAnywhere(const ScreenSession& s) {
   return testing::AssertionSuccess();
 }
 
-TEST(Colour, EachCategoryItsOwnColourReadableOnDarkAndLight) {
+// The background as the sessions give it: libvterm's own, dark, and
+// light as COLORFGBG, the terminal's answer or --background says.
+struct BackgroundCase {
+  const char* what;
+  SessionOptions options;
+  bool light;
+};
+
+std::vector<BackgroundCase> backgroundCases() {
+  SessionOptions answered;
+  answered.backgroundColour = "rgb:ffff/ffff/ffff";
+  SessionOptions answeredDark = answered;
+  answeredDark.backgroundColour = "rgb:0000/0000/0000";
+  answeredDark.environment = {{"COLORFGBG", "0;15"}};  // the answer wins
+  return {
+      {"dark, as libvterm", SessionOptions{}, false},
+      {"COLORFGBG=0;15", colourSessionOptions({}, {{"COLORFGBG", "0;15"}}), true},
+      {"COLORFGBG=15;0", colourSessionOptions({}, {{"COLORFGBG", "15;0"}}), false},
+      {"the terminal answers white", answered, true},
+      {"the terminal answers black over COLORFGBG", answeredDark, false},
+      {"--background=light", colourSessionOptions({"--background=light"}), true},
+      {"--background=dark over COLORFGBG", colourSessionOptions({"--background", "dark"}, {{"COLORFGBG", "0;15"}}),
+       false},
+      {"QUILLANE_OPTIONS' --background=light", colourSessionOptions({}, {{"QUILLANE_OPTIONS", "--background=light"}}),
+       true},
+  };
+}
+
+TEST(Colour, EachCategoryItsOwnColourReadableOnItsBackground) {
+  for (const BackgroundCase& b : backgroundCases()) {
+    SCOPED_TRACE(b.what);
+    TableSession s(b.options);
+    ASSERT_TRUE(s.onTable()) << s.screenDump();
+    std::set<std::tuple<int, int, int, bool>> colours;
+    for (const CategorySample& sample : CategorySamples) {
+      SCOPED_TRACE(sample.legend);
+      // Not the selected hydrogen: its cell is in reverse video.
+      const ScreenCell first = s.cell(sample.symbols.back().first, sample.symbols.back().second);
+      ASSERT_FALSE(first.defaultForeground);
+      EXPECT_TRUE(first.defaultBackground);
+      EXPECT_FALSE(first.bold);
+      const double contrast = b.light ? contrastOnWhite(first) : contrastOnBlack(first);
+      EXPECT_GE(contrast, 4.5) << first.red << " " << first.green << " " << first.blue;
+      for (const auto& [row, column] : sample.symbols) {
+        const ScreenCell c = s.cell(row, column);
+        EXPECT_EQ(seenColour(c), seenColour(first)) << row << ", " << column;
+        // The number line above the symbol, from one column left of it, in
+        // the same colour.
+        EXPECT_EQ(seenColour(s.cell(row - 1, column - 1)), seenColour(first)) << row - 1 << ", " << column - 1;
+      }
+      colours.insert(seenColour(first));
+    }
+    EXPECT_EQ(colours.size(), std::size(CategorySamples));
+    // The labels, the title and the blanks between the cells keep the
+    // terminal's colours.
+    EXPECT_TRUE(s.cell(0, 17).defaultForeground);
+    EXPECT_TRUE(s.cell(2, 6).defaultForeground);
+    EXPECT_TRUE(s.cell(4, 2).defaultForeground);
+    EXPECT_TRUE(s.cell(17, 5).defaultForeground);
+    // The terminal is asked for its background only where no option says it.
+    const bool asked = s.received().find("\x1b]11;?") != std::string::npos;
+    EXPECT_EQ(asked, std::string(b.what).find("background") == std::string::npos);
+  }
+}
+
+// The key on the bottom row: each category's short name in the colour of
+// its elements, on the table and on the groups screen.
+TEST(Colour, TheKeyNamesEveryCategoryInItsColour) {
   TableSession s;
-  ASSERT_TRUE(s.onTable()) << s.screenDump();
-  std::set<std::tuple<int, int, int, bool>> colours;
+  EXPECT_EQ(s.text(KeyRowShown), padded(KeyShown, 80)) << s.screenDump();
   for (const CategorySample& sample : CategorySamples) {
     SCOPED_TRACE(sample.legend);
-    // Not the selected hydrogen: its cell is in reverse video.
-    const ScreenCell first = s.cell(sample.symbols.back().first, sample.symbols.back().second);
-    ASSERT_FALSE(first.defaultForeground);
-    EXPECT_TRUE(first.defaultBackground);
-    EXPECT_FALSE(first.bold);
-    EXPECT_GE(contrastOnBlack(first), 3.0) << first.red << " " << first.green << " " << first.blue;
-    EXPECT_GE(contrastOnWhite(first), 3.0) << first.red << " " << first.green << " " << first.blue;
-    for (const auto& [row, column] : sample.symbols) {
-      const ScreenCell c = s.cell(row, column);
-      EXPECT_EQ(seenColour(c), seenColour(first)) << row << ", " << column;
-      // The number line above the symbol, from one column left of it, in
-      // the same colour.
-      EXPECT_EQ(seenColour(s.cell(row - 1, column - 1)), seenColour(first)) << row - 1 << ", " << column - 1;
-    }
-    colours.insert(seenColour(first));
+    const ScreenCell element = s.cell(sample.symbols.back().first, sample.symbols.back().second);
+    // The key's word for the category: the sample's legend shortened.
+    const std::string legend = sample.legend;
+    std::string word = legend == "Alkaline earth metal" ? "Alk.earth"
+                       : legend == "Transition metal"   ? "Trans."
+                       : legend == "Lanthanide"         ? "Lan."
+                       : legend == "Actinide"           ? "Act."
+                       : legend == "Other metal"        ? " Metal "
+                       : legend == "Other nonmetal"     ? "Nonmetal"
+                       : legend == "Noble gas"          ? "Noble"
+                       : legend == "Alkali metal"       ? "Alkali"
+                                                        : legend;
+    const std::size_t at = KeyShown.find(word) + (word[0] == ' ' ? 1 : 0);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(seenColour(s.cell(KeyRowShown, static_cast<int>(at))), seenColour(element)) << word;
   }
-  EXPECT_EQ(colours.size(), std::size(CategorySamples));
-  // The labels, the title and the blanks between the cells keep the
-  // terminal's colours.
-  EXPECT_TRUE(s.cell(0, 17).defaultForeground);
-  EXPECT_TRUE(s.cell(2, 6).defaultForeground);
-  EXPECT_TRUE(s.cell(4, 2).defaultForeground);
-  EXPECT_TRUE(s.cell(17, 5).defaultForeground);
+  ASSERT_TRUE(s.press("g"));
+  EXPECT_EQ(s.text(KeyRowShown), padded(KeyShown, 80)) << s.screenDump();
+  EXPECT_FALSE(s.cell(KeyRowShown, 1).defaultForeground);
+}
+
+// TERM=xterm: 8 colours, and every element's symbol readable on the
+// background in xterm's own palette, bold drawn bright as xterm draws it.
+TEST(Colour, EightColoursReadableOnBlackAndOnWhiteInXtermsPalette) {
+  static constexpr int Xterm[16][3] = {{0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
+                                       {0, 0, 238},     {205, 0, 205}, {0, 205, 205}, {229, 229, 229},
+                                       {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                       {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+  for (const auto& [colorFgBg, light] : {std::pair{"15;0", false}, std::pair{"0;15", true}}) {
+    SCOPED_TRACE(colorFgBg);
+    TableSession s(colourSessionOptions({"--modern"}, {{"TERM", "xterm"}, {"COLORFGBG", colorFgBg}}));
+    ASSERT_TRUE(s.onTable()) << s.screenDump();
+    s.press("l");  // hydrogen plain
+    for (int z = 1; z <= 118; ++z) {
+      const ScreenCell c = s.cell(ScreenPosition[z].row, ScreenPosition[z].column);
+      ASSERT_FALSE(c.defaultForeground) << z;
+      ASSERT_GE(c.foreground, 0) << z;
+      ASSERT_LE(c.foreground, 7) << z;
+      const int shown = c.foreground + (c.bold ? 8 : 0);
+      ScreenCell inXterm = c;
+      inXterm.red = Xterm[shown][0];
+      inXterm.green = Xterm[shown][1];
+      inXterm.blue = Xterm[shown][2];
+      if (z == 2) continue;  // helium is selected
+      EXPECT_GE(light ? contrastOnWhite(inXterm) : contrastOnBlack(inXterm), 4.5) << ElementTable[z].symbol;
+    }
+  }
 }
 
 // The superheavy elements have a category of their own; meitnerium, the
@@ -129,6 +223,12 @@ TEST(Colour, TheLastElementsAndTheCursorInReverseVideo) {
 }
 
 TEST(Colour, TheLegendNamesTheCategoryUnderTheCursorInItsColour) {
+  // Lanthanum stands with the lanthanides now, on the table and in the legend.
+  {
+    TableSession s;
+    s.type("/la\r");
+    EXPECT_EQ(s.text(LegendRowShown, LegendColumnShown, 20), padded("Lanthanide", 20)) << s.screenDump();
+  }
   for (const CategorySample& sample : CategorySamples) {
     if (sample.keysFromHydrogen.empty() && std::string(sample.legend) != "Other nonmetal") continue;
     SCOPED_TRACE(sample.legend);
@@ -144,7 +244,7 @@ TEST(Colour, TheLegendNamesTheCategoryUnderTheCursorInItsColour) {
 
 // The legend's place is free whatever the switches: with each part of the
 // screen off, and all of them, the screen is the one without colour but for
-// the legend, which stays.
+// the key's row, which names the category in words without colour.
 TEST(Colour, TheLegendStandsInEveryStateOfTheSwitches) {
   for (const char* switches : {"", "w", "x", "y", "z", "wxyz"}) {
     SCOPED_TRACE(switches);
@@ -154,12 +254,11 @@ TEST(Colour, TheLegendStandsInEveryStateOfTheSwitches) {
     plain.type(std::string("jl") + switches);
     EXPECT_EQ(coloured.text(LegendRowShown, LegendColumnShown, 20), padded("Alkaline earth metal", 20))
         << coloured.screenDump();
-    EXPECT_EQ(plain.text(LegendRowShown, LegendColumnShown, 20), std::string(20, ' '));
-    for (int row = 0; row < ScreenRows; ++row) {
-      std::string withoutLegend = coloured.text(row);
-      if (row == LegendRowShown) withoutLegend.replace(LegendColumnShown, 20, std::string(20, ' '));
-      EXPECT_EQ(withoutLegend, plain.text(row)) << "row " << row << "\n" << coloured.screenDump();
-    }
+    EXPECT_EQ(plain.text(LegendRowShown, LegendColumnShown, 20), padded("Alkaline earth metal", 20));
+    EXPECT_EQ(coloured.text(KeyRowShown), padded(KeyShown, 80));
+    EXPECT_EQ(plain.text(KeyRowShown), padded(" Category: Alkaline earth metal", 80)) << plain.screenDump();
+    for (int row = 0; row < KeyRowShown; ++row)
+      EXPECT_EQ(coloured.text(row), plain.text(row)) << "row " << row << "\n" << coloured.screenDump();
   }
 }
 
@@ -234,7 +333,13 @@ TEST(NoColour, NoColourNoLegendAndNothingWrittenForThem) {
     ASSERT_TRUE(s.onTable()) << s.screenDump();
     s.type("jl");
     EXPECT_TRUE(noColourAnywhere(s));
-    EXPECT_EQ(s.text(LegendRowShown, LegendColumnShown, 20), std::string(20, ' '));
+    // The category in words, beside the panel and on the key's row.
+    EXPECT_EQ(s.text(LegendRowShown, LegendColumnShown, 20), "Alkaline earth metal") << s.screenDump();
+    EXPECT_EQ(s.trimmedText(KeyRowShown), " Category: Alkaline earth metal");
+    s.type("/se\r");
+    EXPECT_EQ(s.trimmedText(KeyRowShown), " Category: Other nonmetal") << s.screenDump();
+    s.type("/ac\r");
+    EXPECT_EQ(s.trimmedText(KeyRowShown), " Category: Actinide") << s.screenDump();
     for (const std::string_view key : ColourlessVisitKeys) s.press(key);
     EXPECT_TRUE(noColourAnywhere(s));
     EXPECT_FALSE(writesColourOrMouse(s.received()));
@@ -294,18 +399,22 @@ TEST(Colour, AlwaysWinsOverNoColorAndAutoIsTheDefault) {
   EXPECT_EQ(seenColour(always.cell(10, 34)), seenColour(automatic.cell(10, 34)));
 }
 
-// With 8 colours the categories still differ: six hues, bright in bold.
-TEST(Colour, EightColoursTellTheCategoriesApartWithBold) {
+// With 8 colours on black, touching categories still differ: bright hues
+// by bold.
+TEST(Colour, EightColoursTellNeighbouringCategoriesApartWithBold) {
   TableSession s(colourSessionOptions({}, {{"TERM", "xterm"}}));
   ASSERT_TRUE(s.onTable()) << s.screenDump();
-  std::set<std::pair<int, bool>> colours;
-  for (const CategorySample& sample : CategorySamples) {
-    const ScreenCell c = s.cell(sample.symbols.back().first, sample.symbols.back().second);
-    EXPECT_GE(c.foreground, 1) << sample.legend;
-    EXPECT_LE(c.foreground, 6) << sample.legend;  // neither black nor white: both backgrounds
-    colours.insert({c.foreground, c.bold});
-  }
-  EXPECT_EQ(colours.size(), std::size(CategorySamples));
+  const auto look = [&s](int row, int column) {
+    const ScreenCell c = s.cell(row, column);
+    return std::pair{c.foreground, c.bold};
+  };
+  EXPECT_NE(look(10, 10), look(10, 14));  // Ca, Sc
+  EXPECT_NE(look(10, 50), look(10, 54));  // Zn, Ga
+  EXPECT_NE(look(10, 62), look(10, 66));  // As, Se
+  EXPECT_NE(look(10, 66), look(10, 70));  // Se, Br
+  EXPECT_NE(look(10, 70), look(10, 74));  // Br, Kr
+  EXPECT_NE(look(14, 10), look(14, 14));  // Ba, La
+  EXPECT_EQ(look(14, 14), look(20, 18));  // La as Ce
 }
 
 // ----- the mouse
@@ -386,13 +495,18 @@ std::pair<int, int> placeOfLabel(const ScreenSession& s, const std::string& labe
   return {-1, -1};
 }
 
-TEST(Mouse, AClickPicksAnItemOfTheGlossaryAndTheConverter) {
+// As on the table: a click selects an item, a click on the selected one
+// chooses it.
+TEST(Mouse, AClickSelectsAnItemOfTheGlossaryAndTheConverterASecondChoosesIt) {
   TableSession s(colourSessionOptions({"--mouse"}));
   ASSERT_TRUE(s.press("d"));
-  const auto [row, column] = placeOfLabel(s, "Absolute Entropy");
+  const auto [row, column] = placeOfLabel(s, "Absolute Zero");
   ASSERT_GE(row, 0) << s.screenDump();
   clickWithMouse(s, row, column + 3);
-  EXPECT_EQ(s.text(4, 0, 19), "Absolute Entropy :=") << s.screenDump();
+  EXPECT_TRUE(s.reverseRun(row, column, 13)) << s.screenDump();  // selected, not chosen
+  EXPECT_FALSE(s.cell(3, 0).reverse);                            // the first item let go
+  clickWithMouse(s, row, column + 3);
+  EXPECT_EQ(s.text(4, 0, 16), "Absolute Zero :=") << s.screenDump();
   s.press("x");  // back to the glossary
   s.press("q");  // and out
   ASSERT_TRUE(s.onTable()) << s.screenDump();
@@ -401,7 +515,103 @@ TEST(Mouse, AClickPicksAnItemOfTheGlossaryAndTheConverter) {
   const auto [massRow, massColumn] = placeOfLabel(s, "Mass");
   ASSERT_GE(massRow, 0) << s.screenDump();
   clickWithMouse(s, massRow, massColumn);
+  EXPECT_TRUE(s.reverseRun(massRow, massColumn, 4)) << s.screenDump();  // selected, not chosen
+  EXPECT_NE(s.text(1, 0, 14), "Enter Quantity");
+  clickWithMouse(s, massRow, massColumn);
   EXPECT_EQ(s.text(1, 0, 14), "Enter Quantity") << s.screenDump();
+
+  // A unit picked by clicks is the only one lit in its column.
+  s.type("5\r");
+  const auto [firstRow, firstColumn] = placeOfLabel(s, "kilograms");
+  ASSERT_GE(firstRow, 0) << s.screenDump();
+  const int secondRow = firstRow + 1;
+  ASSERT_EQ(s.text(secondRow, firstColumn, 5), "grams") << s.screenDump();
+  clickWithMouse(s, secondRow, firstColumn + 1);
+  clickWithMouse(s, secondRow, firstColumn + 1);
+  int lit = 0;
+  for (int r = 0; r < ScreenRows; ++r) lit += s.cell(r, firstColumn).reverse ? 1 : 0;
+  EXPECT_EQ(lit, 1) << s.screenDump();  // the picked source alone
+  EXPECT_TRUE(s.cell(secondRow, firstColumn).reverse);
+  EXPECT_FALSE(s.cell(firstRow, firstColumn).reverse) << s.screenDump();
+}
+
+TEST(Mouse, TheWheelStepsTheGroupsAndAClickStays) {
+  TableSession s(colourSessionOptions({"--mouse"}));
+  ASSERT_TRUE(s.press("g"));
+  EXPECT_EQ(s.text(8, 20, 24), "         Metals         ") << s.screenDump();
+  s.press(sgrMouseReport(65, 10, 10, 'M'));
+  const std::string second = s.text(8, 20, 24);
+  EXPECT_NE(second, "         Metals         ") << s.screenDump();
+  clickWithMouse(s, 10, 34);
+  EXPECT_EQ(s.text(8, 20, 24), second) << s.screenDump();
+  s.press(sgrMouseReport(64, 10, 10, 'M'));
+  EXPECT_EQ(s.text(8, 20, 24), "         Metals         ") << s.screenDump();
+  s.press(sgrMouseReport(64, 10, 10, 'M'));  // round to the last
+  EXPECT_NE(s.text(8, 20, 24), "         Metals         ") << s.screenDump();
+  s.press("q");
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+}
+
+TEST(Mouse, TheWheelPagesTheGlossaryAndStopsAtTheHelpsLastPage) {
+  TableSession s(colourSessionOptions({"--mouse"}));
+  ASSERT_TRUE(s.press("d"));
+  ASSERT_GE(placeOfLabel(s, "Absolute Entropy").first, 0) << s.screenDump();
+  s.press(sgrMouseReport(65, 10, 10, 'M'));
+  EXPECT_LT(placeOfLabel(s, "Absolute Entropy").first, 0) << s.screenDump();
+  EXPECT_GE(placeOfLabel(s, "* Previous Page *").first, 0);
+  s.press(sgrMouseReport(64, 10, 10, 'M'));
+  EXPECT_GE(placeOfLabel(s, "Absolute Entropy").first, 0) << s.screenDump();
+  s.press("q");
+  ASSERT_TRUE(s.onTable()) << s.screenDump();
+
+  ASSERT_TRUE(s.press("?"));
+  const std::string firstPage = s.text(0);
+  for (int i = 0; i < 12; ++i) s.press(sgrMouseReport(65, 10, 10, 'M'));
+  EXPECT_FALSE(s.onTable()) << s.screenDump();  // the wheel never leaves
+  const std::string lastPage = s.screenDump();
+  s.press(sgrMouseReport(65, 10, 10, 'M'));
+  EXPECT_EQ(s.screenDump(), lastPage);
+  clickWithMouse(s, 5, 5);  // a click is a key here: it leaves
+  EXPECT_TRUE(s.onTable()) << s.screenDump();
+}
+
+TEST(Mouse, TheWheelAwayGoesBackAPageInTheLicence) {
+  TableSession s(colourSessionOptions({"--mouse"}));
+  ASSERT_TRUE(s.press("?"));
+  ASSERT_TRUE(s.press("C"));
+  const std::string first = s.text(2);
+  s.press(" ");
+  const std::string second = s.text(2);
+  ASSERT_NE(first, second) << s.screenDump();
+  s.press(" ");
+  ASSERT_NE(s.text(2), second) << s.screenDump();
+  s.press(sgrMouseReport(64, 10, 10, 'M'));
+  EXPECT_EQ(s.text(2), second) << s.screenDump();
+  s.press(sgrMouseReport(64, 10, 10, 'M'));
+  EXPECT_EQ(s.text(2), first) << s.screenDump();
+  s.press(sgrMouseReport(64, 10, 10, 'M'));
+  EXPECT_EQ(s.text(2), first) << s.screenDump();
+}
+
+// The cursor is hidden on the screens, shown on a typing line, and shown
+// again at the way out.
+TEST(Cursor, HiddenOnScreensShownOnTypingLinesRestoredAtExit) {
+  TableSession s;
+  // Where the last of a sequence stands in what was written; -1 for nowhere.
+  const auto last = [&s](const char* sequence) {
+    const std::size_t at = s.received().rfind(sequence);
+    return at == std::string::npos ? -1L : static_cast<long>(at);
+  };
+  const char *hide = "\x1b[?25l", *show = "\x1b[?25h";
+  ASSERT_GE(last(hide), 0);
+  EXPECT_GT(last(hide), last(show));
+  s.press("/");
+  EXPECT_GT(last(show), last(hide)) << "shown on the find line";
+  s.press("fe\r");
+  EXPECT_GT(last(hide), last(show)) << "hidden again";
+  s.press("q");
+  EXPECT_EQ(s.waitExit(), 0);
+  EXPECT_GT(last(show), last(hide)) << "shown at exit";
 }
 
 }  // namespace

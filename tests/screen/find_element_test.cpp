@@ -140,7 +140,7 @@ TEST(FindElement, NothingMatchesRingsTheBellAndSaysSoUntilTheNextKey) {
   // right from hydrogen.
   s.press("l");
   EXPECT_EQ(panelName(s), "Helium") << s.screenDump();
-  EXPECT_EQ(s.text(23), BlankRow);
+  EXPECT_EQ(s.text(23), ColourKeyRow);
   EXPECT_EQ(s.bells(), 1);
 
   // A number that is no element, and "/" straight after a notice.
@@ -149,7 +149,7 @@ TEST(FindElement, NothingMatchesRingsTheBellAndSaysSoUntilTheNextKey) {
   EXPECT_EQ(s.bells(), 2);
   find(s, "ne");
   EXPECT_EQ(panelName(s), "Neon") << s.screenDump();
-  EXPECT_EQ(s.text(23), BlankRow);
+  EXPECT_EQ(s.text(23), ColourKeyRow);
 }
 
 TEST(FindElement, EscapeOrAnEmptyLineGivesUp) {
@@ -172,7 +172,7 @@ TEST(FindElement, EscapeOrAnEmptyLineGivesUp) {
   TableSession s;
   find(s, "   ");
   EXPECT_EQ(panelName(s), "Hydrogen");
-  EXPECT_EQ(s.text(23), BlankRow);
+  EXPECT_EQ(s.text(23), ColourKeyRow);
   EXPECT_EQ(s.bells(), 0);
 }
 

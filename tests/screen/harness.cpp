@@ -144,7 +144,8 @@ double ScreenSession::timeScale() { return waitScale; }
 
 void ScreenSession::setTimeScale(double scale) { waitScale = scale; }
 
-ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows), columns_(options.columns) {
+ScreenSession::ScreenSession(const SessionOptions& options)
+    : backgroundColour_(options.backgroundColour), rows_(options.rows), columns_(options.columns) {
   struct winsize size = {};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(columns_);
@@ -162,7 +163,7 @@ ScreenSession::ScreenSession(const SessionOptions& options) : rows_(options.rows
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
     if (name == "TERM" || name == "LINES" || name == "COLUMNS" || name == "LC_ALL" || name == "QUILLANE_AUDIO_DEVICE" ||
-        name == "NO_COLOR" || name == "QUILLANE_OPTIONS")
+        name == "NO_COLOR" || name == "QUILLANE_OPTIONS" || name == "COLORFGBG")
       continue;
     bool replaced = false;
     for (const auto& [key, value] : options.environment) replaced = replaced || key == name;
@@ -302,9 +303,16 @@ bool ScreenSession::pump(int timeoutMs) {
     bytesReceived_ += n;
     received_.append(buffer, static_cast<std::size_t>(n));
     vterm_input_write(vt_, buffer, static_cast<std::size_t>(n));
-    char discard[256];
-    while (vterm_output_read(vt_, discard, sizeof discard) > 0) {
+    // What a terminal answers goes back to the program: the background
+    // colour where the session has one, then the emulator's answers.
+    const std::string_view chunk(buffer, static_cast<std::size_t>(n));
+    if (!backgroundColour_.empty() && chunk.find("\x1b]11;?") != std::string_view::npos) {
+      const std::string answer = "\x1b]11;" + backgroundColour_ + "\x1b\\";
+      (void)!write(master_, answer.data(), answer.size());
     }
+    char answers[256];
+    for (std::size_t got; (got = vterm_output_read(vt_, answers, sizeof answers)) > 0;)
+      (void)!write(master_, answers, got);
     wait = 0;
   }
   return any;

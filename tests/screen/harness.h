@@ -25,6 +25,9 @@
 inline constexpr int ScreenRows = 24;
 inline constexpr int ScreenColumns = 80;
 inline const std::string BlankRow(ScreenColumns, ' ');
+// The table's bottom row in colour: the colour key, as the sessions see it.
+inline const std::string ColourKeyRow =
+    " Alkali Alk.earth Trans. Lan. Act. Metal Metalloid Nonmetal Halogen Noble Unkn. ";
 
 // `text` without its trailing blanks.
 std::string trimmed(std::string_view text);
@@ -76,6 +79,10 @@ struct SessionOptions {
   // Standard error on the terminal, as when a person runs the program,
   // instead of collected apart.
   bool errorToTerminal = false;
+  // The terminal's answer to the background-colour query (OSC 11), as
+  // "rgb:ffff/ffff/ffff"; empty: no answer, as libvterm gives none. The
+  // emulator's own answers (the device attributes) always go back.
+  std::string backgroundColour;
 };
 
 class ScreenSession {
@@ -189,6 +196,7 @@ class ScreenSession {
   int bells_ = 0;
   long bytesReceived_ = 0;
   std::string received_;
+  std::string backgroundColour_;
   bool exited_ = false;
   int exitStatus_ = -1;
   int termSignal_ = 0;

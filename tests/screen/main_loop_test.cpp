@@ -98,7 +98,7 @@ TEST(MainLoop, LettersOfEitherCaseTheDigitNineAndArrowKeysSentWhole) {
   }
   EXPECT_EQ(s.bells(), 1);  // h from hydrogen
   // Nothing of a sequence is left on the screen or taken as a key.
-  EXPECT_EQ(s.text(23), BlankRow);
+  EXPECT_EQ(s.text(23), ColourKeyRow);
 }
 
 TEST(MainLoop, OtherEscapeSequencesDoNothing) {
@@ -156,7 +156,8 @@ TEST(MainLoop, SwitchesRemoveAndRestoreTheirParts) {
   EXPECT_EQ(s.text(3, 5, 3), "   ");  // the highlighted cell has no number either
   EXPECT_TRUE(s.reverseRun(3, 5, 3));
   s.press("y");
-  EXPECT_EQ(s.text(4, 25, 20), std::string(20, ' '));
+  // The panel goes; the legend above the name stays whatever the switches.
+  EXPECT_EQ(s.text(4, 25, 20), "     Other nonmetal ");
   EXPECT_EQ(s.text(5, 25, 20), std::string(20, ' '));
   EXPECT_EQ(s.text(6, 25, 20), std::string(20, ' '));
   s.press("z");

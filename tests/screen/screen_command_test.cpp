@@ -25,7 +25,7 @@ TEST(ScreenCommand, ANameOrAUniqueStartOpensItsScreen) {
   EXPECT_TRUE(s.waitForText(1, 27, "Time Line of Chemistry")) << s.screenDump();
   ASSERT_TRUE(s.press("q"));
   ASSERT_TRUE(s.onTable()) << s.screenDump();
-  EXPECT_EQ(s.trimmedText(CommandRow), "");
+  EXPECT_EQ(s.text(CommandRow), ColourKeyRow);
 
   ASSERT_TRUE(typeCommand(s, "GL"));
   ASSERT_TRUE(s.press(Enter));
@@ -55,7 +55,7 @@ TEST(ScreenCommand, TabListsEveryNameThenCompletesOne) {
   ASSERT_TRUE(s.press(Escape));
   EXPECT_TRUE(s.onTable());
   EXPECT_TRUE(s.cell(4, 6).reverse) << s.screenDump();  // hydrogen still selected
-  EXPECT_EQ(s.trimmedText(CommandRow), "");
+  EXPECT_EQ(s.text(CommandRow), ColourKeyRow);
 }
 
 TEST(ScreenCommand, AnUnknownNameIsAnsweredWithTheNearestAndUpRecallsIt) {
@@ -67,7 +67,7 @@ TEST(ScreenCommand, AnUnknownNameIsAnsweredWithTheNearestAndUpRecallsIt) {
   EXPECT_GT(s.bells(), bells);
   // The next key takes the message away and does what it does on the table.
   ASSERT_TRUE(s.press("l"));
-  EXPECT_EQ(s.trimmedText(CommandRow), "");
+  EXPECT_EQ(s.text(CommandRow), ColourKeyRow);
   EXPECT_EQ(s.text(5, 30, 6), "Helium");
   ASSERT_TRUE(s.press(":"));
   ASSERT_TRUE(s.press(Up));

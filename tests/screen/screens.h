@@ -93,6 +93,7 @@ struct HelpSession : TableSession {
   static std::vector<std::string> helpRows() {
     std::vector<std::string> rows(ScreenRows);
     for (int line = 0; line < 5; ++line) rows[static_cast<std::size_t>(1 + line)] = trimmed(HelpHead[line]);
+    rows[6] = trimmed(HelpMouseLine);
     std::map<char, std::string> letters;
     std::vector<std::string> others;
     for (const ScreenEntry& entry : registeredScreens()) {

@@ -38,6 +38,10 @@ TEST(ElementGroups, StepsAndWrapsByTheKeys) {
       {5,  typed('g'), GroupsLeft}, {5, typed('9'), GroupsLeft}, {5, typed('2'), GroupsLeft},
       {5,  Help, GroupsLeft},       {5, Do, GroupsLeft},      {5, Unknown, GroupsLeft},
       {5,  typed(27), GroupsLeft},
+      // The wheel steps as l and h, towards the user on; a click stays.
+      {1,  {KeyKind::WheelDown, 0, 5, 5}, 2},  {37, {KeyKind::WheelDown, 0, 5, 5}, 1},
+      {2,  {KeyKind::WheelUp, 0, 5, 5}, 1},    {1,  {KeyKind::WheelUp, 0, 5, 5}, 37},
+      {5,  {KeyKind::Click, 0, 10, 34}, 5},    {5,  {KeyKind::MouseOther, 0, 10, 34}, 5},
   };
   // clang-format on
   for (const Case& c : cases)

@@ -303,6 +303,8 @@ TEST(GlossaryKeys, WhatEachKeyAsksOfTheGlossary) {
       {typed('p'), 5, A::PreviousPage}, {typed('P'), 39, A::PreviousPage},
       {typed('q'), 5, A::Leave},      {typed('x'), 5, A::Leave},        {typed('1'), 5, A::Leave},
       {Help, 5, A::Leave},            {Unknown, 5, A::Leave},
+      // The wheel pages as n and p: towards the user on, away back.
+      {{KeyKind::WheelDown, 0, 5, 5}, 5, A::NextPage}, {{KeyKind::WheelUp, 0, 5, 5}, 45, A::PreviousPage},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -185,15 +185,20 @@ TEST(MenuKeys, UnitListMovesUpAndDownOnlyAndBeepsAtTheRest) {
 // A click chooses the item whose label it lands on, on the page shown,
 // whatever Enter does there; beside the labels, and every other mouse
 // report, it is ignored.
-TEST(MenuKeys, AClickChoosesTheItemUnderIt) {
+// As on the table: a click selects the item under it, a click on the
+// selected item chooses it.
+TEST(MenuKeys, AClickSelectsTheItemUnderItAndChoosesTheSelectedOne) {
   const char* const names[] = {"Length", "Mass", "Time", "Speed"};
   const Menu list{unitListShape(4, 7, 10), std::span(names), UnitListRules};
-  constexpr auto Ignored = MenuStep::Ignored, Verdict = MenuStep::Verdict;
+  constexpr auto Ignored = MenuStep::Ignored, Verdict = MenuStep::Verdict, Moved = MenuStep::Moved;
   const MenuPlace mass = menuPlace(list.shape, 1);
   // clang-format off
   const StepCase cases[] = {
-      {{KeyKind::Click, 0, mass.row, mass.column},         0, Verdict, 1, MenuVerdict::Choose},
-      {{KeyKind::Click, 0, mass.row, mass.column + 3},     0, Verdict, 1, MenuVerdict::Choose},
+      {{KeyKind::Click, 0, mass.row, mass.column},         0, Moved,   1, {}},
+      {{KeyKind::Click, 0, mass.row, mass.column + 3},     0, Moved,   1, {}},
+      {{KeyKind::Click, 0, mass.row, mass.column},         1, Verdict, 1, MenuVerdict::Choose},
+      {{KeyKind::Click, 0, mass.row, mass.column + 3},     1, Verdict, 1, MenuVerdict::Choose},
+      {{KeyKind::WheelUp, 0, mass.row, mass.column},       1, Ignored, 1, {}},
       {{KeyKind::Click, 0, mass.row, mass.column + 4},     0, Ignored, 0, {}},  // past "Mass"
       {{KeyKind::Click, 0, mass.row, mass.column - 1},     0, Ignored, 0, {}},
       {{KeyKind::Click, 0, mass.row + 10, mass.column},    2, Ignored, 2, {}},
@@ -207,13 +212,20 @@ TEST(MenuKeys, AClickChoosesTheItemUnderIt) {
                                 "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "A", "B", "C", "D",
                                 "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
                                 "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7"};
-  const Menu glossary{::glossaryShape(60), std::span(many), DomainMenuRules};
+  const Menu glossary{::glossaryShape(60), std::span(many), GlossaryRules};
   const int perPage = itemsPerPage(glossary.shape);
   ASSERT_LT(perPage, 60);
   const MenuPlace first = menuPlace(glossary.shape, 0);
   EXPECT_EQ(menuItemAt(glossary, 0, first.row, first.column), 0);
   EXPECT_EQ(menuItemAt(glossary, 1, first.row, first.column), perPage);
   EXPECT_EQ(stepMenu(glossary, perPage + 1, {KeyKind::Click, 0, first.row, first.column}).item, perPage);
+  // The glossary's wheel goes back to it, which pages; the converter's is ignored.
+  for (const KeyKind wheel : {KeyKind::WheelUp, KeyKind::WheelDown}) {
+    const MenuStep step = stepMenu(glossary, 3, {wheel, 0, first.row, first.column});
+    EXPECT_EQ(step.kind, MenuStep::Verdict);
+    EXPECT_EQ(step.verdict, MenuVerdict::Pass);
+    EXPECT_EQ(step.item, 3);
+  }
 }
 
 }  // namespace

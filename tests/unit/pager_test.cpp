@@ -105,6 +105,18 @@ TEST(PagerKeys, TheWheelPagesAndAClickStays) {
   Pager turning = pager;
   turning.backOnFirstPageTurns = true;
   EXPECT_EQ(pagerAfterKey(turning, {0, false}, wheelUp), (PagerView{0, false}));
+
+  // The licence: Enter goes back 20 lines from the end of a page of 21, one
+  // line on; the wheel away goes back a whole page, never past the first.
+  Pager licence = pager;
+  licence.slots = oneColumn(2, 21, 0);
+  licence.entryCount = 100;
+  licence.keys = PagerKeys::Licence;
+  EXPECT_EQ(pagerAfterKey(licence, {42, false}, Enter), (PagerView{43, false}));
+  EXPECT_EQ(pagerAfterKey(licence, {42, false}, wheelUp), (PagerView{21, false}));
+  EXPECT_EQ(pagerAfterKey(licence, {10, false}, wheelUp), (PagerView{0, false}));
+  EXPECT_EQ(pagerAfterKey(licence, {0, false}, wheelUp), (PagerView{0, false}));
+  EXPECT_EQ(pagerAfterKey(licence, {42, false}, wheelDown), (PagerView{63, false}));
 }
 
 // Bond energies' numbers: 187 entries, 72 a page, back 144.

@@ -197,7 +197,8 @@ TEST(ScreenRegistry, EveryScreenHasANameOfItsOwn) {
 }
 
 // The first page of help, laid out from the registry, is the classic help
-// screen: these lines are the program's own, word for word.
+// screen: these lines are the program's own, word for word, with the mouse's
+// rule in the blank row under the head.
 TEST(HelpPages, TheFirstPageIsTheClassicKeyList) {
   // clang-format off
   const char* const classic[] = {
@@ -207,7 +208,7 @@ TEST(HelpPages, TheFirstPageIsTheClassicKeyList) {
     "                          To see copyright press \"C\"",
     "                         Commands:  {key} - {action}",
     "                      ? or Help Key Gives This Help Screen       ",
-    "",
+    "   Mouse (--mouse): a click selects, a click on the selected opens; wheel pages",  // the one rule, added
     "a - Attributes of the Various Metals    n - Nobel Prize Awards for Chemistry",
     "b - Bond Energies of Inorg. Compounds   o - Oxidation Potentials of Elements ",
     "c - Conversion between Unit Quantities  p - Physical Constants of Chemistry",

@@ -1,18 +1,24 @@
 // The element categories the table colours by: derived again here from the
 // named groups of the groups screen, they must be the model's; the groups
-// that name a category hold only its members; and the mouse finds an element
-// by the places its cell covers.
+// that name a category hold only its members; the mouse finds an element
+// by the places its cell covers; and the palettes read on their backgrounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "elements/element_categories.h"
 #include "elements/element_record.h"
 #include "reference/element_groups.h"
 #include "reference/group_categories.h"
+#include "table/category_colours.h"
 #include "table/cursor.h"
+#include "ui/background.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -31,11 +37,27 @@ bool inGroupNamed(const char* trimmedName, int z) {
   return false;
 }
 
+// The elements whose category parts from the groups screen's lists, as
+// most tables have them: selenium a nonmetal, not a semi-conductor;
+// lanthanum and actinium the first of the lanthanoids and actinoids, not
+// transition metals.
+struct CategoryApartFromTheGroups {
+  int z;
+  ElementCategory category;
+};
+constexpr CategoryApartFromTheGroups CategoriesApartFromTheGroups[] = {
+    {34, ElementCategory::OtherNonmetal},
+    {57, ElementCategory::Lanthanide},
+    {89, ElementCategory::Actinide},
+};
+
 // The category from the groups alone, the rules in their order: a
 // semi-conducting element before the metals that also list it, group 2
 // whole as the alkaline earths.
 ElementCategory categoryFromGroups(int z) {
   if (z >= 110) return ElementCategory::UnknownProperties;
+  for (const CategoryApartFromTheGroups& apart : CategoriesApartFromTheGroups)
+    if (apart.z == z) return apart.category;
   if (inGroupNamed("Semi-conducting elements", z)) return ElementCategory::Metalloid;
   if (inGroupNamed("Alkali Metals", z)) return ElementCategory::AlkaliMetal;
   if (inGroupNamed("Beryllium Group", z)) return ElementCategory::AlkalineEarthMetal;
@@ -79,6 +101,9 @@ TEST(ElementCategories, AFewElementsAsAStudentKnowsThem) {
     {32, ElementCategory::Metalloid},      {53,  ElementCategory::Halogen},         {82, ElementCategory::OtherMetal},
     {60, ElementCategory::Lanthanide},     {92,  ElementCategory::Actinide},        {109, ElementCategory::TransitionMetal},
     {118, ElementCategory::UnknownProperties},
+    // Se with S, La with Ce and Ac with Th, as most tables and IUPAC.
+    {34, ElementCategory::OtherNonmetal},  {57,  ElementCategory::Lanthanide},      {89, ElementCategory::Actinide},
+    {52, ElementCategory::Metalloid},      {39,  ElementCategory::TransitionMetal}, {71, ElementCategory::Lanthanide},
   };
   // clang-format on
   for (const Case& c : cases) EXPECT_EQ(elementCategory(c.z), c.category) << c.z;
@@ -94,6 +119,9 @@ TEST(GroupCategories, EveryMemberOfSuchAGroupIsOfItsCategory) {
     // their chemistry is only predicted.
     for (const int z : ElementGroups[known.group - 1].members) {
       if (z >= FirstOfUnknownProperties) continue;
+      // The groups' lists stay as they were where the table's colours part
+      // from them (selenium, lanthanum, actinium).
+      if (std::ranges::any_of(CategoriesApartFromTheGroups, [z](const auto& apart) { return apart.z == z; })) continue;
       EXPECT_EQ(elementCategory(z), known.category) << ElementGroups[known.group - 1].name << ": " << z;
     }
   }
@@ -141,6 +169,259 @@ TEST(Colours, WantedByTheChoiceTheTerminalAndNoColor) {
   for (const Case& c : cases)
     EXPECT_EQ(coloursWanted(c.choice, c.colours, c.noColor), c.wanted)
         << static_cast<int>(c.choice) << " " << c.colours << " " << (c.noColor ? c.noColor : "(unset)");
+}
+
+// ----- the palettes and the background
+//
+// The category palettes read on the background they are for: every colour's
+// contrast with it (WCAG, 4.5:1 for text) in xterm's palette and, for 8
+// colours, the Linux console's; categories that touch on the table apart
+// with normal sight and, in 256 colours, under simulated deuteranopia and
+// protanopia (Machado, Oliveira and Fernandes 2009, full severity) by a
+// CIE76 colour difference of 10 or more. And the background as the
+// terminal's answer, COLORFGBG and --background decide it.
+
+using Rgb = std::array<double, 3>;  // 0 to 255
+
+// xterm's 256 colours: its 16, the 6x6x6 cube and the grey ramp.
+Rgb xtermColour(int index) {
+  static constexpr int Sixteen[16][3] = {{0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
+                                         {0, 0, 238},     {205, 0, 205}, {0, 205, 205}, {229, 229, 229},
+                                         {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                         {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+  static constexpr int Levels[6] = {0, 95, 135, 175, 215, 255};
+  if (index < 16) return {double(Sixteen[index][0]), double(Sixteen[index][1]), double(Sixteen[index][2])};
+  if (index < 232) {
+    const int i = index - 16;
+    return {double(Levels[i / 36]), double(Levels[i / 6 % 6]), double(Levels[i % 6])};
+  }
+  const double grey = 8 + 10 * (index - 232);
+  return {grey, grey, grey};
+}
+
+// The Linux console's 16 colours.
+Rgb linuxConsoleColour(int index) {
+  static constexpr int Sixteen[16][3] = {{0, 0, 0},     {170, 0, 0},    {0, 170, 0},    {170, 85, 0},
+                                         {0, 0, 170},   {170, 0, 170},  {0, 170, 170},  {170, 170, 170},
+                                         {85, 85, 85},  {255, 85, 85},  {85, 255, 85},  {255, 255, 85},
+                                         {85, 85, 255}, {255, 85, 255}, {85, 255, 255}, {255, 255, 255}};
+  return {double(Sixteen[index][0]), double(Sixteen[index][1]), double(Sixteen[index][2])};
+}
+
+double toLinear(double value) {
+  const double v = value / 255.0;
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double fromLinear(double v) {
+  v = std::fmin(std::fmax(v, 0.0), 1.0);
+  return 255.0 * (v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055);
+}
+
+double relativeLuminance(const Rgb& c) {
+  return 0.2126 * toLinear(c[0]) + 0.7152 * toLinear(c[1]) + 0.0722 * toLinear(c[2]);
+}
+double contrastRatio(const Rgb& a, const Rgb& b) {
+  const double la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::fmax(la, lb) + 0.05) / (std::fmin(la, lb) + 0.05);
+}
+
+using Simulation = std::array<std::array<double, 3>, 3>;
+constexpr Simulation NormalSight = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+constexpr Simulation Protanopia = {
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Simulation Deuteranopia = {
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+
+Rgb simulated(const Rgb& c, const Simulation& m) {
+  const Rgb l = {toLinear(c[0]), toLinear(c[1]), toLinear(c[2])};
+  Rgb out{};
+  for (int i = 0; i < 3; ++i) out[i] = fromLinear(m[i][0] * l[0] + m[i][1] * l[1] + m[i][2] * l[2]);
+  return out;
+}
+
+// CIELAB under D65, and the CIE76 difference.
+Rgb toLab(const Rgb& c) {
+  const double r = toLinear(c[0]), g = toLinear(c[1]), b = toLinear(c[2]);
+  const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+  const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+  const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+double colourDifference(const Rgb& a, const Rgb& b) {
+  const Rgb la = toLab(a), lb = toLab(b);
+  return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) +
+                   (la[2] - lb[2]) * (la[2] - lb[2]));
+}
+
+// The pairs of categories whose elements touch on the table of 118: beside
+// each other in a row, or one above the other.
+std::set<std::pair<int, int>> touchingCategories() {
+  std::set<std::pair<int, int>> pairs;
+  for (int a = 1; a <= ModernElementCount; ++a)
+    for (int b = 1; b <= ModernElementCount; ++b) {
+      const ScreenPlace &pa = ScreenPosition[a], &pb = ScreenPosition[b];
+      const bool beside = pa.row == pb.row && pb.column - pa.column == 4;
+      const bool below = pa.column == pb.column && pb.row - pa.row == 2;
+      const int ca = static_cast<int>(elementCategory(a)), cb = static_cast<int>(elementCategory(b));
+      if ((beside || below) && ca != cb) pairs.insert({std::min(ca, cb), std::max(ca, cb)});
+    }
+  return pairs;
+}
+
+std::string categoryPairName(const std::pair<int, int>& pair) {
+  return std::string(ElementCategories[pair.first].name) + " / " + ElementCategories[pair.second].name;
+}
+
+// What a basic colour looks like: bold draws it bright in both terminals.
+Rgb basicColour(const TextColour& colour, Rgb (*palette)(int)) {
+  return palette(colour.basic + (colour.basicBold ? 8 : 0));
+}
+
+struct PaletteCase {
+  const char* what;
+  std::span<const TextColour> colours;
+  Rgb background;
+};
+
+const PaletteCase PaletteCases[] = {
+    {"on black", CategoryColoursOnDark, {0, 0, 0}},
+    {"on white", CategoryColoursOnLight, {255, 255, 255}},
+};
+
+TEST(CategoryPalettes, EveryColourReadableOnItsBackgroundIn256And8Colours) {
+  for (const PaletteCase& c : PaletteCases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < ElementCategoryCount; ++i) {
+      const TextColour& colour = c.colours[static_cast<std::size_t>(i)];
+      SCOPED_TRACE(ElementCategories[i].name);
+      EXPECT_GE(contrastRatio(xtermColour(colour.rich), c.background), 4.5) << colour.rich;
+      EXPECT_GE(contrastRatio(basicColour(colour, xtermColour), c.background), 4.5) << "xterm " << colour.basic;
+      EXPECT_GE(contrastRatio(basicColour(colour, linuxConsoleColour), c.background), 4.5)
+          << "Linux console " << colour.basic;
+    }
+  }
+}
+
+// Without red or green cones, neighbouring families still differ; with
+// normal sight more than that, and no two categories anywhere look alike.
+TEST(CategoryPalettes, TouchingCategoriesApartForEveryEyeIn256Colours) {
+  const std::set<std::pair<int, int>> touching = touchingCategories();
+  ASSERT_GE(touching.size(), 15u);
+  EXPECT_TRUE(touching.count({static_cast<int>(ElementCategory::AlkalineEarthMetal),
+                              static_cast<int>(ElementCategory::Lanthanide)}));  // Ba beside La
+  struct Sight {
+    const char* what;
+    const Simulation& simulation;
+    double least;
+  };
+  const Sight sights[] = {
+      {"normal sight", NormalSight, 20}, {"deuteranopia", Deuteranopia, 10}, {"protanopia", Protanopia, 10}};
+  for (const PaletteCase& c : PaletteCases) {
+    SCOPED_TRACE(c.what);
+    const auto rich = [&c](int category) { return xtermColour(c.colours[static_cast<std::size_t>(category)].rich); };
+    for (const Sight& sight : sights)
+      for (const auto& pair : touching)
+        EXPECT_GE(colourDifference(simulated(rich(pair.first), sight.simulation),
+                                   simulated(rich(pair.second), sight.simulation)),
+                  sight.least)
+            << sight.what << ": " << categoryPairName(pair);
+    for (int a = 0; a < ElementCategoryCount; ++a)
+      for (int b = a + 1; b < ElementCategoryCount; ++b)
+        EXPECT_GE(colourDifference(rich(a), rich(b)), 12) << categoryPairName({a, b});
+  }
+}
+
+// With 8 colours, touching categories differ in colour or in bold, but for
+// the other metals and the superheavy elements on white, where four hues are
+// all that can be read.
+TEST(CategoryPalettes, TouchingCategoriesDifferIn8ColoursWhereTheyCan) {
+  const std::pair<int, int> sharing = {static_cast<int>(ElementCategory::OtherMetal),
+                                       static_cast<int>(ElementCategory::UnknownProperties)};
+  for (const PaletteCase& c : PaletteCases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& pair : touchingCategories()) {
+      const TextColour& a = c.colours[static_cast<std::size_t>(pair.first)];
+      const TextColour& b = c.colours[static_cast<std::size_t>(pair.second)];
+      const bool alike = a.basic == b.basic && a.basicBold == b.basicBold;
+      if (c.colours.data() == CategoryColoursOnLight && pair == sharing) continue;
+      EXPECT_FALSE(alike) << categoryPairName(pair);
+    }
+    // On white, bold would brighten the colour past its contrast.
+    if (c.colours.data() == CategoryColoursOnLight) {
+      for (const TextColour& colour : c.colours) EXPECT_FALSE(colour.basicBold);
+    }
+  }
+}
+
+TEST(Background, FromColorFgBg) {
+  struct Case {
+    const char* value;
+    FoundBackground found;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"0;15", FoundBackground::Light},    {"15;0", FoundBackground::Dark},     {"0;default;15", FoundBackground::Light},
+    {"7;0", FoundBackground::Dark},      {"0;7", FoundBackground::Light},     {"15;8", FoundBackground::Dark},
+    {"0;9", FoundBackground::Light},     {"12;6", FoundBackground::Dark},
+    {nullptr, FoundBackground::Untold}, {"", FoundBackground::Untold},      {"15", FoundBackground::Untold},
+    {"0;", FoundBackground::Untold},    {"0;default", FoundBackground::Untold}, {"0;16", FoundBackground::Untold},
+    {"0;1x", FoundBackground::Untold},  {"0;99999999999", FoundBackground::Untold},
+  };
+  // clang-format on
+  for (const Case& c : cases) EXPECT_EQ(backgroundOfColorFgBg(c.value), c.found) << (c.value ? c.value : "(unset)");
+}
+
+TEST(Background, FromTheTerminalsAnswer) {
+  struct Case {
+    std::string reply;
+    FoundBackground found;
+  };
+  const Case cases[] = {
+      {"\x1b]11;rgb:ffff/ffff/ffff\x1b\\", FoundBackground::Light},
+      {"\x1b]11;rgb:0000/0000/0000\x07", FoundBackground::Dark},
+      {"\x1b]11;rgb:ff/ff/dd\x07\x1b[?1;2c", FoundBackground::Light},  // with the attributes after it
+      {"\x1b]11;rgb:1e1e/1e1e/2e2e\x1b\\\x1b[?64;1c", FoundBackground::Dark},
+      {"\x1b]11;rgb:f/f/f\x07", FoundBackground::Light},
+      {"\x1b]11;rgb:8080/8080/8080\x07", FoundBackground::Light},  // mid grey: black reads better on it
+      {"\x1b]11;rgb:5050/5050/5050\x07", FoundBackground::Dark},
+      {"\x1b]11;rgb:0000/ffff/0000\x07", FoundBackground::Light},  // green is light
+      {"\x1b]11;rgb:0000/0000/ffff\x07", FoundBackground::Dark},   // blue is dark
+      {"\x1b[?1;2c", FoundBackground::Untold},                     // the attributes alone: no answer
+      {"", FoundBackground::Untold},
+      {"\x1b]11;rgb:ffff/ffff\x07", FoundBackground::Untold},
+      {"\x1b]11;rgb:ffff/ffff/ffff", FoundBackground::Untold},  // cut short
+      {"\x1b]11;rgb:fffff/ffff/ffff\x07", FoundBackground::Untold},
+      {"\x1b]11;rgb:gg/ff/ff\x07", FoundBackground::Untold},
+      {"\x1b]10;rgb:ffff/ffff/ffff\x07", FoundBackground::Untold},  // the foreground's
+  };
+  for (const Case& c : cases) {
+    const auto bytes = reinterpret_cast<const unsigned char*>(c.reply.data());
+    EXPECT_EQ(backgroundOfColourReply(std::span<const unsigned char>(bytes, c.reply.size())), c.found)
+        << testing::PrintToString(c.reply);
+  }
+}
+
+TEST(Background, TheChoiceThenTheAnswerThenColorFgBgThenDark) {
+  using F = FoundBackground;
+  struct Case {
+    BackgroundChoice choice;
+    F reply, colorFgBg;
+    Background decided;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {BackgroundChoice::Find,  F::Untold, F::Untold, Background::Dark},
+    {BackgroundChoice::Find,  F::Light,   F::Dark,    Background::Light},
+    {BackgroundChoice::Find,  F::Dark,    F::Light,   Background::Dark},
+    {BackgroundChoice::Find,  F::Untold, F::Light,   Background::Light},
+    {BackgroundChoice::Dark,  F::Light,   F::Light,   Background::Dark},
+    {BackgroundChoice::Light, F::Dark,    F::Untold, Background::Light},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+    EXPECT_EQ(decideBackground(c.choice, c.reply, c.colorFgBg), c.decided)
+        << static_cast<int>(c.choice) << " " << static_cast<int>(c.reply) << " " << static_cast<int>(c.colorFgBg);
 }
 
 }  // namespace
