@@ -197,6 +197,20 @@ const char* isotopeMass(int z, int a) {
   return nullptr;
 }
 
+// An isotope's symbol as the collected formula shows it: its mass number
+// (at most three digits: it has a mass in the isotope table) before the
+// element's symbol, in square brackets so no count reads it: "[13C]".
+void nameIsotope(Atom& a) {
+  char symbol[SymbolBytes] = {'['};
+  int n = 1;
+  for (int place = 100; place > 0; place /= 10)
+    if (a.massNumber >= place || n > 1) symbol[n++] = static_cast<char>('0' + a.massNumber / place % 10);
+  symbol[n++] = a.symbol[0];
+  if (a.symbol[1] != '\0') symbol[n++] = a.symbol[1];
+  symbol[n] = ']';
+  std::memcpy(a.symbol, symbol, SymbolBytes);
+}
+
 // Whether the element has the oxidation state, as its record lists them.
 bool hasOxidationState(int z, int state) {
   if (z <= 0) return false;
@@ -829,9 +843,7 @@ class Reader {
         return;
       }
       a.massNumber = mass;
-      char symbol[SymbolBytes];
-      std::snprintf(symbol, sizeof symbol, "%d%s", mass, a.symbol);
-      std::memcpy(a.symbol, symbol, SymbolBytes);
+      nameIsotope(a);
     }
     // Fe+3: an oxidation mark, a sign and one digit after a symbol (Fe+32
     // is the mark, then the count 2), where the element has that oxidation
@@ -1033,9 +1045,7 @@ class Reader {
           return false;
         }
         a.massNumber = static_cast<int>(mass);
-        char symbol[SymbolBytes];
-        std::snprintf(symbol, sizeof symbol, "%d%s", a.massNumber, a.symbol);
-        std::memcpy(a.symbol, symbol, SymbolBytes);
+        nameIsotope(a);
         i = close + 1;
         a.count = count(i, to, bodyStart, true, open);
         push(a);

@@ -76,9 +76,9 @@ inline constexpr int64_t MassScale = 1000000000;
 // One occurrence of a symbol, its count multiplied by every group and part
 // it stands in. Terms are numbered from the end: term 0 is the last symbol
 // of the formula.
-inline constexpr int SymbolBytes = 8;  // "235U" and its terminator at most
+inline constexpr int SymbolBytes = 8;  // "[235U]" and its terminator at most
 struct FormulaTerm {
-  char symbol[SymbolBytes];  // as the collected formula shows it: "Cu", "D", "13C"
+  char symbol[SymbolBytes];  // as the collected formula shows it: "Cu", "D", "[13C]"
   AtomCount count;           // in 1/countUnit atoms
   int element;               // atomic number on the table shown, 0 for no element
   int massNumber;            // of a named isotope, 0 for the element as found in nature

@@ -95,10 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int hundredths = 0;
   for (int i = 0; i < result.percentCount; ++i) {
     fuzzCheck(result.percents[i].hundredths >= 0 && result.percents[i].hundredths <= 10000, "a percentage in 0..100");
-    // An element, or an isotope: D, T, or a mass number before a symbol.
-    const char* symbol = result.percents[i].symbol;
-    while (*symbol >= '0' && *symbol <= '9') ++symbol;
-    fuzzCheck(findElementBySymbol(symbol) != nullptr || std::strcmp(symbol, "D") == 0 || std::strcmp(symbol, "T") == 0,
+    // An element, or an isotope: D, T, or a mass number and a symbol in
+    // square brackets ([13C]).
+    std::string symbol = result.percents[i].symbol;
+    if (symbol.size() > 2 && symbol.front() == '[' && symbol.back() == ']') {
+      symbol = symbol.substr(1, symbol.size() - 2);
+      symbol.erase(0, symbol.find_first_not_of("0123456789"));
+    }
+    fuzzCheck(findElementBySymbol(symbol.c_str()) != nullptr || symbol == "D" || symbol == "T",
               "a percentage line names an element or an isotope");
     hundredths += result.percents[i].hundredths;
   }

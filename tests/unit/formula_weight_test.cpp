@@ -430,9 +430,8 @@ std::vector<HandCount> handAtoms(const std::string& flat) {
       ++i;
       continue;
     }
-    std::size_t end = i;
-    while (std::isdigit(static_cast<unsigned char>(flat[end]))) ++end;  // the mass number of an isotope
-    ++end;
+    std::size_t end = i + 1;
+    if (flat[i] == '[') end = flat.find(']', i) + 1;  // an isotope: [13C]
     while (end < flat.size() && std::islower(static_cast<unsigned char>(flat[end]))) ++end;
     std::size_t next = flat.find(' ', end);
     if (next == std::string::npos) next = flat.size();
@@ -521,8 +520,8 @@ const WrittenCase WrittenCases[] = {
   {"elbaite written flat",       "NaLi1.5Al7.5B3O31Si6H4", "Na1 Li1.5 Al7.5 B3 O31 Si6 H4", "936.72"},
   // isotopes, with the masses of the isotope table
   {"deuterium",                  "D2O",                 "D2 O1",                  "20.0274"},
-  {"a labelled carbon",          "[13C]O2",             "13C1 O2",                ""},
-  {"a superscript mass number",  "\u00B9\u00B3CO2",     "13C1 O2",                ""},
+  {"a labelled carbon",          "[13C]O2",             "[13C]1 O2",              ""},
+  {"a superscript mass number",  "\u00B9\u00B3CO2",     "[13C]1 O2",              ""},
   // charges weigh nothing, in every spelling
   {"a superscript charge",       "CO\u2083\u00B2\u207B", "C1 O3",                 ""},
   {"a charge in brackets",       "CO3(2-)",             "C1 O3",                  ""},
@@ -551,7 +550,7 @@ const WrittenCase WrittenCases[] = {
 // The isotope masses the cases name, typed again from the isotope table.
 double handIsotopeMass(const std::string& symbol) {
   if (symbol == "D") return 2.0140;
-  if (symbol == "13C") return 13.00355;
+  if (symbol == "[13C]") return 13.00355;
   return 0.0;
 }
 
