@@ -131,6 +131,8 @@ void drawMapCell(int atomicNumber, const MapCellLook& look) {
   drawText(place.row, place.column - 1, symbol);
   setReverse(0);
   setCellColour(0);
+}
+
 namespace {
 
 // The key's width: it must end before the last column, where the cursor
