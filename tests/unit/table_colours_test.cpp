@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "../support/colour_science.h"
 #include "elements/element_categories.h"
 #include "elements/element_record.h"
 #include "reference/element_groups.h"
@@ -181,78 +182,7 @@ TEST(Colours, WantedByTheChoiceTheTerminalAndNoColor) {
 // CIE76 colour difference of 10 or more. And the background as the
 // terminal's answer, COLORFGBG and --background decide it.
 
-using Rgb = std::array<double, 3>;  // 0 to 255
-
-// xterm's 256 colours: its 16, the 6x6x6 cube and the grey ramp.
-Rgb xtermColour(int index) {
-  static constexpr int Sixteen[16][3] = {{0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
-                                         {0, 0, 238},     {205, 0, 205}, {0, 205, 205}, {229, 229, 229},
-                                         {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                                         {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
-  static constexpr int Levels[6] = {0, 95, 135, 175, 215, 255};
-  if (index < 16) return {double(Sixteen[index][0]), double(Sixteen[index][1]), double(Sixteen[index][2])};
-  if (index < 232) {
-    const int i = index - 16;
-    return {double(Levels[i / 36]), double(Levels[i / 6 % 6]), double(Levels[i % 6])};
-  }
-  const double grey = 8 + 10 * (index - 232);
-  return {grey, grey, grey};
-}
-
-// The Linux console's 16 colours.
-Rgb linuxConsoleColour(int index) {
-  static constexpr int Sixteen[16][3] = {{0, 0, 0},     {170, 0, 0},    {0, 170, 0},    {170, 85, 0},
-                                         {0, 0, 170},   {170, 0, 170},  {0, 170, 170},  {170, 170, 170},
-                                         {85, 85, 85},  {255, 85, 85},  {85, 255, 85},  {255, 255, 85},
-                                         {85, 85, 255}, {255, 85, 255}, {85, 255, 255}, {255, 255, 255}};
-  return {double(Sixteen[index][0]), double(Sixteen[index][1]), double(Sixteen[index][2])};
-}
-
-double toLinear(double value) {
-  const double v = value / 255.0;
-  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-double fromLinear(double v) {
-  v = std::fmin(std::fmax(v, 0.0), 1.0);
-  return 255.0 * (v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055);
-}
-
-double relativeLuminance(const Rgb& c) {
-  return 0.2126 * toLinear(c[0]) + 0.7152 * toLinear(c[1]) + 0.0722 * toLinear(c[2]);
-}
-double contrastRatio(const Rgb& a, const Rgb& b) {
-  const double la = relativeLuminance(a), lb = relativeLuminance(b);
-  return (std::fmax(la, lb) + 0.05) / (std::fmin(la, lb) + 0.05);
-}
-
-using Simulation = std::array<std::array<double, 3>, 3>;
-constexpr Simulation NormalSight = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-constexpr Simulation Protanopia = {
-    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
-constexpr Simulation Deuteranopia = {
-    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
-
-Rgb simulated(const Rgb& c, const Simulation& m) {
-  const Rgb l = {toLinear(c[0]), toLinear(c[1]), toLinear(c[2])};
-  Rgb out{};
-  for (int i = 0; i < 3; ++i) out[i] = fromLinear(m[i][0] * l[0] + m[i][1] * l[1] + m[i][2] * l[2]);
-  return out;
-}
-
-// CIELAB under D65, and the CIE76 difference.
-Rgb toLab(const Rgb& c) {
-  const double r = toLinear(c[0]), g = toLinear(c[1]), b = toLinear(c[2]);
-  const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-  const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-  const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
-  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-double colourDifference(const Rgb& a, const Rgb& b) {
-  const Rgb la = toLab(a), lb = toLab(b);
-  return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) +
-                   (la[2] - lb[2]) * (la[2] - lb[2]));
-}
+using namespace colour_science;
 
 // The pairs of categories whose elements touch on the table of 118: beside
 // each other in a row, or one above the other.
