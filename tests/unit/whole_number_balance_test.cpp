@@ -166,7 +166,7 @@ TEST(Balance, WhatCannotBeReadIsRefusedWithItsPlace) {
       {"0 O2 + H2 = H2O", "a coefficient of 0", 1},
       {"H2 + Fe(CN = H2O", "\"Fe(CN\" (from character 6): the \"(\" at character 3 is never closed", 8},
       {"Xx + O2 = XxO", "no element has the symbol \"Xx\"", 1},
-      {"Nacl = Na + Cl2", "the small letter \"c\" belongs to no symbol", 1},
+      {"Nacl = Na + Cl2", "the small letter \"c\" at character 3 belongs to no symbol", 3},
       {"H2 + O2 = H2O#", "the \"#\" at character 14 belongs to no formula", 14},
       {"Fe0.947O + O2 = Fe2O3", "counts are whole numbers", 4},
       {"H = 3  37703  37.H", "a second number at character 8", 8},

@@ -61,7 +61,12 @@ bool readSpeciesFormula(std::string_view text, SpeciesFormula& species) {
     return false;
   }
   if (parsed.countUnit > 1) {
-    refuse(species, 0, "counts are whole numbers to balance: a decimal count");
+    // The place of the first count that is not whole: a decimal point, or a
+    // fraction's stroke or sign.
+    int at = 0;
+    for (int i = 1; line[i] != '\0' && at == 0; ++i)
+      if ((line[i] == '.' || line[i] == '/') && isDigit(line[i - 1])) at = characterCount(line, i) + 1;
+    refuse(species, at, "counts are whole numbers to balance: a decimal count");
     return false;
   }
   species.molarMass = static_cast<double>(mass.total) / static_cast<double>(MassScale);
