@@ -59,13 +59,13 @@ void reportUnits(const AnswerContext& context, std::string_view source, std::str
     char targetDomains[512];
     writeDomainsOfUnit(sourceDomains, sizeof sourceDomains, source);
     writeDomainsOfUnit(targetDomains, sizeof targetDomains, target);
-    reportError(context, "--convert: %.*s (%s) and %.*s (%s) are not of one domain", static_cast<int>(source.size()),
-                source.data(), sourceDomains, static_cast<int>(target.size()), target.data(), targetDomains);
+    reportError(context, "--convert: %s (%s) and %s (%s) are not of one domain", quoteInput(source).text, sourceDomains,
+                quoteInput(target).text, targetDomains);
     listUnits(context, *sourceDomain);
     return;
   }
   const std::string_view unknown = sourceDomain ? target : source;
-  reportError(context, "--convert: unknown unit \"%.*s\"", static_cast<int>(unknown.size()), unknown.data());
+  reportError(context, "--convert: unknown unit \"%s\"", quoteInput(unknown).text);
   const ConversionDomain* known = sourceDomain ? sourceDomain : targetDomain;
   if (known) {
     listUnits(context, *known);
@@ -100,8 +100,9 @@ void reportUnits(const AnswerContext& context, std::string_view source, std::str
 // reading is named, one a line.
 void reportAmbiguity(const AnswerContext& context, std::string_view source, std::string_view target,
                      const ConversionCandidates& candidates) {
-  reportError(context, "--convert: \"%.*s\" and \"%.*s\" name units of more than one domain; write one of:",
-              static_cast<int>(source.size()), source.data(), static_cast<int>(target.size()), target.data());
+  reportError(context,
+              "--convert: \"%s\" and \"%s\" name units of more than one domain; write one of:", quoteInput(source).text,
+              quoteInput(target).text);
   for (int i = 0; i < candidates.count; ++i) {
     const ConversionUnits& found = candidates.found[i];
     reportError(context, "  %s to %s (%s)", found.source->name, found.target->name, found.domain->name);
@@ -113,7 +114,7 @@ void reportAmbiguity(const AnswerContext& context, std::string_view source, std:
 bool answerConversion(AnswerContext& context, const char* quantity, const char* target) {
   const QuantityText typed = splitQuantity(quantity);
   if (typed.number.empty() || typed.unit.empty()) {
-    reportError(context, "--convert: \"%s\": give a quantity with its unit, as in '5 km'", quantity);
+    reportError(context, "--convert: \"%s\": give a quantity with its unit, as in '5 km'", quoteInput(quantity).text);
     return false;
   }
   char number[256];
@@ -125,7 +126,8 @@ bool answerConversion(AnswerContext& context, const char* quantity, const char* 
   // Read whole or not at all: "5-3 km" is no 5 km.
   Quantity value{};
   if (!readWholeQuantity(number, value)) {
-    reportError(context, "--convert: \"%s\" is not a quantity; write one as 5, -2.5 or 2.3E-6", number);
+    reportError(context, "--convert: \"%s\" is not a quantity; write one as 5, -2.5 or 2.3E-6",
+                quoteInput(number).text);
     return false;
   }
 
@@ -162,7 +164,7 @@ bool answerConversion(AnswerContext& context, const char* quantity, const char* 
   char typedValue[64];
   formatShortest(typedValue, sizeof typedValue, value.value);
   JsonWriter json(out);
-  json.beginObject();
+  beginJsonRecord(json, context);
   json.key("quantity");
   json.number(typedValue);
   json.key("unit");

@@ -161,7 +161,7 @@ bool answerFormula(AnswerContext& context, const char* formula) {
     return true;
   }
   JsonWriter json(out);
-  json.beginObject();
+  beginJsonRecord(json, context);
   json.key("formula");
   char named[JsonFormulaCapacity];
   formulaForJson(line, named);
@@ -220,10 +220,9 @@ class LineOutput {
   static inline char buffer_[1 << 16];
 };
 
-// One line of standard input: its answer, or the reason there is none.
-bool answerLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
-  trimBlanks(text, length);
-  if (length == 0) return true;  // a blank line asks nothing
+// One line of standard input, not blank: its answer, or the reason there is
+// none.
+bool weighLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
   char where[48];
   std::snprintf(where, sizeof where, "--formula -: line %ld: ", number);
   if (std::memchr(text, '\0', length) != nullptr) {
@@ -258,7 +257,7 @@ bool answerLine(AnswerContext& context, LineOutput& output, long number, const c
     formatWeightFigure(mass, figure, sizeof figure);
     output.flush();
     JsonWriter json(context.out);
-    json.beginObject();
+    beginJsonRecord(json, context);
     json.key("formula");
     char named[JsonFormulaCapacity];
     formulaForJson(line, named);
@@ -276,6 +275,17 @@ bool answerLine(AnswerContext& context, LineOutput& output, long number, const c
   out[length + 1 + static_cast<std::size_t>(figure)] = '\n';
   output.commit(length + static_cast<std::size_t>(figure) + 2);
   return true;
+}
+
+// One line of standard input, its own query: a refused line has its JSON
+// error record.
+bool answerLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
+  trimBlanks(text, length);
+  if (length == 0) return true;  // a blank line asks nothing
+  beginQuery(context, std::string_view(text, length));
+  const bool answered = weighLine(context, output, number, text, length);
+  endQuery(context, answered);
+  return answered;
 }
 
 // What the input has now, up to `size` bytes, without waiting for more: a
@@ -352,6 +362,7 @@ bool answerFormulaLines(AnswerContext& context) {
   }
   if (inputFailed || std::ferror(context.in)) {
     reportError(context, "--formula -: standard input could not be read");
+    context.inputFailed = true;
     return false;
   }
   return everyLine;

@@ -51,8 +51,14 @@ void jsonLine(JsonWriter& json, std::string_view text) {
   json.string(std::string_view(line, length));
 }
 
-void writeJson(JsonWriter& json, const RecordAnswer& record, int entry, int item) {
-  if (!record.bare) json.beginObject();
+// A record's object; the answer's own (at the top, `context` given) names
+// its query first.
+void writeJson(JsonWriter& json, const RecordAnswer& record, int entry, int item,
+               const AnswerContext* context = nullptr) {
+  if (context != nullptr)
+    beginJsonRecord(json, *context);
+  else if (!record.bare)
+    json.beginObject();
   for (const AnswerField& field : record.fields) {
     if (field.shown == FieldShown::TextOnly) continue;
     FieldValue value;
@@ -89,7 +95,7 @@ void writeRecordAnswer(AnswerContext& context, const RecordAnswer& record, int e
   beginAnswer(context, record.block && !context.json);
   if (!context.json) return writeText(context.out, record, entry, 0);
   JsonWriter json(context.out);
-  writeJson(json, record, entry, 0);
+  writeJson(json, record, entry, 0, &context);
   std::fputc('\n', context.out);
 }
 

@@ -31,19 +31,19 @@ namespace {
 
 // "--glossary: no term matches "xyz"".
 void reportNothing(const AnswerContext& context, const char* option, const char* what, const char* asked) {
-  reportError(context, "--%s: no %s matches \"%s\"", option, what, asked);
+  reportError(context, "--%s: no %s matches \"%s\"", option, what, quoteInput(asked).text);
 }
 
-// Why a value names no one entry: nothing, or the start of several, which
-// are listed one a line.
+// Why a value names no one entry: nothing, or it fits several, which are
+// listed one a line.
 template <typename NameOf>
 void reportMatches(const AnswerContext& context, const char* option, const char* what, const char* asked,
                    const NameMatches& found, NameOf nameOf) {
   if (found.count == 0) return reportNothing(context, option, what, asked);
-  reportError(context, "--%s: \"%s\" starts %d names; give more of one:", option, asked, found.count);
+  reportError(context, "--%s: \"%s\" fits %d names; give more of one:", option, quoteInput(asked).text, found.count);
   for (int i = 0; i < found.count && i < MatchCapacity; ++i) {
     const std::string_view name = nameOf(found.entries[i]);
-    std::fprintf(context.err, "  %.*s\n", static_cast<int>(name.size()), name.data());
+    reportError(context, "  %.*s", static_cast<int>(name.size()), name.data());
   }
 }
 
@@ -422,29 +422,22 @@ bool answerMineral(AnswerContext& context, const char* name) {
 
 bool answerIon(AnswerContext& context, const char* name) {
   // A formula names every ion it is written as ("Fe": iron(II) and
-  // iron(III)); else the name, in either case.
+  // iron(III)); else the name, in either case, by the rule of every name.
   const std::string_view asked = withoutBlanks(name);
   bool any = false;
   for (int entry = 0; entry < IonCount; ++entry)
     if (!asked.empty() && asked == ionOf(entry).formula) writeRecordAnswer(context, IonAnswer, entry), any = true;
   if (any) return true;
   const auto nameOf = [](int entry) { return std::string_view(ionOf(entry).name); };
-  const NameMatches found = findNamed(IonCount, name, nameOf);
-  if (found.count == 0) {
-    reportNothing(context, "ion", "ion's name or formula", name);
-    return false;
-  }
-  // The start of a name answers every ion of it: "iron" is iron(II) and
-  // iron(III), as they stand one under the other on the page.
-  for (int i = 0; i < found.count && i < MatchCapacity; ++i) writeRecordAnswer(context, IonAnswer, found.entries[i]);
-  return true;
+  return answerNamed(context, "ion", "ion's name or formula", name, IonCount, nameOf, IonAnswer);
 }
 
 bool answerBond(AnswerContext& context, const char* bond) {
   const std::string_view asked = withoutBlanks(bond);
   const std::size_t at = asked.find_first_of("-=#", 1);
   if (at == std::string_view::npos) {
-    reportError(context, "--bond: \"%s\": write a bond as two atoms' symbols joined by -, = or #, as C-H", bond);
+    reportError(context, "--bond: \"%s\": write a bond as two atoms' symbols joined by -, = or #, as C-H",
+                quoteInput(bond).text);
     return false;
   }
   const std::string_view first = withoutBlanks(std::string_view(asked.data(), at));
@@ -472,19 +465,16 @@ bool answerPotential(AnswerContext& context, const char* species) {
 }
 
 bool answerSolubilityProduct(AnswerContext& context, const char* compound) {
-  // The formula as written, or else in either case.
+  // The formula as written wins; else in either case, or its start.
   const std::string_view asked = withoutBlanks(compound);
-  for (const bool exact : {true, false}) {
-    bool any = false;
-    for (int entry = 0; entry < SolubilityProductCount; ++entry) {
-      const char* known = SolubilityProducts[entry].compound;
-      if (exact ? asked == known : sameIgnoringCase(asked, known))
-        writeRecordAnswer(context, SolubilityProductAnswer, entry), any = true;
-    }
-    if (any) return true;
-  }
-  reportNothing(context, "ksp", "compound of the table", compound);
-  return false;
+  bool any = false;
+  for (int entry = 0; entry < SolubilityProductCount; ++entry)
+    if (!asked.empty() && asked == SolubilityProducts[entry].compound)
+      writeRecordAnswer(context, SolubilityProductAnswer, entry), any = true;
+  if (any) return true;
+  const auto nameOf = [](int entry) { return std::string_view(SolubilityProducts[entry].compound); };
+  return answerNamed(context, "ksp", "compound of the table", compound, SolubilityProductCount, nameOf,
+                     SolubilityProductAnswer);
 }
 
 bool answerConstant(AnswerContext& context, const char* name) {
@@ -492,18 +482,27 @@ bool answerConstant(AnswerContext& context, const char* name) {
   const int count = static_cast<int>(blocks.size());
   // A symbol names every constant written with it, with its subscript or
   // without ("mu": the magnetons and moments); else the name.
+  // One symbol written whole wins; a symbol without its subscript that
+  // several share lists them, as the start of several names does.
   const std::string_view asked = withoutBlanks(name);
+  const auto nameOf = [](int entry) { return std::string_view(constantOf(entry).name); };
   for (const bool whole : {true, false}) {
-    bool any = false;
+    NameMatches found{};
     for (int entry = 0; entry < count; ++entry) {
       const std::string_view symbol = constantOf(entry).symbol;
       const std::string_view base(symbol.data(), std::min(symbol.size(), symbol.find('_')));
-      if (!asked.empty() && asked == (whole ? symbol : base))
-        writeRecordAnswer(context, ConstantAnswer, entry), any = true;
+      if (!asked.empty() && asked == (whole ? symbol : base) && found.count < MatchCapacity)
+        found.entries[found.count++] = entry;
     }
-    if (any) return true;
+    found.whole = whole;
+    if (found.count == 0) continue;
+    if (!oneOrWhole(found)) {
+      reportMatches(context, "constant", "constant's name or symbol", name, found, nameOf);
+      return false;
+    }
+    for (int i = 0; i < found.count; ++i) writeRecordAnswer(context, ConstantAnswer, found.entries[i]);
+    return true;
   }
-  const auto nameOf = [](int entry) { return std::string_view(constantOf(entry).name); };
   return answerNamed(context, "constant", "constant's name or symbol", name, count, nameOf, ConstantAnswer);
 }
 

@@ -157,8 +157,8 @@ const char* longOptionRefusal(const LongOption& option) {
   return nullptr;
 }
 
-LongOption readLongOption(int argc, const char* const* argv, int index) {
-  LongOption option = {nullptr, {nullptr, nullptr}, 0, 0, 1, false};
+LongOption readLongOption(int argc, const char* const* argv, int index, bool optionsEnded) {
+  LongOption option = {nullptr, {nullptr, nullptr}, 0, 0, 1, false, false};
   const char* name = argv[index] + 2;
   const char* equals = std::strchr(name, '=');
   const LongOptionRow* known =
@@ -173,8 +173,14 @@ LongOption readLongOption(int argc, const char* const* argv, int index) {
       option.values[option.valueCount++] = equals + 1;
   }
   // The values are the arguments that follow, whatever they look like: "-"
-  // and "-40 celcius" are values here.
-  while (option.valueCount < option.valuesWanted && index + option.argumentsUsed < argc)
-    option.values[option.valueCount++] = argv[index + option.argumentsUsed++];
+  // and "-40 celcius" are values here; a first "--" among them is not.
+  while (option.valueCount < option.valuesWanted && index + option.argumentsUsed < argc) {
+    const char* value = argv[index + option.argumentsUsed++];
+    if (!optionsEnded && !option.endedOptions && isEndOfOptions(value)) {
+      option.endedOptions = true;
+      continue;
+    }
+    option.values[option.valueCount++] = value;
+  }
   return option;
 }

@@ -40,7 +40,7 @@ const Lines IronLines = {
     "boiling point: 2750 C",
     "density: 7.86 kg/l",
     "ionization energy: 7.87 volts",
-    "covalent radius: 1.27",
+    "covalent radius: 1.27 Ang.",
     "specific heat: 0.106 cal/gm K",
     "crystal structure: cubic, body centered",
     "natural abundance: 4.700000 %",
@@ -106,7 +106,19 @@ const CommandLineCase Cases[] = {
   {"a British spelling", {"--element", "caesium"}, "", {"name: Cesium"}, 0, "", Head},
   {"a Latin name", {"--element", "Stannum"}, "", {"name: Tin"}, 0, "", Head},
   {"no element", {"--element", "xyz"}, "", {}, 1, "--element: no element matches \"xyz\""},
-  {"no element 110", {"--element", "110"}, "", {}, 1, "no element matches \"110\""},
+  {"no element 119", {"--element", "119"}, "", {}, 1, "no element matches \"119\""},
+  // one rule for a value that fits several names, or none on this table
+  {"the start of two names", {"--element", "ma"}, "", {}, 1,
+   "quillane: --element: \"ma\" fits 2 names; give more of one:\nquillane:   Magnesium\nquillane:   Manganese\n"},
+  {"a symbol wins over the names it starts", {"--element", "co"}, "", {"name: Cobalt"}, 0, "", Head},
+  {"the start of one name", {"--element", "mag"}, "", {"name: Magnesium"}, 0, "", Head},
+  {"a symbol of the larger table", {"--element", "Fl"}, "", {}, 1,
+   "quillane: --element: Fl (flerovium) is on the 118-element table: use --modern"},
+  {"a symbol of the larger table in any case", {"--element", "fl"}, "", {}, 1, "Fl (flerovium) is on the 118-element"},
+  {"a number of the larger table", {"--element", "110"}, "", {}, 1, "Ds (darmstadtium) is on the 118-element table"},
+  {"a name of the larger table", {"--element", "oganesson"}, "", {}, 1, "Og (oganesson) is on the 118-element table"},
+  {"a Latin name's start beside a name's", {"--element", "arg"}, "", {}, 1,
+   "quillane:   Argon\nquillane:   Silver (argentum)\n"},
   // formulas
   {"formula", {"--formula", "H2O"}, "", WaterLines, 0, ""},
   {"hydrate", {"--formula", "CuSO4.5H2O"}, "", BlueVitriolLines, 0, ""},
@@ -219,7 +231,15 @@ const CommandLineCase Cases[] = {
   {"glossary, case and blanks aside", {"--glossary", "ABSOLUTEZERO"}, "",
    {"Absolute Zero := The lowest possible temperature: 0 K, which is -273.15"}, 0, "", Head},
   {"glossary, several starts", {"--glossary", "abs"}, "", {}, 1,
-   "--glossary: \"abs\" starts 4 names; give more of one:\n  Absolute Entropy\n  Absolute Uncertainty\n"},
+   "--glossary: \"abs\" fits 4 names; give more of one:\nquillane:   Absolute Entropy\nquillane:   Absolute Uncertainty\n"},
+  {"glossary, a word of one term", {"--glossary", "zero"}, "",
+   {"Absolute Zero := The lowest possible temperature: 0 K, which is -273.15"}, 0, "", Head},
+  {"group, words with a plural", {"--group", "rare earths"}, "", {"group: Rare Earth Metals"}, 0, "", Head},
+  {"group, words of two", {"--group", "earth"}, "", {}, 1,
+   "quillane:   Alkaline Earths metals\nquillane:   Rare Earth Metals\n"},
+  {"constant, a symbol several share", {"--constant", "m"}, "", {}, 1, "--constant: \"m\" fits 4 names"},
+  {"ion, the start of several names", {"--ion", "C"}, "", {}, 1, "--ion: \"C\" fits"},
+  {"ksp, the start of several compounds", {"--ksp", "Ag"}, "", {}, 1, "quillane:   AgCl\n"},
   {"glossary, nothing", {"--glossary", "phlogiston"}, "", {}, 1, "--glossary: no term matches \"phlogiston\""},
   {"group", {"--group", "halogens"}, "",
    {"group: Halogens", "members: 5", "  9  F   Fluorine       18.998403", " 17  Cl  Chlorine       35.453",
@@ -248,6 +268,28 @@ const CommandLineCase Cases[] = {
   {"missing target", {"--convert", "5 km"}, "", {}, 2, "--convert: needs a quantity with its unit, then the unit wanted"},
   {"value not wanted", {"--json=yes", "--element", "Fe"}, "", {}, 2, "--json=yes: takes no value"},
   {"json alone", {"--json"}, "", {}, 2, "--json: goes with an answer option"},
+  // a word or a letter that would drop the answers, or one of them, is refused
+  {"a word holding an h", {"--list", "hydrogen"}, "", {}, 2, "quillane: hydrogen: left over: no option takes it"},
+  {"the h letter beside answers", {"--element", "Fe", "-h"}, "", {}, 2,
+   "quillane: -h: holds h, which prints the start options"},
+  {"the h letter before answers", {"-h", "--list"}, "", {}, 2, "quillane: -h: holds h"},
+  {"h after -- is a value", {"--element", "--", "hydrogen"}, "", {"name: Hydrogen"}, 0, "", Head},
+  {"-- right after an option", {"--element", "--", "-1"}, "", {}, 1, "no element matches \"-1\""},
+  {"-- before a quantity below zero", {"--convert", "--", "-40 C", "F"}, "", {"-40 celcius = -40 fahrenheit"}, 0, ""},
+  {"-- between a quantity and its unit", {"--convert", "-40 C", "--", "F"}, "",
+   {"-40 celcius = -40 fahrenheit"}, 0, ""},
+  {"-- taken once", {"--element", "--", "--"}, "", {}, 1, "no element matches \"--\""},
+  {"a long option with one dash", {"--element", "Fe", "-json"}, "", {}, 2,
+   "quillane: -json: unknown option: a long option begins with two dashes"},
+  {"a start option with one dash", {"--element", "Fe", "-modern"}, "", {}, 2, "-modern: unknown option"},
+  {"an answer option with one dash", {"-element", "Fe"}, "", {}, 2, "-element: unknown option"},
+  {"one dash and a value", {"-element=Fe"}, "", {}, 2, "-element=Fe: unknown option"},
+  {"a value that begins with a dash", {"--json", "--formula", "H2O", "-OOC-CHOH-CHOH-COO-", "NaCl"}, "", {}, 2,
+   "quillane: -OOC-CHOH-CHOH-COO-: is no option: a value that begins with - follows \"--\""},
+  {"a value that begins with a dash after --", {"--formula", "--", "-OOC-CHOH-CHOH-COO-"}, "",
+   {"formula: -OOC-CHOH-CHOH-COO-", "formula weight: 148.072 a.m.u."}, 0, "", Head},
+  {"version with answers", {"--version", "--element", "Fe"}, "", {}, 2,
+   "quillane: --version: prints the version alone"},
 };
 // clang-format on
 
@@ -324,8 +366,11 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   EXPECT_EQ(iron["description"].text, IronLines.back().substr(std::string("description: ").size()));
   // The same fields as the text answer, in its order.
   ASSERT_GE(iron.names.size(), 14u);
-  EXPECT_EQ(iron.names[0], "name");
-  EXPECT_EQ(iron.names[13], "electron_configuration");
+  EXPECT_EQ(iron.names[0], "query");
+  EXPECT_EQ(iron["query"].text, "Fe");
+  EXPECT_EQ(iron.names[1], "name");
+  EXPECT_EQ(iron.names[14], "electron_configuration");
+  EXPECT_EQ(iron["units"]["covalent_radius"].text, "Ang.");
 
   const JsonValue& vitriol = answers[1];
   EXPECT_EQ(vitriol["formula"].text, "CuSO4.5H2O");
@@ -352,6 +397,117 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
 
 // An abundance too small for six decimals is never shown as 0.000001 (nor as
 // none): the text shows its own figure, the JSON the number itself.
+// Every JSON record names the value it answers, and a value with no answer
+// has a record of its own with the error, so that a script reads one record
+// a value, in order, and joins each to its question.
+TEST(CommandLineJson, EveryRecordNamesItsQuery) {
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::vector<std::string> queries;  // each record's query, as JSON writes it
+    std::vector<bool> errors;          // whether each record is an error record
+  } cases[] = {
+      {"elements in order",
+       {"--element", "Fe", "Xx", "Cu"},
+       "",
+       1,
+       {"\"Fe\"", "\"Xx\"", "\"Cu\""},
+       {false, true, false}},
+      {"a bond asked either way round", {"--bond", "C-H"}, "", 0, {"\"C-H\""}, {false}},
+      {"a list asks no value", {"--list"}, "", 0, {"null"}, {false}},
+      {"a conversion's two values", {"--convert", "5 km", "miles"}, "", 0, {"[\"5 km\",\"miles\"]"}, {false}},
+      {"every record of one value",
+       {"--ion", "Fe", "--glossary", "phlogiston"},
+       "",
+       1,
+       {"\"Fe\"", "\"Fe\"", "\"phlogiston\""},
+       {false, false, true}},
+      {"lines of standard input",
+       {"--formula", "-"},
+       "H2O\nXx2\n\nNaCl\n",
+       1,
+       {"\"H2O\"", "\"Xx2\"", "\"NaCl\""},
+       {false, true, false}},
+      {"several names fit", {"--element", "ma"}, "", 1, {"\"ma\""}, {true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = {"--json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProgramRun run = quillane(args, c.input);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    const std::vector<JsonValue> records = jsonLines(run.output);
+    ASSERT_EQ(records.size(), c.queries.size()) << run.output;
+    const Lines lines = linesOf(run.output);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(records[i].names.at(0), "query");
+      EXPECT_EQ(lines[i].substr(0, 9 + c.queries[i].size()), "{\"query\":" + c.queries[i]) << lines[i];
+      EXPECT_EQ(records[i]["error"].kind == JsonValue::Kind::String, c.errors[i]) << lines[i];
+      // The error record holds the message of standard error, without its prefix.
+      if (c.errors[i]) {
+        EXPECT_NE(run.errors.find("quillane: " + records[i]["error"].text), std::string::npos);
+      }
+    }
+  }
+}
+
+// A message quotes what was typed with its control bytes escaped, and a
+// line's worth of it at most: an escape sequence typed or piped in never
+// reaches the terminal, nor does a whole 100 kB argument.
+TEST(CommandLine, MessagesQuoteInputEscaped) {
+  const std::string title =
+      "a\x1b]0;pwned\x07"
+      "b";
+  const std::string shown = "a\\x1b]0;pwned\\x07b";
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::string errors;
+  } cases[] = {
+      {"an element", {"--element", title}, "", {}, "no element matches \"" + shown + "\""},
+      {"a glossary term", {"--glossary", title}, "", {}, "no term matches \"" + shown + "\""},
+      {"a quantity", {"--convert", title, "m"}, "", {}, shown},
+      {"a unit", {"--convert", "5 " + title, "m"}, "", {}, shown},
+      {"a line of standard input", {"--formula", "-"}, "H2\x1b]0;pwned\x07O(\n", {}, "H2\\x1b]0;pwned\\x07O("},
+      {"a formula", {"--formula", "H2\x1b]0;pwned\x07O("}, "", {}, "H2\\x1b]0;pwned\\x07O("},
+      {"an unknown option", {"--" + title}, "", {}, "quillane: --" + shown + ": unknown option"},
+      {"a word left over", {"--list", title}, "", {}, "quillane: " + shown + ": left over"},
+      {"a word of the standing options", {"--list"}, "", {{"QUILLANE_OPTIONS", title}}, "QUILLANE_OPTIONS: " + shown},
+      {"a C1 control in UTF-8",
+       {"--element",
+        "a\xc2\x9b"
+        "2Jb"},
+       "",
+       {},
+       "\"a\\xc2\\x9b2Jb\""},
+      {"a byte of no UTF-8 character",
+       {"--element",
+        "a\x9b"
+        "2Jb"},
+       "",
+       {},
+       "\"a\\x9b2Jb\""},
+      {"a long value", {"--element", std::string(100000, 'x')}, "", {}, "\"" + std::string(79, 'x') + "...\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<std::string, std::string>> environment = {{"TERM", "dumb"}};
+    environment.insert(environment.end(), c.environment.begin(), c.environment.end());
+    const ProgramRun run = runProgram(QUILLANE_BINARY, c.args, c.input, environment);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find(c.errors), std::string::npos) << run.errors;
+    for (const char c0 : run.errors) {
+      const auto byte = static_cast<unsigned char>(c0);
+      EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7f && byte != 0x9b)) << run.errors;
+    }
+    EXPECT_LT(run.errors.size(), 1000u);
+  }
+}
+
 TEST(CommandLine, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
   struct AbundanceCase {
     const char* symbol;
@@ -565,7 +721,8 @@ TEST(CommandLineModern, TheAnswersFollowTheTable) {
   const ProgramRun classic = quillane({"--element", "Og"});
   EXPECT_NE(classic.status, 0);
   EXPECT_EQ(classic.output, "");
-  EXPECT_NE(classic.errors.find("no element matches \"Og\""), std::string::npos) << classic.errors;
+  EXPECT_NE(classic.errors.find("Og (oganesson) is on the 118-element table: use --modern"), std::string::npos)
+      << classic.errors;
 
   // Every element of the modern table answers, as valid JSON.
   std::vector<std::string> args = {"--modern", "--json"};

@@ -244,30 +244,41 @@ TEST(TableAnswers, EveryIonBondPotentialAndSolubilityProduct) {
 }
 
 // A write that fails (a full disk, a reader that has gone) stops the
-// answers at once, is said on standard error, and gives status 3, even for
-// an input that never ends.
+// answers at once and gives status 3, even for an input that never ends. A
+// full disk is said on standard error; a reader that has gone wants no word.
 TEST(TableAnswers, AFailedWriteStopsTheAnswersAndSaysSo) {
   struct Case {
-    const char* shell;  // run by bash with the program as $0; echoes its status
-    const char* reason;
+    const char* shell;   // run by bash with the program as $0; echoes its status
+    const char* reason;  // nullptr: nothing said
   };
   const Case cases[] = {
       {"\"$0\" --version >/dev/full; echo $?", "No space left on device"},
+      {"\"$0\" -h >/dev/full; echo $?", "No space left on device"},
       {"\"$0\" --help >/dev/full; echo $?", "No space left on device"},
       {"\"$0\" --list >/dev/full; echo $?", "No space left on device"},
       {"\"$0\" --json --element Fe >/dev/full; echo $?", "No space left on device"},
       {"yes H2O 2>/dev/null | \"$0\" --formula - >/dev/full; echo $?", "No space left on device"},
       {"yes H2O 2>/dev/null | \"$0\" --json --formula - >/dev/full; echo $?", "No space left on device"},
-      {"yes H2O 2>/dev/null | \"$0\" --formula - | head -c1 >/dev/null; echo ${PIPESTATUS[1]}", "Broken pipe"},
+      {"yes H2O 2>/dev/null | \"$0\" --formula - | head -c1 >/dev/null; echo ${PIPESTATUS[1]}", nullptr},
       // 700 KB: more than a pipe holds, so a write meets the closed pipe.
-      {"\"$0\" $(printf -- '--list %.0s' {1..200}) | head -c1 >/dev/null; echo ${PIPESTATUS[0]}", "Broken pipe"},
+      {"\"$0\" $(printf -- '--list %.0s' {1..200}) | head -c1 >/dev/null; echo ${PIPESTATUS[0]}", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shell);
     const ProgramRun run = runProgram("/bin/bash", {"-c", c.shell, QUILLANE_BINARY});
     EXPECT_EQ(run.output, "3\n");
-    EXPECT_EQ(run.errors, std::string("quillane: standard output could not be written: ") + c.reason + "\n");
+    EXPECT_EQ(run.errors,
+              c.reason ? std::string("quillane: standard output could not be written: ") + c.reason + "\n" : "");
   }
+}
+
+// Exit statuses as grep has them: standard input that cannot be read is an
+// input error (2), not a value unanswered (1).
+TEST(TableAnswers, StandardInputThatCannotBeReadIsAnInputError) {
+  const ProgramRun run = runProgram("/bin/bash", {"-c", "\"$0\" --formula - < /; echo $?", QUILLANE_BINARY});
+  EXPECT_EQ(run.output, "2\n");
+  EXPECT_NE(run.errors.find("quillane: --formula -: standard input could not be read"), std::string::npos)
+      << run.errors;
 }
 
 }  // namespace
