@@ -18,11 +18,17 @@ _quillane_matching() {
 }
 
 # The words of the array named $1 that start with the word being completed;
-# "quoted" as $2 where they may hold blanks and quotes, which bash then
-# quotes as it inserts them.
+# "quoted" as $2 where they may hold blanks and quotes. Those are quoted
+# here as the shell reads them back ("Absolute\ Zero"), unless the word
+# being completed opened a quote of its own; not by -o filenames, which
+# would show "mi/h" as "h" and quote nothing the next time.
 _quillane_offer() {
-  [[ ${2-} == quoted ]] && compopt -o filenames 2>/dev/null
   _quillane_matching "$1" "$cur"
+  [[ ${2-} == quoted && $opened != [\"\'] ]] || return 0
+  local i
+  for i in "${!COMPREPLY[@]}"; do
+    printf -v "COMPREPLY[i]" %q "${COMPREPLY[i]}"
+  done
 }
 
 _quillane_offer_nothing() {
@@ -32,7 +38,12 @@ _quillane_offer_nothing() {
 # Called as bash calls it: the command, the word being completed, the word
 # before it; COMP_WORDS and COMP_CWORD as bash sets them.
 _quillane() {
-  local cur=$2 prev=$3 before=
+  local cur=$2 prev=$3 before= opened=
+  # The word as the shell will read it: without a quote that opens it, nor
+  # the backslashes that quote its blanks ("Absolute\ " is "Absolute ").
+  opened=${COMP_WORDS[COMP_CWORD]:0:1}
+  cur=${cur#[\"\']}
+  cur=${cur//\\/}
   ((COMP_CWORD >= 2)) && before=${COMP_WORDS[COMP_CWORD - 2]}
   # bash breaks "--color=always" at "=": the option is the word before it.
   if [[ $prev == = ]]; then
