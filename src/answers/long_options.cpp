@@ -51,7 +51,7 @@ constexpr LongOptionRow LongOptionTable[] = {
    "by weight, as on the formula weight calculator\n"
    "--formula -\tone formula a line from standard input, written\n"
    "back as formula<TAB>weight\n",
-   "needs a formula, or - to read formulas from standard input", AnswerWith<formulaOrLines>},
+   "needs a formula, or - to read formulas from standard input", AnswerWith<formulaOrLines>, true},
   {"convert", Kind::Answer, {FreeText, Unit}, "--convert 'QUANTITY UNIT' UNIT", Listed,
    "--convert 'Q UNIT' TO\ta quantity in another unit of its domain, by the\n"
    "unit converter's factors: --convert '5 km' miles\n",

@@ -89,6 +89,9 @@ struct LongOptionRow {
   const char* help;
   const char* missing;  // what to say when its values are missing; nullptr for none taken
   AnswerBy answer;      // for an answer, the function that gives it; otherwise none
+  // Its function reads "-" itself (--formula -, a stream of its own);
+  // otherwise "-" as a value is answered a line of standard input at a time.
+  bool readsOwnLines = false;
 };
 
 // What an option is for, by its kind: every kind named, so a kind added

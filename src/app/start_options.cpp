@@ -373,13 +373,17 @@ void printHelp(std::FILE* out) {
   std::fputs(
       "\n"
       "Words after an option's value are more values, answered one by one\n"
-      "(--element Fe Cu); -- ends the options.\n"
+      "(--element Fe Cu); - as a value reads one value a line from standard input;\n"
+      "-- ends the options, and stands before a value that begins with a dash.\n"
+      "A whole name, symbol or formula wins; a start that fits several names lists\n"
+      "them on standard error.\n"
       "QUILLANE_OPTIONS holds start options to use always, such as --modern; the\n"
       "command line wins where they differ.\n"
       "\n"
       "Errors go to standard error. Exit status: 0 when every answer was given,\n"
       "1 when a value had no answer (and after h), 2 when the command line was\n"
-      "refused, 3 when standard output could not be written.\n",
+      "refused or standard input could not be read, 3 when standard output could\n"
+      "not be written.\n",
       out);
 }
 

@@ -224,6 +224,15 @@ const CommandLineCase Cases[] = {
   {"-- ends the options", {"--ksp", "AgCl", "--", "--help"}, "", {"AgCl: 1.77 X 10 -10"}, 1,
    "--ksp: no compound of the table matches \"--help\""},
   {"a word left over", {"--json", "wz", "--element", "Fe"}, "", {}, 2, "quillane: wz: left over: no option takes it"},
+  // "-": a value a line of standard input, for every answer
+  {"compounds from standard input", {"--ksp", "-"}, "AgCl\nagbr\n\n  \r\nXx\r\nBaSO4", {"AgCl: 1.77 X 10 -10",
+   "AgBr: 5.35 X 10 -13", "BaSO4: 1.08 X 10 -10"}, 1, "--ksp: no compound of the table matches \"Xx\""},
+  {"units wanted from standard input", {"--convert", "5 km", "-"}, "miles\nm\n",
+   {"5 kilometers = 3.1069 miles", "5 kilometers = 5000 meters"}, 0, ""},
+  {"quantities from standard input", {"--convert", "-", "m"}, "5 km\n2 cm\n",
+   {"5 kilometers = 5000 meters", "2 centimeters = 0.02 meters"}, 0, ""},
+  {"a NUL byte in a value's line", {"--ion", "-"}, std::string("nit\0rate\nammonium\n", 18), {"ammonium: NH4 1+"}, 1,
+   "--ion -: line 1: holds a NUL byte"},
   // the tables
   {"list", {"--list"}, "", {"  1  H   Hydrogen       1.0079", "  2  He  Helium         4.00260"}, 0, "", Head},
   {"glossary, a unique start", {"--glossary", "absolute z"}, "",
@@ -431,6 +440,7 @@ TEST(CommandLineJson, EveryRecordNamesItsQuery) {
        {"\"H2O\"", "\"Xx2\"", "\"NaCl\""},
        {false, true, false}},
       {"several names fit", {"--element", "ma"}, "", 1, {"\"ma\""}, {true}},
+      {"values from standard input", {"--element", "-"}, "Fe\nXx\n", 1, {"\"Fe\"", "\"Xx\""}, {false, true}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
