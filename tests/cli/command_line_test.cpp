@@ -187,9 +187,14 @@ const CommandLineCase Cases[] = {
    {"5.000000 kilometers = 3.106856 miles"}, 0, ""},
   {"unit names and their starts", {"--convert", "100 kilo", "mile"}, "",
    {"100 kilometers = 62.137 miles"}, 0, ""},
-  {"temperature", {"--convert", "-40 C", "F"}, "", {"-40 celcius = -40 fahrenheit"}, 0, ""},
+  {"temperature", {"--convert", "-40 C", "F"}, "", {"-40 celsius = -40 fahrenheit"}, 0, ""},
+  // unit names spelt right in the answers, and read in either spelling
+  {"coulombs", {"--convert", "5 coulumbs", "faradays"}, "", {"5 coulombs = 5.1821e-05 faradays"}, 0, ""},
+  {"femtoseconds", {"--convert", "1 s", "femptoseconds"}, "", {"1 seconds = 1e+15 femtoseconds"}, 0, ""},
+  {"newton-meters", {"--convert", "1 J", "newton-meters"}, "", {"1 joules = 1 newton-meters"}, 0, ""},
+  {"kilograms", {"--convert", "1 Pa", "kilgrams/sq.meter"}, "", {"1 Pascals = 0.10197 kilograms/sq.meter"}, 0, ""},
   {"body temperature", {"--convert", "98.6 fahrenheit", "celsius"}, "",
-   {"98.6 fahrenheit = 37 celcius"}, 0, ""},
+   {"98.6 fahrenheit = 37 celsius"}, 0, ""},
   {"exponent", {"--convert", "1E12 m", "pm"}, "", {"1E12 meters = 1e+24 picometers"}, 0, ""},
   {"an e that starts the unit", {"--convert", "5 ergs", "J"}, "", {"5 ergs = 5e-07 joules"}, 0, ""},
   {"the other unit picks the domain", {"--convert", "1 dynes", "newtons"}, "",
@@ -204,7 +209,7 @@ const CommandLineCase Cases[] = {
    "the units of Distance are:"},
   {"two domains", {"--convert", "5 km", "kg"}, "", {}, 1, "km (Distance) and kg (Mass or Weight) are not of one domain"},
   {"below absolute zero", {"--convert", "-300 C", "K"}, "", {}, 1,
-   "--convert: -300 celcius is below absolute zero (-273.15 celcius)"},
+   "--convert: -300 celsius is below absolute zero (-273.15 celsius)"},
   {"too large", {"--convert", "1E308 km", "pm"}, "", {}, 1, "is too large to show"},
   {"no unit", {"--convert", "5", "miles"}, "", {}, 1, "give a quantity with its unit"},
   {"no number", {"--convert", "km", "miles"}, "", {}, 1, "give a quantity with its unit"},
@@ -284,9 +289,9 @@ const CommandLineCase Cases[] = {
   {"the h letter before answers", {"-h", "--list"}, "", {}, 2, "quillane: -h: holds h"},
   {"h after -- is a value", {"--element", "--", "hydrogen"}, "", {"name: Hydrogen"}, 0, "", Head},
   {"-- right after an option", {"--element", "--", "-1"}, "", {}, 1, "no element matches \"-1\""},
-  {"-- before a quantity below zero", {"--convert", "--", "-40 C", "F"}, "", {"-40 celcius = -40 fahrenheit"}, 0, ""},
+  {"-- before a quantity below zero", {"--convert", "--", "-40 C", "F"}, "", {"-40 celsius = -40 fahrenheit"}, 0, ""},
   {"-- between a quantity and its unit", {"--convert", "-40 C", "--", "F"}, "",
-   {"-40 celcius = -40 fahrenheit"}, 0, ""},
+   {"-40 celsius = -40 fahrenheit"}, 0, ""},
   {"-- taken once", {"--element", "--", "--"}, "", {}, 1, "no element matches \"--\""},
   {"a long option with one dash", {"--element", "Fe", "-json"}, "", {}, 2,
    "quillane: -json: unknown option: a long option begins with two dashes"},
@@ -393,10 +398,11 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   EXPECT_EQ(percents["H"].numberText, "4.04");
 
   const JsonValue& distance = answers[2];
-  EXPECT_EQ(distance["quantity"].number, 5);
-  EXPECT_EQ(distance["unit"].text, "kilometers");
+  // The result as every answer names its number, the quantity asked apart.
   EXPECT_EQ(distance["value"].numberText, "3.1069");
-  EXPECT_EQ(distance["target"].text, "miles");
+  EXPECT_EQ(distance["unit"].text, "miles");
+  EXPECT_EQ(distance["from"]["value"].number, 5);
+  EXPECT_EQ(distance["from"]["unit"].text, "kilometers");
   EXPECT_EQ(distance["domain"].text, "Distance");
 
   EXPECT_TRUE(answers[3]["oxidation_states"].items.empty());

@@ -76,7 +76,10 @@ TEST(AnswersAgree, ElementsWithTheirDetailPages) {
         EXPECT_DOUBLE_EQ(std::strtod(s.text(7, 60, 8).c_str(), nullptr), std::strtod(value.c_str(), nullptr));
         continue;
       }
-      EXPECT_NE(properties.find(value), std::string::npos) << field << ": " << value << "\n" << s.screenDump();
+      // The page shows the covalent radius bare; the answer gives its unit.
+      const std::string shown =
+          field == "covalent radius" && value.ends_with(" Ang.") ? value.substr(0, value.size() - 5) : value;
+      EXPECT_NE(properties.find(shown), std::string::npos) << field << ": " << value << "\n" << s.screenDump();
     }
 
     const int isotopes = std::stoi(answer.fields.at("isotopes"));
@@ -162,7 +165,10 @@ TEST(AnswersAgree, ConversionsWithTheConverter) {
     ASSERT_EQ(run.status, 0) << run.errors;
     ConverterSession s;
     s.convert(c.domain, c.quantity, c.source, c.target);
-    const std::string screen = trimmed(s.result());
+    // The screen keeps its own spelling of a unit; the answers spell it right.
+    std::string screen = trimmed(s.result());
+    if (const std::size_t celcius = screen.find("celcius"); celcius != std::string::npos)
+      screen.replace(celcius, 7, "celsius");
     ASSERT_NE(screen.find("="), std::string::npos) << s.screenDump();
     // "5.0000 kilometers      =     3.1069e+00 miles" and "5.0000 kilometers = 3.1069 miles"
     const std::string line = linesOf(run.output).at(0);
