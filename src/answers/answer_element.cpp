@@ -22,15 +22,36 @@ const char* answerUnit(ElementProperty key, const ElementRecord& e) {
   return key == ElementProperty::CovalentRadius ? "Ang." : propertyUnit(key, e);
 }
 
-// "7.86 kg/l": the value and its unit as one text, as the page shows them.
+// The one token of the text answers for a figure no one has: the page's
+// other forms ("N/A", ".....", "Not Available", "Unknown") and an empty
+// field read as it, so a script tests for one word.
+constexpr const char* NotAvailable = "N.A.";
+
+bool notAvailable(const char* text) {
+  const std::string_view kept = trimmed(text, isSpace);
+  return kept.empty() || kept == "Unknown" || isNotAvailableForm(kept);
+}
+
+// "7.86 kg/l": the value and its unit as one text, as the page shows them;
+// "N.A." alone where there is no figure.
 void valueWithUnit(const DetailProperty& property, const char* unitText, char* out, std::size_t size) {
-  const bool unit = property.value[0] != '\0' && unitText[0] != '\0' && !isNotAvailableForm(property.value);
+  if (notAvailable(property.value)) {
+    std::snprintf(out, size, "%s", NotAvailable);
+    return;
+  }
+  const bool unit = unitText[0] != '\0';
   std::snprintf(out, size, "%s%s%s", property.value, unit ? " " : "", unit ? unitText : "");
 }
 
 void isotopeTexts(const ElementRecord& e, int i, char (&mass)[48], char (&abundance)[48]) {
-  std::snprintf(mass, sizeof mass, "%s a.m.u.", e.isotopeMass[i]);
-  std::snprintf(abundance, sizeof abundance, "%s %%", e.isotopeAbundance[i]);
+  if (notAvailable(e.isotopeMass[i]))
+    std::snprintf(mass, sizeof mass, "%s", NotAvailable);
+  else
+    std::snprintf(mass, sizeof mass, "%s a.m.u.", e.isotopeMass[i]);
+  if (notAvailable(e.isotopeAbundance[i]))
+    std::snprintf(abundance, sizeof abundance, "%s", NotAvailable);
+  else
+    std::snprintf(abundance, sizeof abundance, "%s %%", e.isotopeAbundance[i]);
 }
 
 void writeText(std::FILE* out, const ElementRecord& e, const DetailProperties& properties, const char* paragraph) {
@@ -38,7 +59,7 @@ void writeText(std::FILE* out, const ElementRecord& e, const DetailProperties& p
     const DetailProperty& property = properties[i];
     char value[PlacedTextCapacity + 16];
     valueWithUnit(property, answerUnit(static_cast<ElementProperty>(i), e), value, sizeof value);
-    std::fprintf(out, "%s:%s%s\n", property.name, value[0] != '\0' ? " " : "", value);
+    std::fprintf(out, "%s: %s\n", property.name, value);
   }
   const int isotopes = listedIsotopes(e);
   std::fprintf(out, "isotopes: %d\n", isotopes);
@@ -127,12 +148,19 @@ void writeJson(const AnswerContext& context, const ElementRecord& e, const char*
     json.key(propertyInfo(key).jsonName);
     json.string(unit);
   }
-  json.key("isotope_mass");
+  // A list's units under the list's name, by its items' members.
+  json.key("isotopes");
+  json.beginObject();
+  json.key("mass");
   json.string("a.m.u.");
-  json.key("isotope_abundance");
+  json.key("abundance");
   json.string("%");
-  json.key("ionic_radius");
+  json.endObject();
+  json.key("ionic_radii");
+  json.beginObject();
+  json.key("radius");
   json.string("Ang.");
+  json.endObject();
   json.endObject();
   // What stands beside a figure on the page ("est."), only where one does.
   if (noted) {

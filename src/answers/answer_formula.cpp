@@ -166,7 +166,7 @@ bool answerFormula(AnswerContext& context, const char* formula) {
   char named[JsonFormulaCapacity];
   formulaForJson(line, named);
   json.string(named);
-  json.key("weight");
+  json.key("formula_weight");
   json.number(figure);
   json.key("unit");
   json.string("a.m.u.");
@@ -184,6 +184,13 @@ bool answerFormula(AnswerContext& context, const char* formula) {
     json.key(result.percents[i].symbol);
     json.number(percent);
   }
+  json.endObject();
+  json.key("units");
+  json.beginObject();
+  json.key("formula_weight");
+  json.string("a.m.u.");
+  json.key("percent_by_weight");
+  json.string("%");
   json.endObject();
   json.endObject();
   std::fputc('\n', out);
@@ -262,7 +269,7 @@ bool weighLine(AnswerContext& context, LineOutput& output, long number, const ch
     char named[JsonFormulaCapacity];
     formulaForJson(line, named);
     json.string(named);
-    json.key("weight");
+    json.key("formula_weight");
     json.number(figure);
     json.endObject();
     std::fputc('\n', context.out);

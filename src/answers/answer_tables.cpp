@@ -87,7 +87,8 @@ constexpr AnswerField ElementLineFields[] = {
   {.text = nullptr, .json = "atomic_number", .kind = FieldKind::Number, .read = readAtomicNumber, .width = 3},
   {.text = "  ",    .json = "symbol",        .kind = FieldKind::Text,   .read = readSymbol,       .width = -2},
   {.text = "  ",    .json = "name",          .kind = FieldKind::Text,   .read = readElementName,  .width = -13},
-  {.text = "  ",    .json = "atomic_weight", .kind = FieldKind::Number, .read = readAtomicWeight},
+  {.text = "  ",    .json = "atomic_weight", .kind = FieldKind::Number, .read = readAtomicWeight, .unit = "a.m.u.",
+   .unitInText = false},
 };
 // clang-format on
 constexpr RecordAnswer ElementLine = {ElementLineFields, TextLayout::OneLine, false};
@@ -124,7 +125,7 @@ void readDefinition(int entry, int, FieldValue& value) {
 
 // clang-format off
 constexpr AnswerField DefinitionFields[] = {
-  {.text = nullptr, .json = "term",       .kind = FieldKind::Text, .read = readTerm},
+  {.text = nullptr, .json = "name",       .kind = FieldKind::Text, .read = readTerm},
   {.text = " := ",  .json = "definition", .kind = FieldKind::Text, .read = readDefinition},
 };
 // clang-format on
@@ -149,8 +150,8 @@ void readGroupMembers(int group, int, FieldValue& value) {
 
 // clang-format off
 constexpr AnswerField GroupFields[] = {
-  {.text = "group",   .json = "group",   .kind = FieldKind::Text, .read = readGroupName},
-  {.text = "members", .json = "members", .kind = FieldKind::List, .read = readGroupMembers, .items = &ElementLine},
+  {.text = "group",   .json = "name",     .kind = FieldKind::Text, .read = readGroupName},
+  {.text = "members", .json = "elements", .kind = FieldKind::List, .read = readGroupMembers, .items = &ElementLine},
 };
 // clang-format on
 constexpr RecordAnswer GroupAnswer = {GroupFields, TextLayout::NamedLines, true};
@@ -185,7 +186,7 @@ void readMineralFormula(int entry, int, FieldValue& value) { value.shown = Miner
 void readFormulaWeight(int entry, int, FieldValue& value) {
   const MineralWeight& weight = weighMineral(entry);
   if (!weight.weighs) {
-    value.shown = "none (the formula weigher does not read this formula)";
+    value.shown = "N.A.";  // the one token of the answers for no figure
     return;
   }
   formatWeightFigure(weight.result.mass, value.text, sizeof value.text);
@@ -203,7 +204,7 @@ void readWeighedAs(int entry, int, FieldValue& value) {
 
 // clang-format off
 constexpr AnswerField MineralFields[] = {
-  {.text = "mineral",        .json = "mineral",        .kind = FieldKind::Text,   .read = readMineralName},
+  {.text = "mineral",        .json = "name",           .kind = FieldKind::Text,   .read = readMineralName},
   {.text = "crystal system", .json = "crystal_system", .kind = FieldKind::Text,   .read = readCrystalSystem},
   {.text = "formula",        .json = "formula",        .kind = FieldKind::Text,   .read = readMineralFormula},
   {.text = "formula weight", .json = "formula_weight", .kind = FieldKind::Number, .read = readFormulaWeight,
@@ -268,7 +269,7 @@ constexpr RecordAnswer AtomItem = {AtomFields, TextLayout::OneLine, false, true}
 
 // clang-format off
 constexpr AnswerField BondFields[] = {
-  {.text = nullptr, .json = "bond",   .kind = FieldKind::Text,   .read = readBondName},
+  {.text = nullptr, .json = "name",   .kind = FieldKind::Text,   .read = readBondName},
   {.text = nullptr, .json = "atoms",  .kind = FieldKind::List,   .read = readBothAtoms, .shown = FieldShown::JsonOnly,
    .items = &AtomItem},
   {.text = nullptr, .json = "order",  .kind = FieldKind::Number, .read = readBondOrder, .shown = FieldShown::JsonOnly},
@@ -329,14 +330,19 @@ bool kspNumber(const char* shown, char* out, std::size_t size) {
 }
 
 void readCompound(int entry, int, FieldValue& value) { value.shown = SolubilityProducts[entry].compound; }
+// The figure as the JSON has it, on one line ("1.77e-10"), not the page's
+// exponent on a line of its own.
 void readKsp(int entry, int, FieldValue& value) {
   value.shown = SolubilityProducts[entry].ksp;
-  if (kspNumber(SolubilityProducts[entry].ksp, value.digits, sizeof value.digits)) value.number = value.digits;
+  if (kspNumber(SolubilityProducts[entry].ksp, value.digits, sizeof value.digits)) {
+    value.number = value.digits;
+    value.shown = value.digits;
+  }
 }
 
 // clang-format off
 constexpr AnswerField SolubilityProductFields[] = {
-  {.text = nullptr, .json = "compound", .kind = FieldKind::Text,   .read = readCompound},
+  {.text = nullptr, .json = "name",     .kind = FieldKind::Text,   .read = readCompound},
   {.text = ": ",    .json = "ksp",      .kind = FieldKind::Number, .read = readKsp},
 };
 // clang-format on
@@ -347,11 +353,24 @@ constexpr RecordAnswer SolubilityProductAnswer = {SolubilityProductFields, TextL
 const PhysicalConstantBlock& constantOf(int entry) { return physicalConstantBlocks()[static_cast<std::size_t>(entry)]; }
 const ConstantValue& constantValueOf(int entry, int item) { return constantOf(entry).values[item]; }
 
-// The page's own lines: the exponents stand raised as there.
-void readConstantLines(int entry, int, FieldValue& value) {
+// One line that reads back: "Speed of light in vacuum (c): 2.99792458e8
+// m s^-1 exact", each value with its unit and uncertainty, "; " between.
+void readConstantLine(int entry, int, FieldValue& value) {
   const PhysicalConstantBlock& block = constantOf(entry);
-  for (int i = 0; i < block.lineCount; ++i)
-    appendShownLine(value, withoutTrailing(PhysicalConstants[block.firstLine + i], isSpace));
+  std::size_t used = 0;
+  const auto add = [&value, &used](const char* format, auto... parts) {
+    if (used >= sizeof value.text) return;
+    const int written = std::snprintf(value.text + used, sizeof value.text - used, format, parts...);
+    if (written > 0) used = std::min(used + static_cast<std::size_t>(written), sizeof value.text - 1);
+  };
+  add("%s (%s): ", block.name, block.symbol);
+  for (int i = 0; i < block.valueCount; ++i) {
+    const ConstantValue& figure = block.values[i];
+    const bool exact = std::strcmp(figure.uncertainty, "exact") == 0;
+    add("%s%s%s%s %s%s", i == 0 ? "" : "; ", figure.number, figure.unit[0] != '\0' ? " " : "", figure.unit,
+        figure.uncertainty, exact ? "" : " ppm");
+  }
+  value.shown = std::string_view(value.text, used);
 }
 void readConstantName(int entry, int, FieldValue& value) { value.shown = constantOf(entry).name; }
 void readConstantSymbol(int entry, int, FieldValue& value) { value.shown = constantOf(entry).symbol; }
@@ -382,17 +401,18 @@ constexpr AnswerField ConstantValueFields[] = {
 constexpr RecordAnswer ConstantValueItem = {ConstantValueFields, TextLayout::OneLine, false};
 static_assert(ConstantValueCapacity <= FieldItemCapacity);
 
-// The text answer is the page's lines; the JSON answer its columns read back.
+// The text answer is one line of the page's columns read back, as the JSON
+// answer has them.
 // clang-format off
 constexpr AnswerField ConstantFields[] = {
-  {.text = nullptr, .json = "page",   .kind = FieldKind::Text, .read = readConstantLines,  .shown = FieldShown::TextOnly},
+  {.text = nullptr, .json = "line",   .kind = FieldKind::Text, .read = readConstantLine,   .shown = FieldShown::TextOnly},
   {.text = nullptr, .json = "name",   .kind = FieldKind::Text, .read = readConstantName,   .shown = FieldShown::JsonOnly},
   {.text = nullptr, .json = "symbol", .kind = FieldKind::Text, .read = readConstantSymbol, .shown = FieldShown::JsonOnly},
   {.text = nullptr, .json = "values", .kind = FieldKind::List, .read = readConstantValues, .shown = FieldShown::JsonOnly,
    .items = &ConstantValueItem},
 };
 // clang-format on
-constexpr RecordAnswer ConstantAnswer = {ConstantFields, TextLayout::NamedLines, true};
+constexpr RecordAnswer ConstantAnswer = {ConstantFields, TextLayout::NamedLines, false};
 
 static_assert(wellDescribed(ElementListAnswer) && wellDescribed(DefinitionAnswer) && wellDescribed(GroupAnswer) &&
               wellDescribed(MineralAnswer) && wellDescribed(IonAnswer) && wellDescribed(BondAnswer) &&

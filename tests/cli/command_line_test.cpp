@@ -221,17 +221,17 @@ const CommandLineCase Cases[] = {
    "no element matches \"xyz\""},
   {"letters beside answers", {"-x", "--formula", "H2O", "-wz"}, "", WaterLines, 0, ""},
   // more values, each answered; a word no option takes is refused
-  {"several values", {"--ksp", "AgCl", "AgBr"}, "", {"AgCl: 1.77 X 10 -10", "AgBr: 5.35 X 10 -13"}, 0, ""},
+  {"several values", {"--ksp", "AgCl", "AgBr"}, "", {"AgCl: 1.77e-10", "AgBr: 5.35e-13"}, 0, ""},
   {"a second value with no answer", {"--element", "Fe", "shine"}, "", {"name: Iron"}, 1,
    "--element: no element matches \"shine\"", Head},
   {"more units wanted", {"--convert", "5 km", "miles", "m"}, "",
    {"5 kilometers = 3.1069 miles", "5 kilometers = 5000 meters"}, 0, ""},
-  {"-- ends the options", {"--ksp", "AgCl", "--", "--help"}, "", {"AgCl: 1.77 X 10 -10"}, 1,
+  {"-- ends the options", {"--ksp", "AgCl", "--", "--help"}, "", {"AgCl: 1.77e-10"}, 1,
    "--ksp: no compound of the table matches \"--help\""},
   {"a word left over", {"--json", "wz", "--element", "Fe"}, "", {}, 2, "quillane: wz: left over: no option takes it"},
   // "-": a value a line of standard input, for every answer
-  {"compounds from standard input", {"--ksp", "-"}, "AgCl\nagbr\n\n  \r\nXx\r\nBaSO4", {"AgCl: 1.77 X 10 -10",
-   "AgBr: 5.35 X 10 -13", "BaSO4: 1.08 X 10 -10"}, 1, "--ksp: no compound of the table matches \"Xx\""},
+  {"compounds from standard input", {"--ksp", "-"}, "AgCl\nagbr\n\n  \r\nXx\r\nBaSO4", {"AgCl: 1.77e-10",
+   "AgBr: 5.35e-13", "BaSO4: 1.08e-10"}, 1, "--ksp: no compound of the table matches \"Xx\""},
   {"units wanted from standard input", {"--convert", "5 km", "-"}, "miles\nm\n",
    {"5 kilometers = 3.1069 miles", "5 kilometers = 5000 meters"}, 0, ""},
   {"quantities from standard input", {"--convert", "-", "m"}, "5 km\n2 cm\n",
@@ -260,9 +260,11 @@ const CommandLineCase Cases[] = {
     " 35  Br  Bromine        79.904", " 53  I   Iodine         126.9045", " 85  At  Astatine       210.0"}, 0, ""},
   {"mineral", {"--mineral", "albite"}, "",
    {"mineral: Albite", "crystal system: Triclinic", "formula: NaAlSi3O8", "formula weight: 262.2230 a.m.u."}, 0, ""},
-  {"constant by symbol", {"--constant", "c"}, "",
-   {" Speed of                                    8          -1",
-    " light in          c          2.99792458 X 10        m s            exact", " vacuum"}, 0, ""},
+  {"constant by symbol, on one line", {"--constant", "c"}, "",
+   {"Speed of light in vacuum (c): 2.99792458e8 m s^-1 exact"}, 0, ""},
+  {"a constant of three values", {"--constant", "R"}, "",
+   {"Molar gas constant (R): 8.314462618 J mol^-1 K^-1 exact; 8.205736608e-2 L atm mol^-1 K^-1 exact; "
+    "1.987204259 cal mol^-1 K^-1 exact"}, 0, ""},
   {"ion by formula", {"--ion", "Fe"}, "", {"iron(II): Fe 2+", "iron(III): Fe 3+"}, 0, ""},
   {"ion by name", {"--ion", "ammonium"}, "", {"ammonium: NH4 1+"}, 0, ""},
   {"bond either way round", {"--bond", "C-H"}, "", {"H-C: 411 kJ/mol"}, 0, ""},
@@ -270,7 +272,7 @@ const CommandLineCase Cases[] = {
   {"bond without its order", {"--bond", "CH"}, "", {}, 1, "write a bond as two atoms' symbols"},
   {"potential", {"--potential", "Cu(2+)"}, "",
    {"Cu(2+) + 2e <=> Cu(s)  0.342 V", "Cu(2+) + e <=> Cu(+)  0.153 V"}, 0, ""},
-  {"ksp in either case", {"--ksp", "agcl"}, "", {"AgCl: 1.77 X 10 -10"}, 0, ""},
+  {"ksp in either case", {"--ksp", "agcl"}, "", {"AgCl: 1.77e-10"}, 0, ""},
   // the command line itself
   {"version", {"--version"}, "", {"quillane 2.0"}, 0, ""},
   {"help before answers", {"--formula", "H2O", "--help"}, "", {"Usage: quillane [-wxyz] [-h]"}, 0, "", Head},
@@ -369,7 +371,9 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   ASSERT_EQ(iron["isotopes"].items.size(), 4u);
   EXPECT_EQ(iron["isotopes"].items[1]["mass"].numberText, "55.9349");
   EXPECT_EQ(iron["isotopes"].items[1]["abundance"].numberText, "91.66");
-  EXPECT_EQ(iron["units"]["isotope_mass"].text, "a.m.u.");
+  EXPECT_EQ(iron["units"]["isotopes"]["mass"].text, "a.m.u.");
+  EXPECT_EQ(iron["units"]["isotopes"]["abundance"].text, "%");
+  EXPECT_EQ(iron["units"]["ionic_radii"]["radius"].text, "Ang.");
   ASSERT_FALSE(iron["ionic_radii"].items.empty());
   EXPECT_EQ(iron["ionic_radii"].items[0]["charge"].number, 2);
   EXPECT_EQ(iron["ionic_radii"].items[0]["coordination"].number, 4);
@@ -388,7 +392,8 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
 
   const JsonValue& vitriol = answers[1];
   EXPECT_EQ(vitriol["formula"].text, "CuSO4.5H2O");
-  EXPECT_EQ(vitriol["weight"].numberText, "249.68");
+  EXPECT_EQ(vitriol["formula_weight"].numberText, "249.68");
+  EXPECT_EQ(vitriol["units"]["formula_weight"].text, "a.m.u.");
   EXPECT_EQ(vitriol["unit"].text, "a.m.u.");
   EXPECT_EQ(vitriol["empirical_formula"].text, "CuSO9H10");
   const JsonValue& percents = vitriol["percent_by_weight"];
@@ -624,9 +629,9 @@ TEST(CommandLineJson, FormulasOfAnyBytes) {
       ParsedFormula parsed;
       char figure[64];
       formatWeightFigure(weighFormulaLine(answers[i]["formula"].text.c_str(), parsed), figure, sizeof figure);
-      EXPECT_EQ(answers[i]["weight"].numberText, figure) << i;
+      EXPECT_EQ(answers[i]["formula_weight"].numberText, figure) << i;
     }
-    EXPECT_EQ(answers[0]["weight"].numberText, "18.0152");
+    EXPECT_EQ(answers[0]["formula_weight"].numberText, "18.0152");
   }
 }
 

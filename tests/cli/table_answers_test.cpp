@@ -95,7 +95,7 @@ TEST(TableAnswers, EveryGlossaryTerm) {
   const std::vector<JsonValue> answers = tableAnswers(args);
   ASSERT_EQ(answers.size(), terms.size());
   for (std::size_t i = 0; i < terms.size(); ++i) {
-    EXPECT_EQ(answers[i]["term"].text, terms[i]);
+    EXPECT_EQ(answers[i]["name"].text, terms[i]);
     EXPECT_EQ(answers[i]["definition"].text, definitions[i]) << terms[i];
   }
 }
@@ -108,13 +108,13 @@ TEST(TableAnswers, EveryGroup) {
   ASSERT_EQ(answers.size(), std::size(ElementGroups));
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const ElementGroup& group = ElementGroups[i];
-    EXPECT_EQ(answers[i]["group"].text, trimmedText(group.name));
+    EXPECT_EQ(answers[i]["name"].text, trimmedText(group.name));
     // The classic table is shown: members past 109 are not on it.
     std::set<int> lit;
     for (const int z : group.members)
       if (z <= ElementCount) lit.insert(z);
     std::vector<int> members;
-    for (const JsonValue& member : answers[i]["members"].items)
+    for (const JsonValue& member : answers[i]["elements"].items)
       members.push_back(static_cast<int>(member["atomic_number"].number));
     EXPECT_EQ(members, std::vector<int>(lit.begin(), lit.end())) << group.name;
   }
@@ -131,7 +131,7 @@ TEST(TableAnswers, EveryMineral) {
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const MineralRecord& mineral = Minerals[i];
     SCOPED_TRACE(mineral.name);
-    EXPECT_EQ(answers[i]["mineral"].text, mineral.name);
+    EXPECT_EQ(answers[i]["name"].text, mineral.name);
     EXPECT_EQ(answers[i]["crystal_system"].text, mineral.form);
     EXPECT_EQ(answers[i]["formula"].text, mineral.formula);
     static FormulaResult result;
@@ -214,7 +214,7 @@ TEST(TableAnswers, EveryIonBondPotentialAndSolubilityProduct) {
   const std::vector<JsonValue> bondAnswers = tableAnswers(bonds);
   ASSERT_EQ(bondAnswers.size(), std::size(BondEnergies));
   for (std::size_t i = 0; i < bondAnswers.size(); ++i) {
-    EXPECT_EQ(bondAnswers[i]["bond"].text, bonds[i + 1]);
+    EXPECT_EQ(bondAnswers[i]["name"].text, bonds[i + 1]);
     EXPECT_EQ(bondAnswers[i]["energy"].number, std::strtod(BondEnergies[i].energy, nullptr)) << bonds[i + 1];
   }
 
