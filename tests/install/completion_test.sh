@@ -115,7 +115,8 @@ expect bash '=Absolute\ Zero' '=Absolute\ Entropy' '#3' -- --glossary absolute
 expect bash '=Absolute\ Zero' '=Absolute\ Entropy' '#3' -- --glossary 'Absolute\ '
 expect bash '=Absolute\ Zero' '#1' -- --glossary 'Absolute\ z'
 expect bash '=Absolute Zero' '#1' -- --glossary "'absolute z"
-expect bash =miles =mi =mi/h '!meters' -- --convert '5 km' mi
+expect bash =miles =mi '!mi/h' '!meters' -- --convert '5 km' mi
+expect bash =miles =mi =mi/h '!meters' -- --convert '5 furlongs' mi
 expect bash '=atomic\ mass\ units' '#1' -- --convert '12 u' atomic
 expect bash =--color '#1' -- --col
 expect bash =--element =--no-mouse =--ksp "#$option_count" -- --
@@ -134,17 +135,38 @@ expect bash =nitrate =NO3 -- --ion n
 expect bash =N_A -- --constant N_
 expect bash =--element '#1' -- --convert '5 km' mi --e
 expect bash '#0' -- --convert '5 km' --e
+# Further values of an option: more of its last value.
+expect bash =Fe =Fermium '#2' -- --element Cu fe
+expect bash =Fe '#2' -- --element=Cu Fe
+expect bash '=Absolute\ Zero' -- --glossary mole 'absolute z'
+expect bash =miles =meters '!kilograms' -- --convert '5 km' feet m
+expect bash =--element '#1' -- --element Fe Cu --e
+expect bash '#0' -- --list H
+expect zsh =Fe =Uranium '#236' -- --element Cu ''
+expect zsh =Halogens -- --group metals ''
+# After a quantity, the units of its domain only; every unit where its unit
+# names none.
+expect bash =miles =meters '!kilograms' '!celsius' -- --convert '5 km' ''
+expect bash =miles =meters '!kilograms' -- --convert '5 kilometers' m
+expect bash =fahrenheit '!feet' -- --convert '-40 C' f
+expect bash =faradays '!feet' -- --convert '5 coulombs' f
+expect bash =grams '!meters' -- --convert '1 LB' g
+expect bash =grams =meters -- --convert '5 furlongs' ''
+expect bash =miles '!kilograms' -- --convert "'5 km'" ''
+expect zsh =fahrenheit =kelvin '!feet' -- --convert '-40 C' ''
+expect zsh =grams =meters -- --convert '5 furlongs' ''
+expect zsh =Fe '#236' -- --element=Cu 
 # zsh offers the context's candidates.
 expect zsh =Fe =Uranium =Oganesson '#236' -- --element ''
 expect zsh "=Amonton's Law" '=Molarity (M)' '#192' -- --glossary ''
-expect zsh =miles '=atomic mass units' =km '!Fe' -- --convert '5 km' ''
+expect zsh =miles =km =angstroms '!atomic mass units' '!Fe' -- --convert '5 km' ''
 expect zsh =auto =always =never '#3' -- --color=
 expect zsh =auto '#3' -- --color ''
 expect zsh =--element =--mouse "#$option_count" -- --
 expect zsh '#0' -- --formula ''
 expect zsh =never '#3' -- --color=n
 expect zsh =Halogens =Metals -- --group=
-expect zsh '#0' -- --element Fe ''
+expect zsh '#236' -- --element Fe ''
 
 # The element words: 118 symbols and 118 names, every one answered by the
 # program's 118-element table.
