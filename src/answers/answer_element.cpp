@@ -32,33 +32,52 @@ bool notAvailable(const char* text) {
   return kept.empty() || kept == "Unknown" || isNotAvailableForm(kept);
 }
 
-// "7.86 kg/l": the value and its unit as one text, as the page shows them;
-// "N.A." alone where there is no figure.
-void valueWithUnit(const DetailProperty& property, const char* unitText, char* out, std::size_t size) {
+// "7.86 kg/l": the value and its unit as one text; "N.A." alone where there
+// is no figure. A figure is written as the JSON writes it, so that the text
+// reads back to the same number ("8.5e-07", not the page's "0.000001"), with
+// the page's note after it ("2700 (est.)").
+void valueWithUnit(const DetailProperty& property, const PropertyValue& typed, const char* unitText, char* out,
+                   std::size_t size) {
   if (notAvailable(property.value)) {
     std::snprintf(out, size, "%s", NotAvailable);
     return;
   }
+  char shortest[48];
+  const char* figure = property.value;
+  if (typed.kind == ValueKind::Number) {
+    formatShortest(shortest, sizeof shortest, typed.number);
+    figure = shortest;
+  }
+  const bool noted = typed.kind == ValueKind::Number && !typed.note.empty();
   const bool unit = unitText[0] != '\0';
-  std::snprintf(out, size, "%s%s%s", property.value, unit ? " " : "", unit ? unitText : "");
+  std::snprintf(out, size, "%s%s%s%s%.*s%s", figure, unit ? " " : "", unit ? unitText : "", noted ? " (" : "",
+                noted ? static_cast<int>(typed.note.size()) : 0, typed.note.data(), noted ? ")" : "");
+}
+
+// An isotope's figure and its unit as the JSON has the figure, or "N.A.".
+void isotopeText(const char* figure, const char* unit, char (&out)[48]) {
+  char* end = nullptr;
+  const double value = std::strtod(figure, &end);
+  if (notAvailable(figure) || end == figure || *skipBlanks(end) != '\0') {
+    std::snprintf(out, sizeof out, "%s", NotAvailable);
+    return;
+  }
+  char shortest[32];
+  formatShortest(shortest, sizeof shortest, value);
+  std::snprintf(out, sizeof out, "%s %s", shortest, unit);
 }
 
 void isotopeTexts(const ElementRecord& e, int i, char (&mass)[48], char (&abundance)[48]) {
-  if (notAvailable(e.isotopeMass[i]))
-    std::snprintf(mass, sizeof mass, "%s", NotAvailable);
-  else
-    std::snprintf(mass, sizeof mass, "%s a.m.u.", e.isotopeMass[i]);
-  if (notAvailable(e.isotopeAbundance[i]))
-    std::snprintf(abundance, sizeof abundance, "%s", NotAvailable);
-  else
-    std::snprintf(abundance, sizeof abundance, "%s %%", e.isotopeAbundance[i]);
+  isotopeText(e.isotopeMass[i], "a.m.u.", mass);
+  isotopeText(e.isotopeAbundance[i], "%", abundance);
 }
 
 void writeText(std::FILE* out, const ElementRecord& e, const DetailProperties& properties, const char* paragraph) {
   for (int i = 0; i < DetailPropertyCount; ++i) {
     const DetailProperty& property = properties[i];
     char value[PlacedTextCapacity + 16];
-    valueWithUnit(property, answerUnit(static_cast<ElementProperty>(i), e), value, sizeof value);
+    const auto key = static_cast<ElementProperty>(i);
+    valueWithUnit(property, elementPropertyValue(e, key), answerUnit(key, e), value, sizeof value);
     std::fprintf(out, "%s: %s\n", property.name, value);
   }
   const int isotopes = listedIsotopes(e);

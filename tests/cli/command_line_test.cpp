@@ -36,14 +36,14 @@ const Lines IronLines = {
     "atomic number: 26",
     "atomic weight: 55.847 a.m.u.",
     "natural state: Solid",
-    "melting point: 1553. C",
+    "melting point: 1553 C",
     "boiling point: 2750 C",
     "density: 7.86 kg/l",
     "ionization energy: 7.87 volts",
     "covalent radius: 1.27 Ang.",
     "specific heat: 0.106 cal/gm K",
     "crystal structure: cubic, body centered",
-    "natural abundance: 4.700000 %",
+    "natural abundance: 4.7 %",
     "electron configuration: 1s2 2s2 2p6 3s2 3p6 3d6 4s2",
     "isotopes: 4",
     "isotope: mass 53.9396 a.m.u., abundance 5.82 %",
@@ -538,8 +538,8 @@ TEST(CommandLine, AnAbundanceBelowSixDecimalsShowsItsOwnFigure) {
   const AbundanceCase cases[] = {{"Pa", "1.4e-10 %", 1.4e-10},
                                  {"Ru", "1e-07 %", 1e-7},
                                  {"Os", "1.5e-07 %", 1.5e-7},
-                                 {"Bi", "0.000001 %", 8.5e-7},
-                                 {"Se", "0.000005 %", 5e-6}};
+                                 {"Bi", "8.5e-07 %", 8.5e-7},
+                                 {"Se", "5e-06 %", 5e-6}};
   for (const auto& [symbol, shown, figure] : cases) {
     SCOPED_TRACE(symbol);
     const ProgramRun text = quillane({"--element", symbol});
