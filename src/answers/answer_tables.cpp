@@ -109,18 +109,25 @@ std::string_view termOf(int entry) { return entryTerm(DefinitionList[static_cast
 
 void readTerm(int entry, int, FieldValue& value) { value.shown = termOf(entry); }
 
-// The definition's lines, as its line feeds break it, each without the
-// blanks that end it.
+// The definition on one line, as the JSON has it: its lines, as its line
+// feeds break them for the screen, each without the blanks that end it,
+// joined by a blank, so no value wraps in the text answer.
 void readDefinition(int entry, int, FieldValue& value) {
   std::string_view definition = entryDefinition(DefinitionList[static_cast<std::size_t>(entry)]);
+  std::size_t used = 0;
   while (!definition.empty()) {
     const std::size_t feed = definition.find('\n');
     const std::size_t end = feed == std::string_view::npos ? definition.size() : feed;
-    appendShownLine(value, withoutTrailing(std::string_view(definition.data(), end), isSpace));
+    const std::string_view line = withoutTrailing(std::string_view(definition.data(), end), isSpace);
+    if (used > 0 && !line.empty() && used < sizeof value.text) value.text[used++] = ' ';
+    const std::size_t length = std::min(line.size(), sizeof value.text - used);
+    if (length > 0) std::memcpy(value.text + used, line.data(), length);
+    used += length;
     definition = feed == std::string_view::npos
                      ? std::string_view()
                      : std::string_view(definition.data() + feed + 1, definition.size() - feed - 1);
   }
+  value.shown = std::string_view(value.text, used);
 }
 
 // clang-format off
@@ -129,7 +136,7 @@ constexpr AnswerField DefinitionFields[] = {
   {.text = " := ",  .json = "definition", .kind = FieldKind::Text, .read = readDefinition},
 };
 // clang-format on
-constexpr RecordAnswer DefinitionAnswer = {DefinitionFields, TextLayout::OneLine, true};
+constexpr RecordAnswer DefinitionAnswer = {DefinitionFields, TextLayout::OneLine, false};
 static_assert(EntryLimit < FieldTextCapacity);
 
 // ----- the groups

@@ -67,6 +67,12 @@ const Lines BlueVitriolLines = {
     "S: 12.84 % by weight", "O: 57.67 % by weight",          "H: 4.04 % by weight",
 };
 
+// A definition on one line, as the JSON has it: no value wraps.
+const std::string AbsoluteZeroLine =
+    "Absolute Zero := The lowest possible temperature: 0 K, which is -273.15 degrees Celsius or -459.67 degrees "
+    "Fahrenheit. There a substance is in its lowest energy state; by the third law of thermodynamics it can be "
+    "approached but never reached.";
+
 // H\u2082O `n` times: three characters, five bytes each.
 std::string subscriptWaters(int n) {
   std::string s;
@@ -241,13 +247,13 @@ const CommandLineCase Cases[] = {
   // the tables
   {"list", {"--list"}, "", {"  1  H   Hydrogen       1.0079", "  2  He  Helium         4.00260"}, 0, "", Head},
   {"glossary, a unique start", {"--glossary", "absolute z"}, "",
-   {"Absolute Zero := The lowest possible temperature: 0 K, which is -273.15"}, 0, "", Head},
+   {AbsoluteZeroLine}, 0, ""},
   {"glossary, case and blanks aside", {"--glossary", "ABSOLUTEZERO"}, "",
-   {"Absolute Zero := The lowest possible temperature: 0 K, which is -273.15"}, 0, "", Head},
+   {AbsoluteZeroLine}, 0, ""},
   {"glossary, several starts", {"--glossary", "abs"}, "", {}, 1,
    "--glossary: \"abs\" fits 4 names; give more of one:\nquillane:   Absolute Entropy\nquillane:   Absolute Uncertainty\n"},
   {"glossary, a word of one term", {"--glossary", "zero"}, "",
-   {"Absolute Zero := The lowest possible temperature: 0 K, which is -273.15"}, 0, "", Head},
+   {AbsoluteZeroLine}, 0, ""},
   {"group, words with a plural", {"--group", "rare earths"}, "", {"group: Rare Earth Metals"}, 0, "", Head},
   {"group, words of two", {"--group", "earth"}, "", {}, 1,
    "quillane:   Alkaline Earths metals\nquillane:   Rare Earth Metals\n"},
