@@ -61,7 +61,7 @@ constexpr LongOptionRow LongOptionTable[] = {
    nullptr, AnswerWith<withNoValue<answerElementList>>},
   {"glossary", Kind::Answer, {GlossaryTerm}, "--glossary TERM", Listed,
    "--glossary TERM\ta definition of the glossary; case and blanks do not\n"
-   "count, and a start of one term only is enough\n",
+   "count, and a start or words of one term only are enough\n",
    "needs a term of the glossary, or the start of one", AnswerWith<withOneValue<answerGlossary>>},
   {"group", Kind::Answer, {Group}, "--group NAME", Listed,
    "--group NAME\ta named group's elements, as the groups page shows them\n",
