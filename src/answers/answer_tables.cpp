@@ -105,7 +105,37 @@ static_assert(ModernElementCount <= FieldItemCapacity);
 
 // ----- the glossary
 
-std::string_view termOf(int entry) { return entryTerm(DefinitionList[static_cast<std::size_t>(entry)]); }
+// The glossary's menu keeps the terms it has always shown; the answers,
+// which scripts read and match, spell them right, and a term asked in
+// either spelling is found.
+struct TermSpelling {
+  std::string_view screen;
+  const char* answer;
+};
+constexpr TermSpelling TermSpellings[] = {
+    {"Absorption Sepctrum", "Absorption Spectrum"},
+    {"Avogadros number", "Avogadro's number"},
+    {"Boyles' Law", "Boyle's Law"},
+    {"Bronstead Acid", "Bronsted Acid"},
+    {"Bronstead Base", "Bronsted Base"},
+    {"Celcuis", "Celsius"},
+    {"Guy-Lussac's Law of Combining Volumes", "Gay-Lussac's Law of Combining Volumes"},
+    {"Le Chatelier's Principal", "Le Chatelier's Principle"},
+};
+
+std::string_view termOf(int entry) {
+  const std::string_view term = entryTerm(DefinitionList[static_cast<std::size_t>(entry)]);
+  for (const TermSpelling& spelling : TermSpellings)
+    if (spelling.screen == term) return spelling.answer;
+  return term;
+}
+
+// A term asked in the menu's spelling, whole, as the answers spell it.
+const char* termAsked(const char* asked) {
+  for (const TermSpelling& spelling : TermSpellings)
+    if (matchName(spelling.screen, asked) == NameMatch::Whole) return spelling.answer;
+  return asked;
+}
 
 void readTerm(int entry, int, FieldValue& value) { value.shown = termOf(entry); }
 
@@ -434,7 +464,7 @@ bool answerElementList(AnswerContext& context) {
 }
 
 bool answerGlossary(AnswerContext& context, const char* term) {
-  return answerNamed(context, "glossary", "term", term, static_cast<int>(DefinitionList.size()), termOf,
+  return answerNamed(context, "glossary", "term", termAsked(term), static_cast<int>(DefinitionList.size()), termOf,
                      DefinitionAnswer);
 }
 

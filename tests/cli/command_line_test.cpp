@@ -261,6 +261,16 @@ const CommandLineCase Cases[] = {
   {"ion, the start of several names", {"--ion", "C"}, "", {}, 1, "--ion: \"C\" fits"},
   {"ksp, the start of several compounds", {"--ksp", "Ag"}, "", {}, 1, "quillane:   AgCl\n"},
   {"glossary, nothing", {"--glossary", "phlogiston"}, "", {}, 1, "--glossary: no term matches \"phlogiston\""},
+  {"a term spelt right", {"--glossary", "celsius"}, "",
+   {"Celsius := Celsius: the temperature scale on which water freezes at 0 and boils at "
+    "about 100 degrees at 1 atm. A temperature in degrees Celsius is the kelvin "
+    "temperature less 273.15, so a step of one degree Celsius equals one kelvin. Named "
+    "after Anders Celsius, whose scale of 1742 ran the other way."}, 0, ""},
+  {"a term in the menu's spelling", {"--glossary", "le chatelier's principal"}, "",
+   {"Le Chatelier's Principle := Le Chatelier's principle: when a system at equilibrium is "
+    "disturbed by a change of concentration, pressure or temperature, the equilibrium "
+    "shifts so as to partly undo the change. So raising the pressure on N2 + 3H2 <=> 2NH3 "
+    "gives more ammonia."}, 0, ""},
   {"group", {"--group", "halogens"}, "",
    {"group: Halogens", "members: 5", "  9  F   Fluorine       18.998403", " 17  Cl  Chlorine       35.453",
     " 35  Br  Bromine        79.904", " 53  I   Iodine         126.9045", " 85  At  Astatine       210.0"}, 0, ""},
