@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,8 +95,20 @@ TEST(TableAnswers, EveryGlossaryTerm) {
   ASSERT_EQ(terms.size(), 192u);
   const std::vector<JsonValue> answers = tableAnswers(args);
   ASSERT_EQ(answers.size(), terms.size());
+  // The answers spell right what the menu misspells.
+  const std::map<std::string, std::string> respelt = {
+      {"Absorption Sepctrum", "Absorption Spectrum"},
+      {"Avogadros number", "Avogadro's number"},
+      {"Boyles' Law", "Boyle's Law"},
+      {"Bronstead Acid", "Bronsted Acid"},
+      {"Bronstead Base", "Bronsted Base"},
+      {"Celcuis", "Celsius"},
+      {"Guy-Lussac's Law of Combining Volumes", "Gay-Lussac's Law of Combining Volumes"},
+      {"Le Chatelier's Principal", "Le Chatelier's Principle"},
+  };
   for (std::size_t i = 0; i < terms.size(); ++i) {
-    EXPECT_EQ(answers[i]["name"].text, terms[i]);
+    EXPECT_EQ(answers[i]["query"].text, terms[i]);
+    EXPECT_EQ(answers[i]["name"].text, respelt.contains(terms[i]) ? respelt.at(terms[i]) : terms[i]);
     EXPECT_EQ(answers[i]["definition"].text, definitions[i]) << terms[i];
   }
 }
