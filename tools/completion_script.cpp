@@ -13,11 +13,14 @@
 //   completion_script --options      the long options, one a line
 //
 // In the template, the line "# @WORDS@" becomes array assignments that bash
-// and zsh read alike; "# @FIRST_VALUES@" and "# @SECOND_VALUES@" become the
-// arms of a `case` over the option before the word being completed, or the
-// one before that: each calls the template's own _quillane_offer with the
-// array of words to offer (and "quoted" where a word holds a blank or a
-// character the shell reads), or _quillane_offer_nothing for free text.
+// and zsh read alike (with, for the units, an array a domain and one of
+// "DOMAIN SPELLING" entries); "# @OPTION_VALUES@" becomes the arms of a
+// `case` over the option whose value is being completed: each calls the
+// template's own _quillane_values with how many values the option takes and,
+// for each, the array of its words ("" for free text; "quoted" after it
+// where a word holds a blank or a character the shell reads). A unit that
+// follows a quantity of the same option offers the units of the quantity's
+// domain: the array _quillane_units_of_quantity, which the template fills.
 // Every other line is copied as it is.
 #include <cstdio>
 #include <fstream>
@@ -235,46 +238,66 @@ std::set<OptionValue> kindsTaken() {
   return kinds;
 }
 
+// The units of each domain, their names and then their other spellings, and
+// each spelling of a unit after the number of every domain that has it.
+std::string domainsPart() {
+  std::string part;
+  std::vector<std::string> spellings;
+  int index = 0;
+  for (const ConversionDomain& domain : ConversionDomains) {
+    if (domain.units.empty()) continue;
+    WordList names;
+    for (const UnitRecord& unit : domain.units) {
+      names.add(unit.name);
+      spellings.push_back(std::to_string(index) + " " + unit.name);
+    }
+    for (const UnitAbbreviation& abbreviation : UnitAbbreviations)
+      for (const UnitRecord& unit : domain.units)
+        if (std::string(unit.name) == abbreviation.unitName) {
+          names.add(abbreviation.written);
+          spellings.push_back(std::to_string(index) + " " + abbreviation.written);
+        }
+    part += assignment("_quillane_domain_" + std::to_string(index), names.words);
+    ++index;
+  }
+  return part + assignment("_quillane_unit_spellings", spellings);
+}
+
 std::string wordsPart() {
   std::string part;
   for (const OptionValue kind : kindsTaken())
     if (arrayOf(kind)[0] != '\0') part += assignment(arrayOf(kind), wordsOf(kind));
+  if (kindsTaken().contains(OptionValue::Unit)) part += domainsPart();
   std::vector<std::string> options;
   for (const LongOptionRow& row : longOptionTable()) options.push_back(std::string("--") + row.name);
   return part + assignment("_quillane_options", options);
 }
 
-// The case arms for the options' values at `place` (0 the first, 1 the
-// second), each line after `indent`: an arm for each list of words, with
-// the options that take it, and one for the options whose value there is
-// free text.
-std::string valueArms(int place, const std::string& indent) {
-  struct Arm {
-    OptionValue kind;
-    std::string pattern;  // the options, parted by " | "
-  };
-  std::vector<Arm> arms;  // in the table's order; free text last
-  Arm freeText = {OptionValue::FreeText, ""};
+// What _quillane_values takes for a value of `row` at `place`: its array
+// and whether its words need quoting, "" for free text.
+std::string valueWords(const LongOptionRow& row, int place) {
+  const OptionValue kind = row.values[place];
+  if (arrayOf(kind)[0] == '\0') return "''";
+  std::string array = arrayOf(kind);
+  if (kind == OptionValue::Unit && place > 0 && row.values[0] == OptionValue::FreeText)
+    array = "_quillane_units_of_quantity";
+  return "'" + array + (needsQuoting(wordsOf(kind)) ? " quoted" : "") + "'";
+}
+
+// The case arms over the option whose value is being completed, each line
+// after `indent`: the options alike in their values share an arm.
+std::string valueArms(const std::string& indent) {
+  std::vector<std::pair<std::string, std::string>> arms;  // call, options; in the table's order
   for (const LongOptionRow& row : longOptionTable()) {
-    if (valuesTaken(row) <= place) continue;
-    const OptionValue kind = row.values[place];
-    Arm* arm = &freeText;
-    if (arrayOf(kind)[0] != '\0') {
-      arm = nullptr;
-      for (Arm& known : arms)
-        if (known.kind == kind) arm = &known;
-      if (!arm) arm = &arms.emplace_back(Arm{kind, ""});
-    }
-    arm->pattern += (arm->pattern.empty() ? "--" : " | --") + std::string(row.name);
+    std::string call = "_quillane_values " + std::to_string(valuesTaken(row));
+    for (int place = 0; place < valuesTaken(row); ++place) call += " " + valueWords(row, place);
+    auto arm = arms.begin();
+    while (arm != arms.end() && arm->first != call) ++arm;
+    if (arm == arms.end()) arm = arms.insert(arms.end(), {call, ""});
+    arm->second += (arm->second.empty() ? "--" : " | --") + std::string(row.name);
   }
   std::string text;
-  for (const Arm& arm : arms)
-    text += indent + arm.pattern + ") _quillane_offer " + arrayOf(arm.kind) +
-            (needsQuoting(wordsOf(arm.kind)) ? " quoted" : "") + " ;;\n";
-  if (!freeText.pattern.empty()) {
-    text += indent + "# Free text: a formula, a quantity, a name to look up.\n";
-    text += indent + freeText.pattern + ") _quillane_offer_nothing ;;\n";
-  }
+  for (const auto& [call, options] : arms) text += indent + options + ") " + call + " ;;\n";
   return text;
 }
 
@@ -301,15 +324,13 @@ int main(int argc, char** argv) {
     const std::string mark = line.substr(indent.size());
     if (mark == "# @WORDS@")
       script += wordsPart();
-    else if (mark == "# @FIRST_VALUES@")
-      script += valueArms(0, indent);
-    else if (mark == "# @SECOND_VALUES@")
-      script += valueArms(1, indent);
+    else if (mark == "# @OPTION_VALUES@")
+      script += valueArms(indent);
     else
       script += line + "\n";
     if (mark.starts_with("# @")) placed.insert(mark);
   }
-  for (const char* mark : {"# @WORDS@", "# @FIRST_VALUES@", "# @SECOND_VALUES@"})
+  for (const char* mark : {"# @WORDS@", "# @OPTION_VALUES@"})
     if (!placed.contains(mark)) {
       std::fprintf(stderr, "completion_script: no line \"%s\" in %s\n", mark, argv[1]);
       return 1;

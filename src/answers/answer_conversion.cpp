@@ -16,6 +16,43 @@
 
 namespace {
 
+// The converter's screen keeps the names it has always shown; the answers,
+// which scripts read and match, spell them right. What a user types is
+// read in either spelling (the converter's own table knows both).
+struct AnswerSpelling {
+  std::string_view screen;
+  const char* answer;
+};
+constexpr AnswerSpelling AnswerSpellings[] = {
+    {"femptoseconds", "femtoseconds"},           {"celcius", "celsius"},   {"netwon-meters", "newton-meters"},
+    {"kilgrams/sq.meter", "kilograms/sq.meter"}, {"coulumbs", "coulombs"},
+};
+
+// A unit's name as the answers spell it.
+const char* answerName(const char* screenName) {
+  for (const AnswerSpelling& spelling : AnswerSpellings)
+    if (spelling.screen == screenName) return spelling.answer;
+  return screenName;
+}
+const char* answerName(const UnitRecord& unit) { return answerName(unit.name); }
+
+// `text` with every unit name of the screen's spelling in the answers'
+// spelling, into `out`: for the converter's own messages.
+void respell(const char* text, char* out, std::size_t size) {
+  std::size_t used = 0;
+  for (std::string_view rest = text; !rest.empty() && used + 1 < size;) {
+    const AnswerSpelling* found = nullptr;
+    for (const AnswerSpelling& spelling : AnswerSpellings)
+      if (rest.starts_with(spelling.screen)) found = &spelling;
+    const std::string_view piece = found ? std::string_view(found->answer) : std::string_view(rest.data(), 1);
+    const std::size_t length = std::min(piece.size(), size - 1 - used);
+    std::memcpy(out + used, piece.data(), length);
+    used += length;
+    rest.remove_prefix(found ? found->screen.size() : 1);
+  }
+  out[used] = '\0';
+}
+
 // A unit text one letter from a unit's spelling may be a slip of the hand.
 constexpr int MisspeltLetters = 1;
 
@@ -32,7 +69,7 @@ void listUnits(const AnswerContext& context, const ConversionDomain& domain) {
   std::size_t used = 0;
   list[0] = '\0';
   for (const UnitRecord& unit : domain.units) {
-    const int written = std::snprintf(list + used, sizeof list - used, "%s%s", used == 0 ? "" : ", ", unit.name);
+    const int written = std::snprintf(list + used, sizeof list - used, "%s%s", used == 0 ? "" : ", ", answerName(unit));
     if (written < 0 || static_cast<std::size_t>(written) >= sizeof list - used) break;
     used += static_cast<std::size_t>(written);
   }
@@ -63,13 +100,13 @@ void reportUnits(const AnswerContext& context, std::string_view source, std::str
     char targetDomains[512];
     writeDomainsOfUnit(sourceDomains, sizeof sourceDomains, source);
     writeDomainsOfUnit(targetDomains, sizeof targetDomains, target);
-    reportError(context, "--convert: %.*s (%s) and %.*s (%s) are not of one domain", static_cast<int>(source.size()),
-                source.data(), sourceDomains, static_cast<int>(target.size()), target.data(), targetDomains);
+    reportError(context, "--convert: %s (%s) and %s (%s) are not of one domain", quoteInput(source).text, sourceDomains,
+                quoteInput(target).text, targetDomains);
     listUnits(context, *sourceDomain);
     return;
   }
   const std::string_view unknown = sourceDomain ? target : source;
-  reportError(context, "--convert: unknown unit \"%.*s\"", static_cast<int>(unknown.size()), unknown.data());
+  reportError(context, "--convert: unknown unit \"%s\"", quoteInput(unknown).text);
   const ConversionDomain* known = sourceDomain ? sourceDomain : targetDomain;
   if (known) {
     listUnits(context, *known);
@@ -93,6 +130,7 @@ void reportUnits(const AnswerContext& context, std::string_view source, std::str
     const int written =
         std::snprintf(list + used, sizeof list - used, "%s%.*s (%s)", i == 0 ? "" : ", ",
                       static_cast<int>(spelling.text.size()), spelling.text.data(), spelling.domain->name);
+    // The near spelling as the table holds it, which is read as typed.
     if (written < 0 || static_cast<std::size_t>(written) >= sizeof list - used) break;
     used += static_cast<std::size_t>(written);
   }
@@ -104,11 +142,12 @@ void reportUnits(const AnswerContext& context, std::string_view source, std::str
 // reading is named, one a line.
 void reportAmbiguity(const AnswerContext& context, std::string_view source, std::string_view target,
                      const ConversionCandidates& candidates) {
-  reportError(context, "--convert: \"%.*s\" and \"%.*s\" name units of more than one domain; write one of:",
-              static_cast<int>(source.size()), source.data(), static_cast<int>(target.size()), target.data());
+  reportError(context,
+              "--convert: \"%s\" and \"%s\" name units of more than one domain; write one of:", quoteInput(source).text,
+              quoteInput(target).text);
   for (int i = 0; i < candidates.count; ++i) {
     const ConversionUnits& found = candidates.found[i];
-    reportError(context, "  %s to %s (%s)", found.source->name, found.target->name, found.domain->name);
+    reportError(context, "  %s to %s (%s)", answerName(*found.source), answerName(*found.target), found.domain->name);
   }
 }
 
@@ -117,7 +156,7 @@ void reportAmbiguity(const AnswerContext& context, std::string_view source, std:
 bool answerConversion(AnswerContext& context, const char* quantity, const char* target) {
   const QuantityText typed = splitQuantity(quantity);
   if (typed.number.empty() || typed.unit.empty()) {
-    reportError(context, "--convert: \"%s\": give a quantity with its unit, as in '5 km'", quantity);
+    reportError(context, "--convert: \"%s\": give a quantity with its unit, as in '5 km'", quoteInput(quantity).text);
     return false;
   }
   char number[256];
@@ -129,7 +168,8 @@ bool answerConversion(AnswerContext& context, const char* quantity, const char* 
   // Read whole or not at all: "5-3 km" is no 5 km.
   Quantity value{};
   if (!readWholeQuantity(number, value)) {
-    reportError(context, "--convert: \"%s\" is not a quantity; write one as 5, -2.5 or 2.3E-6", number);
+    reportError(context, "--convert: \"%s\" is not a quantity; write one as 5, -2.5 or 2.3E-6",
+                quoteInput(number).text);
     return false;
   }
 
@@ -150,7 +190,9 @@ bool answerConversion(AnswerContext& context, const char* quantity, const char* 
   if (result.outcome != ConversionOutcome::Value) {
     char message[512];
     formatConversion(message, sizeof message, result, value.precision, number, *units.source, *units.target);
-    reportError(context, "--convert: %s", message);
+    char spelt[sizeof message];
+    respell(message, spelt, sizeof spelt);
+    reportError(context, "--convert: %s", spelt);
     return false;
   }
   char converted[64];
@@ -160,21 +202,26 @@ bool answerConversion(AnswerContext& context, const char* quantity, const char* 
   beginAnswer(context, false);
   std::FILE* out = context.out;
   if (!context.json) {
-    std::fprintf(out, "%s %s = %s %s\n", number, units.source->name, converted, units.target->name);
+    std::fprintf(out, "%s %s = %s %s\n", number, answerName(*units.source), converted, answerName(*units.target));
     return true;
   }
   char typedValue[64];
   formatShortest(typedValue, sizeof typedValue, value.value);
   JsonWriter json(out);
-  json.beginObject();
-  json.key("quantity");
-  json.number(typedValue);
-  json.key("unit");
-  json.string(units.source->name);
+  beginJsonRecord(json, context);
+  // The result as every answer names its main number, the quantity asked
+  // apart in "from".
   json.key("value");
   json.number(converted);
-  json.key("target");
-  json.string(units.target->name);
+  json.key("unit");
+  json.string(answerName(*units.target));
+  json.key("from");
+  json.beginObject();
+  json.key("value");
+  json.number(typedValue);
+  json.key("unit");
+  json.string(answerName(*units.source));
+  json.endObject();
   json.key("domain");
   json.string(units.domain->name);
   json.endObject();

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "answers/answer_json.h"
+#include "answers/answer_matching.h"
 #include "detail/element_page.h"
 #include "detail/ionic_radius_rows.h"
 #include "elements/element_lookup.h"
@@ -15,22 +16,69 @@
 
 namespace {
 
-// "7.86 kg/l": the value and its unit as one text, as the page shows them.
-void valueWithUnit(const DetailProperty& property, char* out, std::size_t size) {
-  const bool unit = property.value[0] != '\0' && property.unit[0] != '\0';
-  std::snprintf(out, size, "%s%s%s", property.value, unit ? " " : "", unit ? property.unit : "");
+// The unit of a property in the answers: the page's, and for the covalent
+// radius, which the page shows bare, the angstroms of the ionic radii.
+const char* answerUnit(ElementProperty key, const ElementRecord& e) {
+  return key == ElementProperty::CovalentRadius ? "Ang." : propertyUnit(key, e);
+}
+
+// The one token of the text answers for a figure no one has: the page's
+// other forms ("N/A", ".....", "Not Available", "Unknown") and an empty
+// field read as it, so a script tests for one word.
+constexpr const char* NotAvailable = "N.A.";
+
+bool notAvailable(const char* text) {
+  const std::string_view kept = trimmed(text, isSpace);
+  return kept.empty() || kept == "Unknown" || isNotAvailableForm(kept);
+}
+
+// "7.86 kg/l": the value and its unit as one text; "N.A." alone where there
+// is no figure. A figure is written as the JSON writes it, so that the text
+// reads back to the same number ("8.5e-07", not the page's "0.000001"), with
+// the page's note after it ("2700 (est.)").
+void valueWithUnit(const DetailProperty& property, const PropertyValue& typed, const char* unitText, char* out,
+                   std::size_t size) {
+  if (notAvailable(property.value)) {
+    std::snprintf(out, size, "%s", NotAvailable);
+    return;
+  }
+  char shortest[48];
+  const char* figure = property.value;
+  if (typed.kind == ValueKind::Number) {
+    formatShortest(shortest, sizeof shortest, typed.number);
+    figure = shortest;
+  }
+  const bool noted = typed.kind == ValueKind::Number && !typed.note.empty();
+  const bool unit = unitText[0] != '\0';
+  std::snprintf(out, size, "%s%s%s%s%.*s%s", figure, unit ? " " : "", unit ? unitText : "", noted ? " (" : "",
+                noted ? static_cast<int>(typed.note.size()) : 0, typed.note.data(), noted ? ")" : "");
+}
+
+// An isotope's figure and its unit as the JSON has the figure, or "N.A.".
+void isotopeText(const char* figure, const char* unit, char (&out)[48]) {
+  char* end = nullptr;
+  const double value = std::strtod(figure, &end);
+  if (notAvailable(figure) || end == figure || *skipBlanks(end) != '\0') {
+    std::snprintf(out, sizeof out, "%s", NotAvailable);
+    return;
+  }
+  char shortest[32];
+  formatShortest(shortest, sizeof shortest, value);
+  std::snprintf(out, sizeof out, "%s %s", shortest, unit);
 }
 
 void isotopeTexts(const ElementRecord& e, int i, char (&mass)[48], char (&abundance)[48]) {
-  std::snprintf(mass, sizeof mass, "%s a.m.u.", e.isotopeMass[i]);
-  std::snprintf(abundance, sizeof abundance, "%s %%", e.isotopeAbundance[i]);
+  isotopeText(e.isotopeMass[i], "a.m.u.", mass);
+  isotopeText(e.isotopeAbundance[i], "%", abundance);
 }
 
 void writeText(std::FILE* out, const ElementRecord& e, const DetailProperties& properties, const char* paragraph) {
-  for (const DetailProperty& property : properties) {
+  for (int i = 0; i < DetailPropertyCount; ++i) {
+    const DetailProperty& property = properties[i];
     char value[PlacedTextCapacity + 16];
-    valueWithUnit(property, value, sizeof value);
-    std::fprintf(out, "%s:%s%s\n", property.name, value[0] != '\0' ? " " : "", value);
+    const auto key = static_cast<ElementProperty>(i);
+    valueWithUnit(property, elementPropertyValue(e, key), answerUnit(key, e), value, sizeof value);
+    std::fprintf(out, "%s: %s\n", property.name, value);
   }
   const int isotopes = listedIsotopes(e);
   std::fprintf(out, "isotopes: %d\n", isotopes);
@@ -105,9 +153,10 @@ void typedValue(JsonWriter& json, ElementProperty key, const PropertyValue& valu
   }
 }
 
-void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
+void writeJson(const AnswerContext& context, const ElementRecord& e, const char* paragraph) {
+  std::FILE* out = context.out;
   JsonWriter json(out);
-  json.beginObject();
+  beginJsonRecord(json, context);
   bool noted = false;
   for (int i = 0; i < ElementPropertyCount; ++i) {
     const auto key = static_cast<ElementProperty>(i);
@@ -121,19 +170,26 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
   json.beginObject();
   for (int i = 0; i < ElementPropertyCount; ++i) {
     const auto key = static_cast<ElementProperty>(i);
-    const char* unit = propertyUnit(key, e);
+    const char* unit = answerUnit(key, e);
     if (unit[0] == '\0') continue;
     json.key(propertyInfo(key).jsonName);
     json.string(unit);
   }
-  json.key("isotope_mass");
+  // A list's units under the list's name, by its items' members.
+  json.key("isotopes");
+  json.beginObject();
+  json.key("mass");
   json.string("a.m.u.");
-  json.key("isotope_abundance");
+  json.key("abundance");
   json.string("%");
+  json.endObject();
+  json.key("ionic_radii");
+  json.beginObject();
   json.key("crystal_radius");
   json.string("Ang.");
   json.key("ionic_radius");
   json.string("Ang.");
+  json.endObject();
   json.endObject();
   // What stands beside a figure on the page ("est.", "[252]"), only where
   // one does.
@@ -188,14 +244,99 @@ void writeJson(std::FILE* out, const ElementRecord& e, const char* paragraph) {
   std::fputc('\n', out);
 }
 
+// The elements a value names, by the rule of every answer: an atomic
+// number, a symbol or a name (the table's, or another a reader knows) named
+// whole wins; else the names it starts or whose words it fits. `beyond` is
+// an element of the larger table named whole while the smaller one is shown.
+struct ElementsNamed {
+  int z[ModernElementCount + 1];
+  const char* otherName[ModernElementCount + 1];  // the other name it was found by, or nullptr
+  int count = 0;
+  int beyond = 0;
+};
+
+void addNamed(ElementsNamed& found, int z, const char* otherName) {
+  for (int i = 0; i < found.count; ++i)
+    if (found.z[i] == z) return;
+  found.otherName[found.count] = otherName;
+  found.z[found.count++] = z;
+}
+
+int atomicNumberOfSymbol(const char* symbol) {
+  for (int z = 1; z <= ModernElementCount; ++z)
+    if (std::string_view(ElementTable[z].symbol) == symbol) return z;
+  return 0;
+}
+
+ElementsNamed findElements(std::string_view typed) {
+  ElementsNamed found;
+  const std::string_view text = withoutBlanks(typed);
+  if (text.empty()) return found;
+  const int shown = elementsOnTable();
+  // Whole: the number, a symbol or a name of either table.
+  int whole = 0;
+  if (isDigit(text.front())) {
+    int number = 0;
+    for (const char c : text) {
+      if (!isDigit(c) || number > ModernElementCount) return found;
+      number = number * 10 + digitValue(c);
+    }
+    whole = number <= ModernElementCount ? number : 0;
+    if (whole == 0) return found;
+  }
+  for (int z = 1; z <= ModernElementCount && whole == 0; ++z)
+    if (sameIgnoringCase(ElementTable[z].symbol, text) || sameIgnoringCase(ElementTable[z].name, text)) whole = z;
+  for (const OtherElementName& other : otherElementNames())
+    if (whole == 0 && sameIgnoringCase(other.name, text)) whole = atomicNumberOfSymbol(other.symbol);
+  if (whole > shown) found.beyond = whole;
+  if (whole != 0) {
+    if (whole <= shown) addNamed(found, whole, nullptr);
+    return found;
+  }
+  const auto fits = [text](std::string_view name) {
+    return matchName(name, text) != NameMatch::None || wordsFit(name, text);
+  };
+  for (int z = 1; z <= shown; ++z)
+    if (fits(ElementTable[z].name)) addNamed(found, z, nullptr);
+  for (const OtherElementName& other : otherElementNames()) {
+    const int z = atomicNumberOfSymbol(other.symbol);
+    if (z <= shown && fits(other.name)) addNamed(found, z, other.name);
+  }
+  return found;
+}
+
+// Why a value names no one element.
+void reportElements(const AnswerContext& context, const char* what, const ElementsNamed& found) {
+  if (found.beyond != 0) {
+    const ElementRecord& e = ElementTable[found.beyond];
+    char name[sizeof e.name];
+    for (std::size_t i = 0; i < sizeof name; ++i) name[i] = lowerCase(e.name[i]);
+    reportError(context, "--element: %s (%s) is on the 118-element table: use --modern", e.symbol, name);
+    return;
+  }
+  if (found.count == 0) {
+    reportError(context, "--element: no element matches \"%s\" (give a symbol, a name or an atomic number)",
+                quoteInput(what).text);
+    return;
+  }
+  reportError(context, "--element: \"%s\" fits %d names; give more of one:", quoteInput(what).text, found.count);
+  for (int i = 0; i < found.count; ++i) {
+    if (found.otherName[i] != nullptr)
+      reportError(context, "  %s (%s)", ElementTable[found.z[i]].name, found.otherName[i]);
+    else
+      reportError(context, "  %s", ElementTable[found.z[i]].name);
+  }
+}
+
 }  // namespace
 
 bool answerElement(AnswerContext& context, const char* what) {
-  const int z = lookUpElement(what);
-  if (z == 0) {
-    reportError(context, "--element: no element matches \"%s\" (give a symbol, a name or an atomic number)", what);
+  const ElementsNamed found = findElements(what);
+  if (found.count != 1) {
+    reportElements(context, what, found);
     return false;
   }
+  const int z = found.z[0];
   const ElementRecord& e = ElementTable[z];
   DetailProperties properties;
   listDetailProperties(e, properties);
@@ -203,7 +344,7 @@ bool answerElement(AnswerContext& context, const char* what) {
   joinDescription(ElementDescription[z], paragraph, sizeof paragraph);
   beginAnswer(context, true);
   if (context.json)
-    writeJson(context.out, e, paragraph);
+    writeJson(context, e, paragraph);
   else
     writeText(context.out, e, properties, paragraph);
   return true;

@@ -158,12 +158,12 @@ bool answerFormula(AnswerContext& context, const char* formula) {
     return true;
   }
   JsonWriter json(out);
-  json.beginObject();
+  beginJsonRecord(json, context);
   json.key("formula");
   char named[JsonFormulaCapacity];
   formulaForJson(line, named);
   json.string(named);
-  json.key("weight");
+  json.key("formula_weight");
   json.number(figure);
   json.key("unit");
   json.string("a.m.u.");
@@ -181,6 +181,13 @@ bool answerFormula(AnswerContext& context, const char* formula) {
     json.key(result.percents[i].symbol);
     json.number(percent);
   }
+  json.endObject();
+  json.key("units");
+  json.beginObject();
+  json.key("formula_weight");
+  json.string("a.m.u.");
+  json.key("percent_by_weight");
+  json.string("%");
   json.endObject();
   json.endObject();
   std::fputc('\n', out);
@@ -217,10 +224,9 @@ class LineOutput {
   static inline char buffer_[1 << 16];
 };
 
-// One line of standard input: its answer, or the reason there is none.
-bool answerLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
-  trimBlanks(text, length);
-  if (length == 0) return true;  // a blank line asks nothing
+// One line of standard input, not blank: its answer, or the reason there is
+// none.
+bool weighLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
   // The line's place, written only when something is said of it: for
   // every line it took a tenth of the time of answering one.
   char where[48] = "";
@@ -249,7 +255,8 @@ bool answerLine(AnswerContext& context, LineOutput& output, long number, const c
     return false;
   }
   char readings[FormulaLineBytes * 2];
-  if (describeReadings(formula, line, readings, sizeof readings) > 0) {
+  const bool read = describeReadings(formula, line, readings, sizeof readings) > 0;
+  if (read) {
     output.flush();  // the note stands after the lines answered before it
     std::fflush(context.out);
     reportError(context, "%s\"%s\": weighed as %s", located(), line, readings);
@@ -260,13 +267,17 @@ bool answerLine(AnswerContext& context, LineOutput& output, long number, const c
     formatWeightFigure(mass, figure, sizeof figure);
     output.flush();
     JsonWriter json(context.out);
-    json.beginObject();
+    beginJsonRecord(json, context);
     json.key("formula");
     char named[JsonFormulaCapacity];
     formulaForJson(line, named);
     json.string(named);
-    json.key("weight");
+    json.key("formula_weight");
     json.number(figure);
+    if (read) {
+      json.key("weighed_as");
+      json.string(readings);
+    }
     json.endObject();
     std::fputc('\n', context.out);
     return true;
@@ -278,6 +289,17 @@ bool answerLine(AnswerContext& context, LineOutput& output, long number, const c
   out[length + 1 + static_cast<std::size_t>(figure)] = '\n';
   output.commit(length + static_cast<std::size_t>(figure) + 2);
   return true;
+}
+
+// One line of standard input, its own query: a refused line has its JSON
+// error record.
+bool answerLine(AnswerContext& context, LineOutput& output, long number, const char* text, std::size_t length) {
+  trimBlanks(text, length);
+  if (length == 0) return true;  // a blank line asks nothing
+  beginQuery(context, std::string_view(text, length));
+  const bool answered = weighLine(context, output, number, text, length);
+  endQuery(context, answered);
+  return answered;
 }
 
 // What the input has now, up to `size` bytes, without waiting for more: a
@@ -354,6 +376,7 @@ bool answerFormulaLines(AnswerContext& context) {
   }
   if (inputFailed || std::ferror(context.in)) {
     reportError(context, "--formula -: standard input could not be read");
+    context.inputFailed = true;
     return false;
   }
   return everyLine;

@@ -5,9 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-// The length of the UTF-8 character at `text`, 0 when its bytes are not one.
 std::size_t utf8Length(std::string_view text) {
   const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
@@ -32,8 +29,6 @@ std::size_t utf8Length(std::string_view text) {
     if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
   return length;
 }
-
-}  // namespace
 
 void writeJsonString(std::FILE* out, std::string_view text) {
   std::fputc('"', out);

@@ -44,5 +44,9 @@ class JsonWriter {
 // weighed.
 void writeJsonString(std::FILE* out, std::string_view text);
 
+// The length of the UTF-8 character at the start of `text` (not empty), 0
+// when its bytes are not one: no overlong form, no surrogate.
+std::size_t utf8Length(std::string_view text);
+
 // The shortest "%.{n}g" form that reads back as `value`: 5, 0.1, 1e+24.
 void formatShortest(char* out, std::size_t size, double value);

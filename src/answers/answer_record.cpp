@@ -15,7 +15,7 @@ namespace {
 // there is a figure for it.
 void printShown(std::FILE* out, const AnswerField& field, const FieldValue& value) {
   std::fprintf(out, "%*.*s", field.width, static_cast<int>(value.shown.size()), value.shown.data());
-  if (field.unit != nullptr && value.number != nullptr) std::fprintf(out, " %s", field.unit);
+  if (field.unit != nullptr && field.unitInText && value.number != nullptr) std::fprintf(out, " %s", field.unit);
 }
 
 void writeText(std::FILE* out, const RecordAnswer& record, int entry, int item) {
@@ -51,8 +51,41 @@ void jsonLine(JsonWriter& json, std::string_view text) {
   json.string(std::string_view(line, length));
 }
 
-void writeJson(JsonWriter& json, const RecordAnswer& record, int entry, int item) {
-  if (!record.bare) json.beginObject();
+// A record's object; the answer's own (at the top, `context` given) names
+// its query first.
+// Whether a record's fields, or its lists' items, have units.
+constexpr bool hasUnits(const RecordAnswer& record) {
+  for (const AnswerField& field : record.fields) {
+    if (field.shown == FieldShown::TextOnly) continue;
+    if (field.kind == FieldKind::Number && field.unit != nullptr) return true;
+    if (field.kind == FieldKind::List && hasUnits(*field.items)) return true;
+  }
+  return false;
+}
+
+// The units of a record's measured fields, by their names: what a script
+// reads a figure in without knowing the answer.
+void writeUnits(JsonWriter& json, const RecordAnswer& record) {
+  json.beginObject();
+  for (const AnswerField& field : record.fields) {
+    if (field.shown == FieldShown::TextOnly) continue;
+    if (field.kind == FieldKind::Number && field.unit != nullptr) {
+      json.key(field.json);
+      json.string(field.unit);
+    } else if (field.kind == FieldKind::List && hasUnits(*field.items)) {
+      json.key(field.json);
+      writeUnits(json, *field.items);
+    }
+  }
+  json.endObject();
+}
+
+void writeJson(JsonWriter& json, const RecordAnswer& record, int entry, int item,
+               const AnswerContext* context = nullptr) {
+  if (context != nullptr)
+    beginJsonRecord(json, *context);
+  else if (!record.bare)
+    json.beginObject();
   for (const AnswerField& field : record.fields) {
     if (field.shown == FieldShown::TextOnly) continue;
     FieldValue value;
@@ -67,7 +100,7 @@ void writeJson(JsonWriter& json, const RecordAnswer& record, int entry, int item
         else
           json.null();
         // The unit stands even without a figure: it is what the field is in.
-        if (field.unit != nullptr) {
+        if (field.unit != nullptr && field.unitInText) {
           json.key("unit");
           json.string(field.unit);
         }
@@ -80,6 +113,10 @@ void writeJson(JsonWriter& json, const RecordAnswer& record, int entry, int item
         break;
     }
   }
+  if (context != nullptr && hasUnits(record)) {
+    json.key("units");
+    writeUnits(json, record);
+  }
   if (!record.bare) json.endObject();
 }
 
@@ -89,7 +126,7 @@ void writeRecordAnswer(AnswerContext& context, const RecordAnswer& record, int e
   beginAnswer(context, record.block && !context.json);
   if (!context.json) return writeText(context.out, record, entry, 0);
   JsonWriter json(context.out);
-  writeJson(json, record, entry, 0);
+  writeJson(json, record, entry, 0, &context);
   std::fputc('\n', context.out);
 }
 

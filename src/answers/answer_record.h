@@ -55,10 +55,14 @@ struct AnswerField {
   const char* json;  // the JSON member's name
   FieldKind kind;
   FieldReader read;
-  const char* unit = nullptr;  // Number: printed after the figure, and a "unit" member after it in JSON
+  // Number: printed after the figure (unless not `unitInText`), and a "unit"
+  // member after it in JSON; and in the record's "units" under the field's
+  // name, where a list's items' units stand under the list's.
+  const char* unit = nullptr;
   FieldShown shown = FieldShown::Both;
   int width = 0;                        // the text's columns at least: right-aligned when > 0, left when < 0
   const RecordAnswer* items = nullptr;  // List: how its items are written
+  bool unitInText = true;               // false: the unit stands in the JSON only, as a column's in a list
 };
 
 struct RecordAnswer {

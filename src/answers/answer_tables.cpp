@@ -31,19 +31,19 @@ namespace {
 
 // "--glossary: no term matches "xyz"".
 void reportNothing(const AnswerContext& context, const char* option, const char* what, const char* asked) {
-  reportError(context, "--%s: no %s matches \"%s\"", option, what, asked);
+  reportError(context, "--%s: no %s matches \"%s\"", option, what, quoteInput(asked).text);
 }
 
-// Why a value names no one entry: nothing, or the start of several, which
-// are listed one a line.
+// Why a value names no one entry: nothing, or it fits several, which are
+// listed one a line.
 template <typename NameOf>
 void reportMatches(const AnswerContext& context, const char* option, const char* what, const char* asked,
                    const NameMatches& found, NameOf nameOf) {
   if (found.count == 0) return reportNothing(context, option, what, asked);
-  reportError(context, "--%s: \"%s\" starts %d names; give more of one:", option, asked, found.count);
+  reportError(context, "--%s: \"%s\" fits %d names; give more of one:", option, quoteInput(asked).text, found.count);
   for (int i = 0; i < found.count && i < MatchCapacity; ++i) {
     const std::string_view name = nameOf(found.entries[i]);
-    std::fprintf(context.err, "  %.*s\n", static_cast<int>(name.size()), name.data());
+    reportError(context, "  %.*s", static_cast<int>(name.size()), name.data());
   }
 }
 
@@ -87,7 +87,8 @@ constexpr AnswerField ElementLineFields[] = {
   {.text = nullptr, .json = "atomic_number", .kind = FieldKind::Number, .read = readAtomicNumber, .width = 3},
   {.text = "  ",    .json = "symbol",        .kind = FieldKind::Text,   .read = readSymbol,       .width = -2},
   {.text = "  ",    .json = "name",          .kind = FieldKind::Text,   .read = readElementName,  .width = -13},
-  {.text = "  ",    .json = "atomic_weight", .kind = FieldKind::Number, .read = readAtomicWeight},
+  {.text = "  ",    .json = "atomic_weight", .kind = FieldKind::Number, .read = readAtomicWeight, .unit = "a.m.u.",
+   .unitInText = false},
 };
 // clang-format on
 constexpr RecordAnswer ElementLine = {ElementLineFields, TextLayout::OneLine, false};
@@ -104,31 +105,68 @@ static_assert(ModernElementCount <= FieldItemCapacity);
 
 // ----- the glossary
 
-std::string_view termOf(int entry) { return entryTerm(DefinitionList[static_cast<std::size_t>(entry)]); }
+// The glossary's menu keeps the terms it has always shown; the answers,
+// which scripts read and match, spell them right, and a term asked in
+// either spelling is found.
+struct TermSpelling {
+  std::string_view screen;
+  const char* answer;
+};
+constexpr TermSpelling TermSpellings[] = {
+    {"Absorption Sepctrum", "Absorption Spectrum"},
+    {"Avogadros number", "Avogadro's number"},
+    {"Boyles' Law", "Boyle's Law"},
+    {"Bronstead Acid", "Bronsted Acid"},
+    {"Bronstead Base", "Bronsted Base"},
+    {"Celcuis", "Celsius"},
+    {"Guy-Lussac's Law of Combining Volumes", "Gay-Lussac's Law of Combining Volumes"},
+    {"Le Chatelier's Principal", "Le Chatelier's Principle"},
+};
+
+std::string_view termOf(int entry) {
+  const std::string_view term = entryTerm(DefinitionList[static_cast<std::size_t>(entry)]);
+  for (const TermSpelling& spelling : TermSpellings)
+    if (spelling.screen == term) return spelling.answer;
+  return term;
+}
+
+// A term asked in the menu's spelling, whole, as the answers spell it.
+const char* termAsked(const char* asked) {
+  for (const TermSpelling& spelling : TermSpellings)
+    if (matchName(spelling.screen, asked) == NameMatch::Whole) return spelling.answer;
+  return asked;
+}
 
 void readTerm(int entry, int, FieldValue& value) { value.shown = termOf(entry); }
 
-// The definition's lines, as its line feeds break it, each without the
-// blanks that end it.
+// The definition on one line, as the JSON has it: its lines, as its line
+// feeds break them for the screen, each without the blanks that end it,
+// joined by a blank, so no value wraps in the text answer.
 void readDefinition(int entry, int, FieldValue& value) {
   std::string_view definition = entryDefinition(DefinitionList[static_cast<std::size_t>(entry)]);
+  std::size_t used = 0;
   while (!definition.empty()) {
     const std::size_t feed = definition.find('\n');
     const std::size_t end = feed == std::string_view::npos ? definition.size() : feed;
-    appendShownLine(value, withoutTrailing(std::string_view(definition.data(), end), isSpace));
+    const std::string_view line = withoutTrailing(std::string_view(definition.data(), end), isSpace);
+    if (used > 0 && !line.empty() && used < sizeof value.text) value.text[used++] = ' ';
+    const std::size_t length = std::min(line.size(), sizeof value.text - used);
+    if (length > 0) std::memcpy(value.text + used, line.data(), length);
+    used += length;
     definition = feed == std::string_view::npos
                      ? std::string_view()
                      : std::string_view(definition.data() + feed + 1, definition.size() - feed - 1);
   }
+  value.shown = std::string_view(value.text, used);
 }
 
 // clang-format off
 constexpr AnswerField DefinitionFields[] = {
-  {.text = nullptr, .json = "term",       .kind = FieldKind::Text, .read = readTerm},
+  {.text = nullptr, .json = "name",       .kind = FieldKind::Text, .read = readTerm},
   {.text = " := ",  .json = "definition", .kind = FieldKind::Text, .read = readDefinition},
 };
 // clang-format on
-constexpr RecordAnswer DefinitionAnswer = {DefinitionFields, TextLayout::OneLine, true};
+constexpr RecordAnswer DefinitionAnswer = {DefinitionFields, TextLayout::OneLine, false};
 static_assert(EntryLimit < FieldTextCapacity);
 
 // ----- the groups
@@ -149,8 +187,8 @@ void readGroupMembers(int group, int, FieldValue& value) {
 
 // clang-format off
 constexpr AnswerField GroupFields[] = {
-  {.text = "group",   .json = "group",   .kind = FieldKind::Text, .read = readGroupName},
-  {.text = "members", .json = "members", .kind = FieldKind::List, .read = readGroupMembers, .items = &ElementLine},
+  {.text = "group",   .json = "name",     .kind = FieldKind::Text, .read = readGroupName},
+  {.text = "members", .json = "elements", .kind = FieldKind::List, .read = readGroupMembers, .items = &ElementLine},
 };
 // clang-format on
 constexpr RecordAnswer GroupAnswer = {GroupFields, TextLayout::NamedLines, true};
@@ -185,7 +223,7 @@ void readMineralFormula(int entry, int, FieldValue& value) { value.shown = Miner
 void readFormulaWeight(int entry, int, FieldValue& value) {
   const MineralWeight& weight = weighMineral(entry);
   if (!weight.weighs) {
-    value.shown = "none (the formula weigher does not read this formula)";
+    value.shown = "N.A.";  // the one token of the answers for no figure
     return;
   }
   formatWeightFigure(weight.result.mass, value.text, sizeof value.text);
@@ -203,7 +241,7 @@ void readWeighedAs(int entry, int, FieldValue& value) {
 
 // clang-format off
 constexpr AnswerField MineralFields[] = {
-  {.text = "mineral",        .json = "mineral",        .kind = FieldKind::Text,   .read = readMineralName},
+  {.text = "mineral",        .json = "name",           .kind = FieldKind::Text,   .read = readMineralName},
   {.text = "crystal system", .json = "crystal_system", .kind = FieldKind::Text,   .read = readCrystalSystem},
   {.text = "formula",        .json = "formula",        .kind = FieldKind::Text,   .read = readMineralFormula},
   {.text = "formula weight", .json = "formula_weight", .kind = FieldKind::Number, .read = readFormulaWeight,
@@ -268,7 +306,7 @@ constexpr RecordAnswer AtomItem = {AtomFields, TextLayout::OneLine, false, true}
 
 // clang-format off
 constexpr AnswerField BondFields[] = {
-  {.text = nullptr, .json = "bond",   .kind = FieldKind::Text,   .read = readBondName},
+  {.text = nullptr, .json = "name",   .kind = FieldKind::Text,   .read = readBondName},
   {.text = nullptr, .json = "atoms",  .kind = FieldKind::List,   .read = readBothAtoms, .shown = FieldShown::JsonOnly,
    .items = &AtomItem},
   {.text = nullptr, .json = "order",  .kind = FieldKind::Number, .read = readBondOrder, .shown = FieldShown::JsonOnly},
@@ -329,14 +367,19 @@ bool kspNumber(const char* shown, char* out, std::size_t size) {
 }
 
 void readCompound(int entry, int, FieldValue& value) { value.shown = SolubilityProducts[entry].compound; }
+// The figure as the JSON has it, on one line ("1.77e-10"), not the page's
+// exponent on a line of its own.
 void readKsp(int entry, int, FieldValue& value) {
   value.shown = SolubilityProducts[entry].ksp;
-  if (kspNumber(SolubilityProducts[entry].ksp, value.digits, sizeof value.digits)) value.number = value.digits;
+  if (kspNumber(SolubilityProducts[entry].ksp, value.digits, sizeof value.digits)) {
+    value.number = value.digits;
+    value.shown = value.digits;
+  }
 }
 
 // clang-format off
 constexpr AnswerField SolubilityProductFields[] = {
-  {.text = nullptr, .json = "compound", .kind = FieldKind::Text,   .read = readCompound},
+  {.text = nullptr, .json = "name",     .kind = FieldKind::Text,   .read = readCompound},
   {.text = ": ",    .json = "ksp",      .kind = FieldKind::Number, .read = readKsp},
 };
 // clang-format on
@@ -347,11 +390,24 @@ constexpr RecordAnswer SolubilityProductAnswer = {SolubilityProductFields, TextL
 const PhysicalConstantBlock& constantOf(int entry) { return physicalConstantBlocks()[static_cast<std::size_t>(entry)]; }
 const ConstantValue& constantValueOf(int entry, int item) { return constantOf(entry).values[item]; }
 
-// The page's own lines: the exponents stand raised as there.
-void readConstantLines(int entry, int, FieldValue& value) {
+// One line that reads back: "Speed of light in vacuum (c): 2.99792458e8
+// m s^-1 exact", each value with its unit and uncertainty, "; " between.
+void readConstantLine(int entry, int, FieldValue& value) {
   const PhysicalConstantBlock& block = constantOf(entry);
-  for (int i = 0; i < block.lineCount; ++i)
-    appendShownLine(value, withoutTrailing(PhysicalConstants[block.firstLine + i], isSpace));
+  std::size_t used = 0;
+  const auto add = [&value, &used](const char* format, auto... parts) {
+    if (used >= sizeof value.text) return;
+    const int written = std::snprintf(value.text + used, sizeof value.text - used, format, parts...);
+    if (written > 0) used = std::min(used + static_cast<std::size_t>(written), sizeof value.text - 1);
+  };
+  add("%s (%s): ", block.name, block.symbol);
+  for (int i = 0; i < block.valueCount; ++i) {
+    const ConstantValue& figure = block.values[i];
+    const bool exact = std::strcmp(figure.uncertainty, "exact") == 0;
+    add("%s%s%s%s %s%s", i == 0 ? "" : "; ", figure.number, figure.unit[0] != '\0' ? " " : "", figure.unit,
+        figure.uncertainty, exact ? "" : " ppm");
+  }
+  value.shown = std::string_view(value.text, used);
 }
 void readConstantName(int entry, int, FieldValue& value) { value.shown = constantOf(entry).name; }
 void readConstantSymbol(int entry, int, FieldValue& value) { value.shown = constantOf(entry).symbol; }
@@ -382,17 +438,18 @@ constexpr AnswerField ConstantValueFields[] = {
 constexpr RecordAnswer ConstantValueItem = {ConstantValueFields, TextLayout::OneLine, false};
 static_assert(ConstantValueCapacity <= FieldItemCapacity);
 
-// The text answer is the page's lines; the JSON answer its columns read back.
+// The text answer is one line of the page's columns read back, as the JSON
+// answer has them.
 // clang-format off
 constexpr AnswerField ConstantFields[] = {
-  {.text = nullptr, .json = "page",   .kind = FieldKind::Text, .read = readConstantLines,  .shown = FieldShown::TextOnly},
+  {.text = nullptr, .json = "line",   .kind = FieldKind::Text, .read = readConstantLine,   .shown = FieldShown::TextOnly},
   {.text = nullptr, .json = "name",   .kind = FieldKind::Text, .read = readConstantName,   .shown = FieldShown::JsonOnly},
   {.text = nullptr, .json = "symbol", .kind = FieldKind::Text, .read = readConstantSymbol, .shown = FieldShown::JsonOnly},
   {.text = nullptr, .json = "values", .kind = FieldKind::List, .read = readConstantValues, .shown = FieldShown::JsonOnly,
    .items = &ConstantValueItem},
 };
 // clang-format on
-constexpr RecordAnswer ConstantAnswer = {ConstantFields, TextLayout::NamedLines, true};
+constexpr RecordAnswer ConstantAnswer = {ConstantFields, TextLayout::NamedLines, false};
 
 static_assert(wellDescribed(ElementListAnswer) && wellDescribed(DefinitionAnswer) && wellDescribed(GroupAnswer) &&
               wellDescribed(MineralAnswer) && wellDescribed(IonAnswer) && wellDescribed(BondAnswer) &&
@@ -407,7 +464,7 @@ bool answerElementList(AnswerContext& context) {
 }
 
 bool answerGlossary(AnswerContext& context, const char* term) {
-  return answerNamed(context, "glossary", "term", term, static_cast<int>(DefinitionList.size()), termOf,
+  return answerNamed(context, "glossary", "term", termAsked(term), static_cast<int>(DefinitionList.size()), termOf,
                      DefinitionAnswer);
 }
 
@@ -422,29 +479,22 @@ bool answerMineral(AnswerContext& context, const char* name) {
 
 bool answerIon(AnswerContext& context, const char* name) {
   // A formula names every ion it is written as ("Fe": iron(II) and
-  // iron(III)); else the name, in either case.
+  // iron(III)); else the name, in either case, by the rule of every name.
   const std::string_view asked = withoutBlanks(name);
   bool any = false;
   for (int entry = 0; entry < IonCount; ++entry)
     if (!asked.empty() && asked == ionOf(entry).formula) writeRecordAnswer(context, IonAnswer, entry), any = true;
   if (any) return true;
   const auto nameOf = [](int entry) { return std::string_view(ionOf(entry).name); };
-  const NameMatches found = findNamed(IonCount, name, nameOf);
-  if (found.count == 0) {
-    reportNothing(context, "ion", "ion's name or formula", name);
-    return false;
-  }
-  // The start of a name answers every ion of it: "iron" is iron(II) and
-  // iron(III), as they stand one under the other on the page.
-  for (int i = 0; i < found.count && i < MatchCapacity; ++i) writeRecordAnswer(context, IonAnswer, found.entries[i]);
-  return true;
+  return answerNamed(context, "ion", "ion's name or formula", name, IonCount, nameOf, IonAnswer);
 }
 
 bool answerBond(AnswerContext& context, const char* bond) {
   const std::string_view asked = withoutBlanks(bond);
   const std::size_t at = asked.find_first_of("-=#", 1);
   if (at == std::string_view::npos) {
-    reportError(context, "--bond: \"%s\": write a bond as two atoms' symbols joined by -, = or #, as C-H", bond);
+    reportError(context, "--bond: \"%s\": write a bond as two atoms' symbols joined by -, = or #, as C-H",
+                quoteInput(bond).text);
     return false;
   }
   const std::string_view first = withoutBlanks(std::string_view(asked.data(), at));
@@ -472,19 +522,16 @@ bool answerPotential(AnswerContext& context, const char* species) {
 }
 
 bool answerSolubilityProduct(AnswerContext& context, const char* compound) {
-  // The formula as written, or else in either case.
+  // The formula as written wins; else in either case, or its start.
   const std::string_view asked = withoutBlanks(compound);
-  for (const bool exact : {true, false}) {
-    bool any = false;
-    for (int entry = 0; entry < SolubilityProductCount; ++entry) {
-      const char* known = SolubilityProducts[entry].compound;
-      if (exact ? asked == known : sameIgnoringCase(asked, known))
-        writeRecordAnswer(context, SolubilityProductAnswer, entry), any = true;
-    }
-    if (any) return true;
-  }
-  reportNothing(context, "ksp", "compound of the table", compound);
-  return false;
+  bool any = false;
+  for (int entry = 0; entry < SolubilityProductCount; ++entry)
+    if (!asked.empty() && asked == SolubilityProducts[entry].compound)
+      writeRecordAnswer(context, SolubilityProductAnswer, entry), any = true;
+  if (any) return true;
+  const auto nameOf = [](int entry) { return std::string_view(SolubilityProducts[entry].compound); };
+  return answerNamed(context, "ksp", "compound of the table", compound, SolubilityProductCount, nameOf,
+                     SolubilityProductAnswer);
 }
 
 bool answerConstant(AnswerContext& context, const char* name) {
@@ -492,18 +539,27 @@ bool answerConstant(AnswerContext& context, const char* name) {
   const int count = static_cast<int>(blocks.size());
   // A symbol names every constant written with it, with its subscript or
   // without ("mu": the magnetons and moments); else the name.
+  // One symbol written whole wins; a symbol without its subscript that
+  // several share lists them, as the start of several names does.
   const std::string_view asked = withoutBlanks(name);
+  const auto nameOf = [](int entry) { return std::string_view(constantOf(entry).name); };
   for (const bool whole : {true, false}) {
-    bool any = false;
+    NameMatches found{};
     for (int entry = 0; entry < count; ++entry) {
       const std::string_view symbol = constantOf(entry).symbol;
       const std::string_view base(symbol.data(), std::min(symbol.size(), symbol.find('_')));
-      if (!asked.empty() && asked == (whole ? symbol : base))
-        writeRecordAnswer(context, ConstantAnswer, entry), any = true;
+      if (!asked.empty() && asked == (whole ? symbol : base) && found.count < MatchCapacity)
+        found.entries[found.count++] = entry;
     }
-    if (any) return true;
+    found.whole = whole;
+    if (found.count == 0) continue;
+    if (!oneOrWhole(found)) {
+      reportMatches(context, "constant", "constant's name or symbol", name, found, nameOf);
+      return false;
+    }
+    for (int i = 0; i < found.count; ++i) writeRecordAnswer(context, ConstantAnswer, found.entries[i]);
+    return true;
   }
-  const auto nameOf = [](int entry) { return std::string_view(constantOf(entry).name); };
   return answerNamed(context, "constant", "constant's name or symbol", name, count, nameOf, ConstantAnswer);
 }
 

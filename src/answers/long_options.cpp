@@ -89,7 +89,7 @@ constexpr LongOptionRow LongOptionTable[] = {
    "by weight, as on the formula weight calculator\n"
    "--formula -\tone formula a line from standard input, written\n"
    "back as formula<TAB>weight\n",
-   "needs a formula, or - to read formulas from standard input", AnswerWith<formulaOrLines>},
+   "needs a formula, or - to read formulas from standard input", AnswerWith<formulaOrLines>, true},
   {"convert", Kind::Answer, {FreeText, Unit}, "--convert 'QUANTITY UNIT' UNIT", Listed,
    "--convert 'Q UNIT' TO\ta quantity in another unit of its domain, by the\n"
    "unit converter's factors: --convert '5 km' miles\n",
@@ -99,7 +99,7 @@ constexpr LongOptionRow LongOptionTable[] = {
    nullptr, AnswerWith<withNoValue<answerElementList>>},
   {"glossary", Kind::Answer, {GlossaryTerm}, "--glossary TERM", Listed,
    "--glossary TERM\ta definition of the glossary; case and blanks do not\n"
-   "count, and a start of one term only is enough\n",
+   "count, and a start or words of one term only are enough\n",
    "needs a term of the glossary, or the start of one", AnswerWith<withOneValue<answerGlossary>>},
   {"group", Kind::Answer, {Group}, "--group NAME", Listed,
    "--group NAME\ta named group's elements, as the groups page shows them\n",
@@ -232,8 +232,8 @@ const char* longOptionRefusal(const LongOption& option) {
   return nullptr;
 }
 
-LongOption readLongOption(int argc, const char* const* argv, int index) {
-  LongOption option = {nullptr, {nullptr, nullptr}, 0, 0, 1, false};
+LongOption readLongOption(int argc, const char* const* argv, int index, bool optionsEnded) {
+  LongOption option = {nullptr, {nullptr, nullptr}, 0, 0, 1, false, false};
   const char* name = argv[index] + 2;
   const char* equals = std::strchr(name, '=');
   const LongOptionRow* known =
@@ -248,8 +248,14 @@ LongOption readLongOption(int argc, const char* const* argv, int index) {
       option.values[option.valueCount++] = equals + 1;
   }
   // The values are the arguments that follow, whatever they look like: "-"
-  // and "-40 celcius" are values here.
-  while (option.valueCount < option.valuesWanted && index + option.argumentsUsed < argc)
-    option.values[option.valueCount++] = argv[index + option.argumentsUsed++];
+  // and "-40 celcius" are values here; a first "--" among them is not.
+  while (option.valueCount < option.valuesWanted && index + option.argumentsUsed < argc) {
+    const char* value = argv[index + option.argumentsUsed++];
+    if (!optionsEnded && !option.endedOptions && isEndOfOptions(value)) {
+      option.endedOptions = true;
+      continue;
+    }
+    option.values[option.valueCount++] = value;
+  }
   return option;
 }

@@ -91,6 +91,9 @@ struct LongOptionRow {
   const char* help;
   const char* missing;  // what to say when its values are missing; nullptr for none taken
   AnswerBy answer;      // for an answer, the function that gives it; otherwise none
+  // Its function reads "-" itself (--formula -, a stream of its own);
+  // otherwise "-" as a value is answered a line of standard input at a time.
+  bool readsOwnLines = false;
 };
 
 // What an option is for, by its kind: every kind named, so a kind added
@@ -131,10 +134,14 @@ struct LongOption {
   int valuesWanted;                     // the values the option takes
   int argumentsUsed;                    // the option's own argument and the values after it
   bool valueNotWanted;                  // "=value" given to an option that takes none
+  bool endedOptions;                    // a "--" among its values ended the options, and was passed over
 };
 
 bool isLongOption(const char* argument);
-LongOption readLongOption(int argc, const char* const* argv, int index);
+// Reads the option at argv[index] and the values it takes. A "--" where a
+// value would stand ends the options and is no value: the values are the
+// arguments after it ("--element -- -1"), unless `optionsEnded` already.
+LongOption readLongOption(int argc, const char* const* argv, int index, bool optionsEnded = false);
 
 // Why the option cannot be used as written, or nullptr.
 const char* longOptionRefusal(const LongOption& option);

@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
   if (line.action != StartAction::Run) std::signal(SIGPIPE, SIG_IGN);
   switch (line.action) {
     case StartAction::Run: break;
-    case StartAction::ShowUsage: printUsage(stdout, ProgramRoot); return 1;
+    case StartAction::ShowUsage:
+      // Status 1 as ever, unless the usage could not be written.
+      printUsage(stdout, ProgramRoot);
+      return finishOutput(stdout, stderr) == WriteFailed ? WriteFailed : 1;
     case StartAction::ShowHelp: printHelp(stdout); return finishOutput(stdout, stderr);
     case StartAction::ShowVersion: printVersion(stdout); return finishOutput(stdout, stderr);
     case StartAction::Answer: return giveAnswers(line.answers, line.json, stdin, stdout, stderr);

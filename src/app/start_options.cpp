@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "answers/answer_output.h"
 #include "platform/version.h"
 #include "text/characters.h"
 
@@ -121,6 +122,23 @@ void readLetters(const char* arg, DisplayToggles& toggles) {
   if (std::strchr(arg, 'z')) toggles.showExpandedView = 0;
 }
 
+// The letters of the start, each meaning something: "-wz", "-h".
+bool isLetters(const char* arg) {
+  if (arg[0] != '-' || arg[1] == '\0') return false;
+  for (const char* c = arg + 1; *c != '\0'; ++c)
+    if (std::strchr("hwxyz", *c) == nullptr) return false;
+  return true;
+}
+
+// A long option's name written after one dash ("-json", "-element=Fe"):
+// a slip of the hand, never letters meant for the screens.
+bool isOneDashOption(const char* arg) {
+  if (arg[0] != '-' || arg[1] == '-' || arg[1] == '\0') return false;
+  const char* equals = std::strchr(arg + 1, '=');
+  const std::size_t length = equals ? static_cast<std::size_t>(equals - arg - 1) : std::strlen(arg + 1);
+  return findLongOption(std::string_view(arg + 1, length)) != nullptr;
+}
+
 // The widest line of --help.
 constexpr int HelpWidth = 79;
 
@@ -229,21 +247,31 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
                       false,
                       BackgroundChoice::Find};
   if (standing && !readStandingOptions(standing, line)) return line;
-  const auto refuse = [&line](int index, const char* reason) {
+  bool help = false;
+  int version = 0;  // the argument of a --version, if any
+  int json = 0;     // the argument of a --json, if any
+  int requests = 0;
+  bool optionsEnded = false;  // after "--"
+  // The first argument holding an h: the usage, unless answers are asked,
+  // which it would silently drop.
+  int usage = 0;
+  const auto refuse = [&line, &usage, &requests](int index, const char* reason) {
+    // An h before the refused option asked for the usage and gets it, as
+    // when the h alone stopped the reading.
+    if (usage != 0 && usage < index && requests == 0) {
+      line.action = StartAction::ShowUsage;
+      return line;
+    }
     line.action = StartAction::Refuse;
     line.error = {index, reason, nullptr};
     return line;
   };
-  bool help = false;
-  bool version = false;
-  int json = 0;  // the argument of a --json, if any
-  int requests = 0;
-  bool optionsEnded = false;  // after "--"
   // The answer whose option came last and takes values: an argument after
   // its values that is no option is another of its last value, answered in
   // turn ("--element Fe Cu"; for --convert another unit wanted).
   const AnswerRequest* taking = nullptr;
-  int leftOver = 0;  // the first argument that no option takes, if any
+  int leftOver = 0;   // the first argument that no option takes, if any
+  int strayDash = 0;  // the first argument after one dash that holds more than the letters
   const auto request = [&](const AnswerRequest& asked) {
     if (requests == MaxAnswerRequests) return false;
     Requests[requests++] = asked;
@@ -256,8 +284,9 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
       continue;
     }
     if (!optionsEnded && isLongOption(arg)) {
-      const LongOption option = readLongOption(argc, argv, i);
+      const LongOption option = readLongOption(argc, argv, i, optionsEnded);
       if (const char* reason = longOptionRefusal(option)) return refuse(i, reason);
+      optionsEnded = optionsEnded || option.endedOptions;
       taking = nullptr;
       switch (option.row->kind) {
         case LongOptionKind::Answer:
@@ -267,7 +296,7 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
           break;
         case LongOptionKind::Json: json = i; break;
         case LongOptionKind::PrintHelp: help = true; break;
-        case LongOptionKind::PrintVersion: version = true; break;
+        case LongOptionKind::PrintVersion: version = i; break;
         case LongOptionKind::Modern:
         case LongOptionKind::Classic:
         case LongOptionKind::Color:
@@ -280,8 +309,10 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
       i += option.argumentsUsed - 1;
       continue;
     }
+    if (!optionsEnded && isOneDashOption(arg))
+      return refuse(i, "unknown option: a long option begins with two dashes (--json, --element Fe)");
     // A value of the answer before, unless it starts with "-" (the letters'
-    // "-wz"): "-" alone is standard input's formulas, after "--" anything.
+    // "-wz"): "-" alone is standard input's values, after "--" anything.
     const bool value = optionsEnded || arg[0] != '-' || arg[1] == '\0';
     if (taking && value) {
       AnswerRequest next = *taking;
@@ -289,23 +320,34 @@ CommandLine readCommandLine(int argc, const char* const* argv, const char* stand
       if (!request(next)) return refuse(i, "too many answers asked at once");
       continue;
     }
-    if (std::strchr(arg, 'h') && !optionsEnded) {
-      line.action = StartAction::ShowUsage;
-      return line;
+    if (!optionsEnded) {
+      if (usage == 0 && std::strchr(arg, 'h')) usage = i;
+      if (strayDash == 0 && arg[0] == '-' && !isLetters(arg)) strayDash = i;
     }
     if (leftOver == 0 && (optionsEnded || arg[0] != '-')) leftOver = i;
     readLetters(arg, line.toggles);
   }
   line.answers = std::span<const AnswerRequest>(Requests, static_cast<std::size_t>(requests));
   line.json = json != 0;
-  if (help)
-    line.action = StartAction::ShowHelp;
-  else if (version)
-    line.action = StartAction::ShowVersion;
-  else if (requests > 0 && leftOver != 0)
-    // Start letters mean nothing to the answers: a word among them was
-    // meant for one, and a silent answer without it would mislead.
+  // Start letters mean nothing to the answers: a word among them was meant
+  // for one, and a silent answer without it would mislead; so would the
+  // usage instead of the answers.
+  if (requests > 0 && leftOver != 0)
     return refuse(leftOver, "left over: no option takes it (a value follows its option, as --element Fe Cu)");
+  if (requests > 0 && strayDash != 0)
+    return refuse(strayDash,
+                  "is no option: a value that begins with - follows \"--\" (--formula -- -OOC-COO-), and the letters "
+                  "are w, x, y and z");
+  if (requests > 0 && usage != 0)
+    return refuse(usage, "holds h, which prints the start options instead of the screens: it goes with no answer");
+  if (usage != 0)
+    line.action = StartAction::ShowUsage;
+  else if (help)
+    line.action = StartAction::ShowHelp;
+  else if (version != 0 && requests > 0)
+    return refuse(version, "prints the version alone: it goes with no answer option");
+  else if (version != 0)
+    line.action = StartAction::ShowVersion;
   else if (requests > 0)
     line.action = StartAction::Answer;
   else if (json != 0)
@@ -352,22 +394,28 @@ void printHelp(std::FILE* out) {
   std::fputs(
       "\n"
       "Words after an option's value are more values, answered one by one\n"
-      "(--element Fe Cu); -- ends the options.\n"
+      "(--element Fe Cu); - as a value reads one value a line from standard input;\n"
+      "-- ends the options, and stands before a value that begins with a dash.\n"
+      "A whole name, symbol or formula wins; a start that fits several names lists\n"
+      "them on standard error.\n"
       "QUILLANE_OPTIONS holds start options to use always, such as --modern; the\n"
       "command line wins where they differ.\n"
       "\n"
       "Errors go to standard error. Exit status: 0 when every answer was given,\n"
       "1 when a value had no answer (and after h), 2 when the command line was\n"
-      "refused, 3 when standard output could not be written.\n",
+      "refused or standard input could not be read, 3 when standard output could\n"
+      "not be written.\n",
       out);
 }
 
 void printVersion(std::FILE* out) { std::fprintf(out, "quillane %s\n", ProgramVersion); }
 
 void printCommandLineError(std::FILE* out, const char* const* argv, const CommandLineError& error) {
+  // The word as typed, but a line's worth at most and its control bytes
+  // escaped: it may be anything.
   if (error.standing)
-    std::fprintf(out, "quillane: %s: %s: %s\nTry quillane --help.\n", StandingOptionsVariable, error.standing,
-                 error.reason);
+    std::fprintf(out, "quillane: %s: %s: %s\nTry quillane --help.\n", StandingOptionsVariable,
+                 quoteInput(error.standing).text, error.reason);
   else
-    std::fprintf(out, "quillane: %s: %s\nTry quillane --help.\n", argv[error.index], error.reason);
+    std::fprintf(out, "quillane: %s: %s\nTry quillane --help.\n", quoteInput(argv[error.index]).text, error.reason);
 }

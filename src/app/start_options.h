@@ -21,11 +21,11 @@ inline constexpr const char* StandingOptionsVariable = "QUILLANE_OPTIONS";
 
 enum class StartAction {
   Run,          // the screens
-  ShowUsage,    // an argument holds an h: the usage of the letters, status 1
+  ShowUsage,    // an argument holds an h, and no answer is asked: the usage of the letters, status 1
   ShowHelp,     // --help
   ShowVersion,  // --version
   Answer,       // --element, --formula or --convert: answers, no terminal
-  Refuse,       // a long option that is unknown or lacks its values: status 2
+  Refuse,       // a long option that is unknown or lacks its values, a stray word beside answers: status 2
 };
 
 // Why the command line is refused: the argument at `index`, or `standing`,
@@ -70,9 +70,12 @@ inline constexpr BackgroundChoiceName BackgroundChoiceNames[] = {{"dark", Backgr
 inline constexpr int MaxAnswerRequests = 65536;
 
 // Applies the letters of argv[1..] to the start toggles and reads the long
-// options. Stops at the first argument holding an h (ShowUsage) or at the
-// first long option in error (Refuse). Otherwise --help wins over
-// --version, and both over answers. `standing`, the value of
+// options. Stops at the first long option in error or written with one dash
+// (Refuse; ShowUsage where an h came before it). Beside answers, a word no
+// option takes, an argument of one dash that holds more than the letters, an
+// h and --version are refused, since each would drop answers silently.
+// Otherwise an h asks for the usage, --help wins over --version, and both
+// over answers. `standing`, the value of
 // QUILLANE_OPTIONS or nullptr, is read first: start options only, so the
 // command line wins where they differ; any other word is refused.
 CommandLine readCommandLine(int argc, const char* const* argv, const char* standing = nullptr);

@@ -41,10 +41,7 @@ int nameIn(std::string_view text, bool whole) {
 // and the Latin names that symbols such as Na and Fe come from, each list in
 // atomic-number order as the table's names are. Each stands by its symbol,
 // so it follows the element whatever its place in the table.
-struct OtherName {
-  const char* name;
-  const char* symbol;
-};
+using OtherName = OtherElementName;
 
 // clang-format off
 constexpr OtherName OtherNames[] = {
@@ -90,3 +87,5 @@ int lookUpElement(std::string_view typed) {
   if (const int z = nameIn(text, false)) return z;
   return otherNameIn(text, false);
 }
+
+std::span<const OtherElementName> otherElementNames() { return OtherNames; }

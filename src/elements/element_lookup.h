@@ -5,6 +5,7 @@
 // function, so both find the same element.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 // The atomic number of the element that `typed` names, or 0 when none does.
@@ -21,3 +22,13 @@
 // table's names over the other names ("arg" is argon, not argentum).
 // Only the elements on the table shown are found.
 int lookUpElement(std::string_view typed);
+
+// A name the table does not use but a reader may type, and the symbol of
+// its element.
+struct OtherElementName {
+  const char* name;
+  const char* symbol;
+};
+// The British spellings, then the Latin names behind the symbols, each list
+// in atomic-number order.
+std::span<const OtherElementName> otherElementNames();

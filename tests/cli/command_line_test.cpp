@@ -36,14 +36,14 @@ const Lines IronLines = {
     "atomic number: 26",
     "atomic weight: 55.847 a.m.u.",
     "natural state: Solid",
-    "melting point: 1553. C",
+    "melting point: 1553 C",
     "boiling point: 2750 C",
     "density: 7.86 kg/l",
     "ionization energy: 7.87 volts",
-    "covalent radius: 1.27",
+    "covalent radius: 1.27 Ang.",
     "specific heat: 0.106 cal/gm K",
     "crystal structure: cubic, body centered",
-    "natural abundance: 4.700000 %",
+    "natural abundance: 4.7 %",
     "electron configuration: 1s2 2s2 2p6 3s2 3p6 3d6 4s2",
     "isotopes: 4",
     "isotope: mass 53.9396 a.m.u., abundance 5.82 %",
@@ -66,6 +66,12 @@ const Lines BlueVitriolLines = {
     "formula: CuSO4.5H2O",  "formula weight: 249.68 a.m.u.", "empirical formula: CuSO9H10", "Cu: 25.45 % by weight",
     "S: 12.84 % by weight", "O: 57.67 % by weight",          "H: 4.04 % by weight",
 };
+
+// A definition on one line, as the JSON has it: no value wraps.
+const std::string AbsoluteZeroLine =
+    "Absolute Zero := The lowest possible temperature: 0 K, which is -273.15 degrees Celsius or -459.67 degrees "
+    "Fahrenheit. There a substance is in its lowest energy state; by the third law of thermodynamics it can be "
+    "approached but never reached.";
 
 // H\u2082O `n` times: three characters, five bytes each.
 std::string subscriptWaters(int n) {
@@ -106,7 +112,19 @@ const CommandLineCase Cases[] = {
   {"a British spelling", {"--element", "caesium"}, "", {"name: Cesium"}, 0, "", Head},
   {"a Latin name", {"--element", "Stannum"}, "", {"name: Tin"}, 0, "", Head},
   {"no element", {"--element", "xyz"}, "", {}, 1, "--element: no element matches \"xyz\""},
-  {"no element 110", {"--element", "110"}, "", {}, 1, "no element matches \"110\""},
+  {"no element 119", {"--element", "119"}, "", {}, 1, "no element matches \"119\""},
+  // one rule for a value that fits several names, or none on this table
+  {"the start of two names", {"--element", "ma"}, "", {}, 1,
+   "quillane: --element: \"ma\" fits 2 names; give more of one:\nquillane:   Magnesium\nquillane:   Manganese\n"},
+  {"a symbol wins over the names it starts", {"--element", "co"}, "", {"name: Cobalt"}, 0, "", Head},
+  {"the start of one name", {"--element", "mag"}, "", {"name: Magnesium"}, 0, "", Head},
+  {"a symbol of the larger table", {"--element", "Fl"}, "", {}, 1,
+   "quillane: --element: Fl (flerovium) is on the 118-element table: use --modern"},
+  {"a symbol of the larger table in any case", {"--element", "fl"}, "", {}, 1, "Fl (flerovium) is on the 118-element"},
+  {"a number of the larger table", {"--element", "110"}, "", {}, 1, "Ds (darmstadtium) is on the 118-element table"},
+  {"a name of the larger table", {"--element", "oganesson"}, "", {}, 1, "Og (oganesson) is on the 118-element table"},
+  {"a Latin name's start beside a name's", {"--element", "arg"}, "", {}, 1,
+   "quillane:   Argon\nquillane:   Silver (argentum)\n"},
   // formulas
   {"formula", {"--formula", "H2O"}, "", WaterLines, 0, ""},
   {"hydrate", {"--formula", "CuSO4.5H2O"}, "", BlueVitriolLines, 0, ""},
@@ -194,9 +212,14 @@ const CommandLineCase Cases[] = {
    {"5.000000 kilometers = 3.106856 miles"}, 0, ""},
   {"unit names and their starts", {"--convert", "100 kilo", "mile"}, "",
    {"100 kilometers = 62.137 miles"}, 0, ""},
-  {"temperature", {"--convert", "-40 C", "F"}, "", {"-40 celcius = -40 fahrenheit"}, 0, ""},
+  {"temperature", {"--convert", "-40 C", "F"}, "", {"-40 celsius = -40 fahrenheit"}, 0, ""},
+  // unit names spelt right in the answers, and read in either spelling
+  {"coulombs", {"--convert", "5 coulumbs", "faradays"}, "", {"5 coulombs = 5.1821e-05 faradays"}, 0, ""},
+  {"femtoseconds", {"--convert", "1 s", "femptoseconds"}, "", {"1 seconds = 1e+15 femtoseconds"}, 0, ""},
+  {"newton-meters", {"--convert", "1 J", "newton-meters"}, "", {"1 joules = 1 newton-meters"}, 0, ""},
+  {"kilograms", {"--convert", "1 Pa", "kilgrams/sq.meter"}, "", {"1 Pascals = 0.10197 kilograms/sq.meter"}, 0, ""},
   {"body temperature", {"--convert", "98.6 fahrenheit", "celsius"}, "",
-   {"98.6 fahrenheit = 37 celcius"}, 0, ""},
+   {"98.6 fahrenheit = 37 celsius"}, 0, ""},
   {"exponent", {"--convert", "1E12 m", "pm"}, "", {"1E12 meters = 1e+24 picometers"}, 0, ""},
   {"an e that starts the unit", {"--convert", "5 ergs", "J"}, "", {"5 ergs = 5e-07 joules"}, 0, ""},
   {"the other unit picks the domain", {"--convert", "1 dynes", "newtons"}, "",
@@ -211,7 +234,7 @@ const CommandLineCase Cases[] = {
    "the units of Distance are:"},
   {"two domains", {"--convert", "5 km", "kg"}, "", {}, 1, "km (Distance) and kg (Mass or Weight) are not of one domain"},
   {"below absolute zero", {"--convert", "-300 C", "K"}, "", {}, 1,
-   "--convert: -300 celcius is below absolute zero (-273.15 celcius)"},
+   "--convert: -300 celsius is below absolute zero (-273.15 celsius)"},
   {"too large", {"--convert", "1E308 km", "pm"}, "", {}, 1, "is too large to show"},
   {"no unit", {"--convert", "5", "miles"}, "", {}, 1, "give a quantity with its unit"},
   {"no number", {"--convert", "km", "miles"}, "", {}, 1, "give a quantity with its unit"},
@@ -223,31 +246,60 @@ const CommandLineCase Cases[] = {
    "no element matches \"xyz\""},
   {"letters beside answers", {"-x", "--formula", "H2O", "-wz"}, "", WaterLines, 0, ""},
   // more values, each answered; a word no option takes is refused
-  {"several values", {"--ksp", "AgCl", "AgBr"}, "", {"AgCl: 1.77 X 10 -10", "AgBr: 5.35 X 10 -13"}, 0, ""},
+  {"several values", {"--ksp", "AgCl", "AgBr"}, "", {"AgCl: 1.77e-10", "AgBr: 5.35e-13"}, 0, ""},
   {"a second value with no answer", {"--element", "Fe", "shine"}, "", {"name: Iron"}, 1,
    "--element: no element matches \"shine\"", Head},
   {"more units wanted", {"--convert", "5 km", "miles", "m"}, "",
    {"5 kilometers = 3.1069 miles", "5 kilometers = 5000 meters"}, 0, ""},
-  {"-- ends the options", {"--ksp", "AgCl", "--", "--help"}, "", {"AgCl: 1.77 X 10 -10"}, 1,
+  {"-- ends the options", {"--ksp", "AgCl", "--", "--help"}, "", {"AgCl: 1.77e-10"}, 1,
    "--ksp: no compound of the table matches \"--help\""},
   {"a word left over", {"--json", "wz", "--element", "Fe"}, "", {}, 2, "quillane: wz: left over: no option takes it"},
+  // "-": a value a line of standard input, for every answer
+  {"compounds from standard input", {"--ksp", "-"}, "AgCl\nagbr\n\n  \r\nXx\r\nBaSO4", {"AgCl: 1.77e-10",
+   "AgBr: 5.35e-13", "BaSO4: 1.08e-10"}, 1, "--ksp: no compound of the table matches \"Xx\""},
+  {"units wanted from standard input", {"--convert", "5 km", "-"}, "miles\nm\n",
+   {"5 kilometers = 3.1069 miles", "5 kilometers = 5000 meters"}, 0, ""},
+  {"quantities from standard input", {"--convert", "-", "m"}, "5 km\n2 cm\n",
+   {"5 kilometers = 5000 meters", "2 centimeters = 0.02 meters"}, 0, ""},
+  {"a NUL byte in a value's line", {"--ion", "-"}, std::string("nit\0rate\nammonium\n", 18), {"ammonium: NH4 1+"}, 1,
+   "--ion -: line 1: holds a NUL byte"},
   // the tables
   {"list", {"--list"}, "", {"  1  H   Hydrogen       1.0079", "  2  He  Helium         4.00260"}, 0, "", Head},
   {"glossary, a unique start", {"--glossary", "absolute z"}, "",
-   {"Absolute Zero := The lowest possible temperature: 0 K, which is -273.15"}, 0, "", Head},
+   {AbsoluteZeroLine}, 0, ""},
   {"glossary, case and blanks aside", {"--glossary", "ABSOLUTEZERO"}, "",
-   {"Absolute Zero := The lowest possible temperature: 0 K, which is -273.15"}, 0, "", Head},
+   {AbsoluteZeroLine}, 0, ""},
   {"glossary, several starts", {"--glossary", "abs"}, "", {}, 1,
-   "--glossary: \"abs\" starts 4 names; give more of one:\n  Absolute Entropy\n  Absolute Uncertainty\n"},
+   "--glossary: \"abs\" fits 4 names; give more of one:\nquillane:   Absolute Entropy\nquillane:   Absolute Uncertainty\n"},
+  {"glossary, a word of one term", {"--glossary", "zero"}, "",
+   {AbsoluteZeroLine}, 0, ""},
+  {"group, words with a plural", {"--group", "rare earths"}, "", {"group: Rare Earth Metals"}, 0, "", Head},
+  {"group, words of two", {"--group", "earth"}, "", {}, 1,
+   "quillane:   Alkaline Earths metals\nquillane:   Rare Earth Metals\n"},
+  {"constant, a symbol several share", {"--constant", "m"}, "", {}, 1, "--constant: \"m\" fits 4 names"},
+  {"ion, the start of several names", {"--ion", "C"}, "", {}, 1, "--ion: \"C\" fits"},
+  {"ksp, the start of several compounds", {"--ksp", "Ag"}, "", {}, 1, "quillane:   AgCl\n"},
   {"glossary, nothing", {"--glossary", "phlogiston"}, "", {}, 1, "--glossary: no term matches \"phlogiston\""},
+  {"a term spelt right", {"--glossary", "celsius"}, "",
+   {"Celsius := Celsius: the temperature scale on which water freezes at 0 and boils at "
+    "about 100 degrees at 1 atm. A temperature in degrees Celsius is the kelvin "
+    "temperature less 273.15, so a step of one degree Celsius equals one kelvin. Named "
+    "after Anders Celsius, whose scale of 1742 ran the other way."}, 0, ""},
+  {"a term in the menu's spelling", {"--glossary", "le chatelier's principal"}, "",
+   {"Le Chatelier's Principle := Le Chatelier's principle: when a system at equilibrium is "
+    "disturbed by a change of concentration, pressure or temperature, the equilibrium "
+    "shifts so as to partly undo the change. So raising the pressure on N2 + 3H2 <=> 2NH3 "
+    "gives more ammonia."}, 0, ""},
   {"group", {"--group", "halogens"}, "",
    {"group: Halogens", "members: 5", "  9  F   Fluorine       18.998403", " 17  Cl  Chlorine       35.453",
     " 35  Br  Bromine        79.904", " 53  I   Iodine         126.9045", " 85  At  Astatine       210.0"}, 0, ""},
   {"mineral", {"--mineral", "albite"}, "",
    {"mineral: Albite", "crystal system: Triclinic", "formula: NaAlSi3O8", "formula weight: 262.2230 a.m.u."}, 0, ""},
-  {"constant by symbol", {"--constant", "c"}, "",
-   {" Speed of                                    8          -1",
-    " light in          c          2.99792458 X 10        m s            exact", " vacuum"}, 0, ""},
+  {"constant by symbol, on one line", {"--constant", "c"}, "",
+   {"Speed of light in vacuum (c): 2.99792458e8 m s^-1 exact"}, 0, ""},
+  {"a constant of three values", {"--constant", "R"}, "",
+   {"Molar gas constant (R): 8.314462618 J mol^-1 K^-1 exact; 8.205736608e-2 L atm mol^-1 K^-1 exact; "
+    "1.987204259 cal mol^-1 K^-1 exact"}, 0, ""},
   {"ion by formula", {"--ion", "Fe"}, "", {"iron(II): Fe 2+", "iron(III): Fe 3+"}, 0, ""},
   {"ion by name", {"--ion", "ammonium"}, "", {"ammonium: NH4 1+"}, 0, ""},
   {"bond either way round", {"--bond", "C-H"}, "", {"H-C: 411 kJ/mol"}, 0, ""},
@@ -255,7 +307,7 @@ const CommandLineCase Cases[] = {
   {"bond without its order", {"--bond", "CH"}, "", {}, 1, "write a bond as two atoms' symbols"},
   {"potential", {"--potential", "Cu(2+)"}, "",
    {"Cu(2+) + 2e <=> Cu(s)  0.342 V", "Cu(2+) + e <=> Cu(+)  0.153 V"}, 0, ""},
-  {"ksp in either case", {"--ksp", "agcl"}, "", {"AgCl: 1.77 X 10 -10"}, 0, ""},
+  {"ksp in either case", {"--ksp", "agcl"}, "", {"AgCl: 1.77e-10"}, 0, ""},
   // the command line itself
   {"version", {"--version"}, "", {"quillane 2.0"}, 0, ""},
   {"help before answers", {"--formula", "H2O", "--help"}, "", {"Usage: quillane [-wxyz] [-h]"}, 0, "", Head},
@@ -267,6 +319,28 @@ const CommandLineCase Cases[] = {
   {"missing target", {"--convert", "5 km"}, "", {}, 2, "--convert: needs a quantity with its unit, then the unit wanted"},
   {"value not wanted", {"--json=yes", "--element", "Fe"}, "", {}, 2, "--json=yes: takes no value"},
   {"json alone", {"--json"}, "", {}, 2, "--json: goes with an answer option"},
+  // a word or a letter that would drop the answers, or one of them, is refused
+  {"a word holding an h", {"--list", "hydrogen"}, "", {}, 2, "quillane: hydrogen: left over: no option takes it"},
+  {"the h letter beside answers", {"--element", "Fe", "-h"}, "", {}, 2,
+   "quillane: -h: holds h, which prints the start options"},
+  {"the h letter before answers", {"-h", "--list"}, "", {}, 2, "quillane: -h: holds h"},
+  {"h after -- is a value", {"--element", "--", "hydrogen"}, "", {"name: Hydrogen"}, 0, "", Head},
+  {"-- right after an option", {"--element", "--", "-1"}, "", {}, 1, "no element matches \"-1\""},
+  {"-- before a quantity below zero", {"--convert", "--", "-40 C", "F"}, "", {"-40 celsius = -40 fahrenheit"}, 0, ""},
+  {"-- between a quantity and its unit", {"--convert", "-40 C", "--", "F"}, "",
+   {"-40 celsius = -40 fahrenheit"}, 0, ""},
+  {"-- taken once", {"--element", "--", "--"}, "", {}, 1, "no element matches \"--\""},
+  {"a long option with one dash", {"--element", "Fe", "-json"}, "", {}, 2,
+   "quillane: -json: unknown option: a long option begins with two dashes"},
+  {"a start option with one dash", {"--element", "Fe", "-modern"}, "", {}, 2, "-modern: unknown option"},
+  {"an answer option with one dash", {"-element", "Fe"}, "", {}, 2, "-element: unknown option"},
+  {"one dash and a value", {"-element=Fe"}, "", {}, 2, "-element=Fe: unknown option"},
+  {"a value that begins with a dash", {"--json", "--formula", "H2O", "-OOC-CHOH-CHOH-COO-", "NaCl"}, "", {}, 2,
+   "quillane: -OOC-CHOH-CHOH-COO-: is no option: a value that begins with - follows \"--\""},
+  {"a value that begins with a dash after --", {"--formula", "--", "-OOC-CHOH-CHOH-COO-"}, "",
+   {"formula: -OOC-CHOH-CHOH-COO-", "formula weight: 148.072 a.m.u."}, 0, "", Head},
+  {"version with answers", {"--version", "--element", "Fe"}, "", {}, 2,
+   "quillane: --version: prints the version alone"},
 };
 // clang-format on
 
@@ -332,7 +406,9 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   ASSERT_EQ(iron["isotopes"].items.size(), 4u);
   EXPECT_EQ(iron["isotopes"].items[1]["mass"].numberText, "55.9349");
   EXPECT_EQ(iron["isotopes"].items[1]["abundance"].numberText, "91.66");
-  EXPECT_EQ(iron["units"]["isotope_mass"].text, "a.m.u.");
+  EXPECT_EQ(iron["units"]["isotopes"]["mass"].text, "a.m.u.");
+  EXPECT_EQ(iron["units"]["isotopes"]["abundance"].text, "%");
+  EXPECT_EQ(iron["units"]["ionic_radii"]["radius"].text, "Ang.");
   ASSERT_FALSE(iron["ionic_radii"].items.empty());
   EXPECT_EQ(iron["ionic_radii"].items[0]["charge"].number, 2);
   EXPECT_EQ(iron["ionic_radii"].items[0]["coordination"].number, 4);
@@ -349,12 +425,16 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   EXPECT_EQ(iron["description"].text, IronLines.back().substr(std::string("description: ").size()));
   // The same fields as the text answer, in its order.
   ASSERT_GE(iron.names.size(), 14u);
-  EXPECT_EQ(iron.names[0], "name");
-  EXPECT_EQ(iron.names[13], "electron_configuration");
+  EXPECT_EQ(iron.names[0], "query");
+  EXPECT_EQ(iron["query"].text, "Fe");
+  EXPECT_EQ(iron.names[1], "name");
+  EXPECT_EQ(iron.names[14], "electron_configuration");
+  EXPECT_EQ(iron["units"]["covalent_radius"].text, "Ang.");
 
   const JsonValue& vitriol = answers[1];
   EXPECT_EQ(vitriol["formula"].text, "CuSO4.5H2O");
-  EXPECT_EQ(vitriol["weight"].numberText, "249.68");
+  EXPECT_EQ(vitriol["formula_weight"].numberText, "249.68");
+  EXPECT_EQ(vitriol["units"]["formula_weight"].text, "a.m.u.");
   EXPECT_EQ(vitriol["unit"].text, "a.m.u.");
   EXPECT_EQ(vitriol["empirical_formula"].text, "CuSO9H10");
   const JsonValue& percents = vitriol["percent_by_weight"];
@@ -364,15 +444,128 @@ TEST(CommandLineJson, OneObjectPerAnswerWithTheSameAnswers) {
   EXPECT_EQ(percents["H"].numberText, "4.04");
 
   const JsonValue& distance = answers[2];
-  EXPECT_EQ(distance["quantity"].number, 5);
-  EXPECT_EQ(distance["unit"].text, "kilometers");
+  // The result as every answer names its number, the quantity asked apart.
   EXPECT_EQ(distance["value"].numberText, "3.1069");
-  EXPECT_EQ(distance["target"].text, "miles");
+  EXPECT_EQ(distance["unit"].text, "miles");
+  EXPECT_EQ(distance["from"]["value"].number, 5);
+  EXPECT_EQ(distance["from"]["unit"].text, "kilometers");
   EXPECT_EQ(distance["domain"].text, "Distance");
 
   EXPECT_TRUE(answers[3]["oxidation_states"].items.empty());
   EXPECT_TRUE(answers[3]["ionic_radii"].items.empty());  // helium: the radii page says none
   EXPECT_EQ(answers[3]["oxidation_states"].kind, JsonValue::Kind::Array);
+}
+
+// Every JSON record names the value it answers, and a value with no answer
+// has a record of its own with the error, so that a script reads one record
+// a value, in order, and joins each to its question.
+TEST(CommandLineJson, EveryRecordNamesItsQuery) {
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::vector<std::string> queries;  // each record's query, as JSON writes it
+    std::vector<bool> errors;          // whether each record is an error record
+  } cases[] = {
+      {"elements in order",
+       {"--element", "Fe", "Xx", "Cu"},
+       "",
+       1,
+       {"\"Fe\"", "\"Xx\"", "\"Cu\""},
+       {false, true, false}},
+      {"a bond asked either way round", {"--bond", "C-H"}, "", 0, {"\"C-H\""}, {false}},
+      {"a list asks no value", {"--list"}, "", 0, {"null"}, {false}},
+      {"a conversion's two values", {"--convert", "5 km", "miles"}, "", 0, {"[\"5 km\",\"miles\"]"}, {false}},
+      {"every record of one value",
+       {"--ion", "Fe", "--glossary", "phlogiston"},
+       "",
+       1,
+       {"\"Fe\"", "\"Fe\"", "\"phlogiston\""},
+       {false, false, true}},
+      {"lines of standard input",
+       {"--formula", "-"},
+       "H2O\nXx2\n\nNaCl\n",
+       1,
+       {"\"H2O\"", "\"Xx2\"", "\"NaCl\""},
+       {false, true, false}},
+      {"several names fit", {"--element", "ma"}, "", 1, {"\"ma\""}, {true}},
+      {"values from standard input", {"--element", "-"}, "Fe\nXx\n", 1, {"\"Fe\"", "\"Xx\""}, {false, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = {"--json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProgramRun run = quillane(args, c.input);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    const std::vector<JsonValue> records = jsonLines(run.output);
+    ASSERT_EQ(records.size(), c.queries.size()) << run.output;
+    const Lines lines = linesOf(run.output);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(records[i].names.at(0), "query");
+      EXPECT_EQ(lines[i].substr(0, 9 + c.queries[i].size()), "{\"query\":" + c.queries[i]) << lines[i];
+      EXPECT_EQ(records[i]["error"].kind == JsonValue::Kind::String, c.errors[i]) << lines[i];
+      // The error record holds the message of standard error, without its prefix.
+      if (c.errors[i]) {
+        EXPECT_NE(run.errors.find("quillane: " + records[i]["error"].text), std::string::npos);
+      }
+    }
+  }
+}
+
+// A message quotes what was typed with its control bytes escaped, and a
+// line's worth of it at most: an escape sequence typed or piped in never
+// reaches the terminal, nor does a whole 100 kB argument.
+TEST(CommandLine, MessagesQuoteInputEscaped) {
+  const std::string title =
+      "a\x1b]0;pwned\x07"
+      "b";
+  const std::string shown = "a\\x1b]0;pwned\\x07b";
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::string errors;
+  } cases[] = {
+      {"an element", {"--element", title}, "", {}, "no element matches \"" + shown + "\""},
+      {"a glossary term", {"--glossary", title}, "", {}, "no term matches \"" + shown + "\""},
+      {"a quantity", {"--convert", title, "m"}, "", {}, shown},
+      {"a unit", {"--convert", "5 " + title, "m"}, "", {}, shown},
+      {"a line of standard input", {"--formula", "-"}, "H2\x1b]0;pwned\x07O(\n", {}, "H2\\x1b]0;pwned\\x07O("},
+      {"a formula", {"--formula", "H2\x1b]0;pwned\x07O("}, "", {}, "H2\\x1b]0;pwned\\x07O("},
+      {"an unknown option", {"--" + title}, "", {}, "quillane: --" + shown + ": unknown option"},
+      {"a word left over", {"--list", title}, "", {}, "quillane: " + shown + ": left over"},
+      {"a word of the standing options", {"--list"}, "", {{"QUILLANE_OPTIONS", title}}, "QUILLANE_OPTIONS: " + shown},
+      {"a C1 control in UTF-8",
+       {"--element",
+        "a\xc2\x9b"
+        "2Jb"},
+       "",
+       {},
+       "\"a\\xc2\\x9b2Jb\""},
+      {"a byte of no UTF-8 character",
+       {"--element",
+        "a\x9b"
+        "2Jb"},
+       "",
+       {},
+       "\"a\\x9b2Jb\""},
+      {"a long value", {"--element", std::string(100000, 'x')}, "", {}, "\"" + std::string(79, 'x') + "...\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<std::string, std::string>> environment = {{"TERM", "dumb"}};
+    environment.insert(environment.end(), c.environment.begin(), c.environment.end());
+    const ProgramRun run = runProgram(QUILLANE_BINARY, c.args, c.input, environment);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find(c.errors), std::string::npos) << run.errors;
+    for (const char c0 : run.errors) {
+      const auto byte = static_cast<unsigned char>(c0);
+      EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7f && byte != 0x9b)) << run.errors;
+    }
+    EXPECT_LT(run.errors.size(), 1000u);
+  }
 }
 
 // An abundance below a ten-thousandth of a per cent is never shown as
@@ -479,9 +672,9 @@ TEST(CommandLineJson, FormulasOfAnyBytes) {
       ParsedFormula parsed;
       char figure[64];
       formatWeightFigure(weighFormulaLine(answers[i]["formula"].text.c_str(), parsed), figure, sizeof figure);
-      EXPECT_EQ(answers[i]["weight"].numberText, figure) << i;
+      EXPECT_EQ(answers[i]["formula_weight"].numberText, figure) << i;
     }
-    EXPECT_EQ(answers[2]["weight"].numberText, "18.0152");
+    EXPECT_EQ(answers[2]["formula_weight"].numberText, "18.0152");
   }
 }
 
@@ -600,7 +793,8 @@ TEST(CommandLineModern, TheAnswersFollowTheTable) {
   const ProgramRun classic = quillane({"--element", "Og"});
   EXPECT_NE(classic.status, 0);
   EXPECT_EQ(classic.output, "");
-  EXPECT_NE(classic.errors.find("no element matches \"Og\""), std::string::npos) << classic.errors;
+  EXPECT_NE(classic.errors.find("Og (oganesson) is on the 118-element table: use --modern"), std::string::npos)
+      << classic.errors;
 
   // Every element of the modern table answers, as valid JSON.
   std::vector<std::string> args = {"--modern", "--json"};

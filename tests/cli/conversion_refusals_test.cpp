@@ -91,10 +91,10 @@ TEST(ConvertRefusals, UnitTextsOfSeveralDomainsAreListedNotChosen) {
   EXPECT_EQ(run.errors,
             "quillane: --convert: \"c\" and \"f\" name units of more than one domain; write one of:\n"
             "quillane:   centimeters to feet (Distance)\n"
-            "quillane:   celcius to fahrenheit (Temperature)\n"
+            "quillane:   celsius to fahrenheit (Temperature)\n"
             "quillane:   calories to foot-pounds (Work, Energy, Heat)\n"
             "quillane:   calories, grams/hour to foot-pounds/minute (Power)\n"
-            "quillane:   coulumbs to faradays (Quantity of Electricity)\n");
+            "quillane:   coulombs to faradays (Quantity of Electricity)\n");
 
   // An abbreviation or a whole name decides where a start would not.
   const struct {
@@ -102,7 +102,7 @@ TEST(ConvertRefusals, UnitTextsOfSeveralDomainsAreListedNotChosen) {
     const char* target;
     const char* line;
   } decided[] = {
-      {"5 C", "F", "5 celcius = 41 fahrenheit\n"},
+      {"5 C", "F", "5 celsius = 41 fahrenheit\n"},
       {"5 cm", "f", "5 centimeters = 0.16404 feet\n"},
       {"1 pounds", "dynes", "1 pounds = 4.4482e+05 dynes\n"},
   };

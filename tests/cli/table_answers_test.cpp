@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,8 +95,20 @@ TEST(TableAnswers, EveryGlossaryTerm) {
   ASSERT_EQ(terms.size(), 192u);
   const std::vector<JsonValue> answers = tableAnswers(args);
   ASSERT_EQ(answers.size(), terms.size());
+  // The answers spell right what the menu misspells.
+  const std::map<std::string, std::string> respelt = {
+      {"Absorption Sepctrum", "Absorption Spectrum"},
+      {"Avogadros number", "Avogadro's number"},
+      {"Boyles' Law", "Boyle's Law"},
+      {"Bronstead Acid", "Bronsted Acid"},
+      {"Bronstead Base", "Bronsted Base"},
+      {"Celcuis", "Celsius"},
+      {"Guy-Lussac's Law of Combining Volumes", "Gay-Lussac's Law of Combining Volumes"},
+      {"Le Chatelier's Principal", "Le Chatelier's Principle"},
+  };
   for (std::size_t i = 0; i < terms.size(); ++i) {
-    EXPECT_EQ(answers[i]["term"].text, terms[i]);
+    EXPECT_EQ(answers[i]["query"].text, terms[i]);
+    EXPECT_EQ(answers[i]["name"].text, respelt.contains(terms[i]) ? respelt.at(terms[i]) : terms[i]);
     EXPECT_EQ(answers[i]["definition"].text, definitions[i]) << terms[i];
   }
 }
@@ -108,13 +121,13 @@ TEST(TableAnswers, EveryGroup) {
   ASSERT_EQ(answers.size(), std::size(ElementGroups));
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const ElementGroup& group = ElementGroups[i];
-    EXPECT_EQ(answers[i]["group"].text, trimmedText(group.name));
+    EXPECT_EQ(answers[i]["name"].text, trimmedText(group.name));
     // The classic table is shown: members past 109 are not on it.
     std::set<int> lit;
     for (const int z : group.members)
       if (z <= ElementCount) lit.insert(z);
     std::vector<int> members;
-    for (const JsonValue& member : answers[i]["members"].items)
+    for (const JsonValue& member : answers[i]["elements"].items)
       members.push_back(static_cast<int>(member["atomic_number"].number));
     EXPECT_EQ(members, std::vector<int>(lit.begin(), lit.end())) << group.name;
   }
@@ -131,7 +144,7 @@ TEST(TableAnswers, EveryMineral) {
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const MineralRecord& mineral = Minerals[i];
     SCOPED_TRACE(mineral.name);
-    EXPECT_EQ(answers[i]["mineral"].text, mineral.name);
+    EXPECT_EQ(answers[i]["name"].text, mineral.name);
     EXPECT_EQ(answers[i]["crystal_system"].text, mineral.form);
     EXPECT_EQ(answers[i]["formula"].text, mineral.formula);
     static FormulaResult result;
@@ -214,7 +227,7 @@ TEST(TableAnswers, EveryIonBondPotentialAndSolubilityProduct) {
   const std::vector<JsonValue> bondAnswers = tableAnswers(bonds);
   ASSERT_EQ(bondAnswers.size(), std::size(BondEnergies));
   for (std::size_t i = 0; i < bondAnswers.size(); ++i) {
-    EXPECT_EQ(bondAnswers[i]["bond"].text, bonds[i + 1]);
+    EXPECT_EQ(bondAnswers[i]["name"].text, bonds[i + 1]);
     EXPECT_EQ(bondAnswers[i]["energy"].number, std::strtod(BondEnergies[i].energy, nullptr)) << bonds[i + 1];
   }
 
@@ -244,30 +257,41 @@ TEST(TableAnswers, EveryIonBondPotentialAndSolubilityProduct) {
 }
 
 // A write that fails (a full disk, a reader that has gone) stops the
-// answers at once, is said on standard error, and gives status 3, even for
-// an input that never ends.
+// answers at once and gives status 3, even for an input that never ends. A
+// full disk is said on standard error; a reader that has gone wants no word.
 TEST(TableAnswers, AFailedWriteStopsTheAnswersAndSaysSo) {
   struct Case {
-    const char* shell;  // run by bash with the program as $0; echoes its status
-    const char* reason;
+    const char* shell;   // run by bash with the program as $0; echoes its status
+    const char* reason;  // nullptr: nothing said
   };
   const Case cases[] = {
       {"\"$0\" --version >/dev/full; echo $?", "No space left on device"},
+      {"\"$0\" -h >/dev/full; echo $?", "No space left on device"},
       {"\"$0\" --help >/dev/full; echo $?", "No space left on device"},
       {"\"$0\" --list >/dev/full; echo $?", "No space left on device"},
       {"\"$0\" --json --element Fe >/dev/full; echo $?", "No space left on device"},
       {"yes H2O 2>/dev/null | \"$0\" --formula - >/dev/full; echo $?", "No space left on device"},
       {"yes H2O 2>/dev/null | \"$0\" --json --formula - >/dev/full; echo $?", "No space left on device"},
-      {"yes H2O 2>/dev/null | \"$0\" --formula - | head -c1 >/dev/null; echo ${PIPESTATUS[1]}", "Broken pipe"},
+      {"yes H2O 2>/dev/null | \"$0\" --formula - | head -c1 >/dev/null; echo ${PIPESTATUS[1]}", nullptr},
       // 700 KB: more than a pipe holds, so a write meets the closed pipe.
-      {"\"$0\" $(printf -- '--list %.0s' {1..200}) | head -c1 >/dev/null; echo ${PIPESTATUS[0]}", "Broken pipe"},
+      {"\"$0\" $(printf -- '--list %.0s' {1..200}) | head -c1 >/dev/null; echo ${PIPESTATUS[0]}", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shell);
     const ProgramRun run = runProgram("/bin/bash", {"-c", c.shell, QUILLANE_BINARY});
     EXPECT_EQ(run.output, "3\n");
-    EXPECT_EQ(run.errors, std::string("quillane: standard output could not be written: ") + c.reason + "\n");
+    EXPECT_EQ(run.errors,
+              c.reason ? std::string("quillane: standard output could not be written: ") + c.reason + "\n" : "");
   }
+}
+
+// Exit statuses as grep has them: standard input that cannot be read is an
+// input error (2), not a value unanswered (1).
+TEST(TableAnswers, StandardInputThatCannotBeReadIsAnInputError) {
+  const ProgramRun run = runProgram("/bin/bash", {"-c", "\"$0\" --formula - < /; echo $?", QUILLANE_BINARY});
+  EXPECT_EQ(run.output, "2\n");
+  EXPECT_NE(run.errors.find("quillane: --formula -: standard input could not be read"), std::string::npos)
+      << run.errors;
 }
 
 }  // namespace

@@ -131,6 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ParsedFormula parsed;
   char figure[64];
   formatWeightFigure(weighFormulaLine((*formula)["formula"].text.c_str(), parsed), figure, sizeof figure);
-  fuzzCheck((*formula)["weight"].numberText == figure, "the formula the JSON names weighs what was weighed");
+  fuzzCheck((*formula)["formula_weight"].numberText == figure, "the formula the JSON names weighs what was weighed");
   return 0;
 }

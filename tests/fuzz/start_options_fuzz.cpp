@@ -1,11 +1,13 @@
 // The command line: arguments are the input split at its NUL bytes.
 // Property: without long options, the toggles and the action are those the
-// letters name, read argument by argument up to the first that holds an h;
-// with them, nothing breaks.
+// letters name, read argument by argument: an argument that holds an h asks
+// for the usage, and a long option's name after one dash ("-json") is
+// refused, unless an h came before it; with long options, nothing breaks.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "answers/long_options.h"
 #include "app/start_options.h"
 #include "fuzz_check.h"
 
@@ -34,19 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (arguments[i].starts_with("--")) return 0;
 
   DisplayToggles expected;
-  StartAction expectedAction = StartAction::Run;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
+  bool usage = false;
+  bool refused = false;
+  for (std::size_t i = 1; i < arguments.size() && !refused; ++i) {
     const std::string& a = arguments[i];
-    if (a.find('h') != std::string::npos) {
-      expectedAction = StartAction::ShowUsage;
+    const std::string name = a.size() > 1 && a[0] == '-' ? a.substr(1, a.find('=') - 1) : "";
+    if (!name.empty() && findLongOption(name) != nullptr) {
+      refused = true;
       break;
     }
+    usage = usage || a.find('h') != std::string::npos;
     if (a.find('w') != std::string::npos) expected.showGroupLabels = 0;
     if (a.find('x') != std::string::npos) expected.showAtomicNumbers = 0;
     if (a.find('y') != std::string::npos) expected.showConfiguration = 0;
     if (a.find('z') != std::string::npos) expected.showExpandedView = 0;
   }
-  fuzzCheck(action == expectedAction, "usage exactly when an argument holds h");
+  const StartAction expectedAction = usage ? StartAction::ShowUsage : refused ? StartAction::Refuse : StartAction::Run;
+  fuzzCheck(action == expectedAction, "usage exactly when an argument holds h, a refusal for -json");
   fuzzCheck(toggles.showGroupLabels == expected.showGroupLabels &&
                 toggles.showAtomicNumbers == expected.showAtomicNumbers &&
                 toggles.showConfiguration == expected.showConfiguration &&

@@ -34,9 +34,16 @@ typed=${COMP_WORDS[COMP_CWORD]}
 [[ $typed == = ]] && typed=
 typed=${typed#[\"\']}
 _quillane quillane "$typed" "${COMP_WORDS[COMP_CWORD - 1]}"
-printf '%s\n' "${COMPREPLY[@]}"
+# As inserted, or with READ_BACK set as the shell reads them back, quotes
+# and backslashes taken off.
+if [[ -n ${READ_BACK-} ]]; then
+  for word in "${COMPREPLY[@]}"; do eval "printf '%s\n' $word"; done
+else
+  printf '%s\n' "${COMPREPLY[@]}"
+fi
 SCRIPT
 offered_by_bash() { bash --norc --noprofile "$work/complete.bash" "$build_dir/completions/quillane" quillane "$@"; }
+read_back_by_bash() { READ_BACK=1 offered_by_bash "$@"; }
 
 # zsh: the same through its own script. zsh hands compadd every candidate of
 # the context and filters by what is typed itself, so these are the
@@ -99,11 +106,18 @@ $1"
 # bash matches what is typed, in any case.
 expect bash =Fe =Fermium '!F' '#2' -- --element fe
 expect bash =Fe =Fermium =F =Fr =Fluorine =Fl =Flerovium '#9' -- --element F
-expect bash "=Amonton's Law" '#1' -- --glossary amonton
+# A word with blanks is inserted quoted, as the shell reads it back; and
+# quoted so, or in a quote opened, it is completed further.
+expect bash "=Amonton\\'s\\ Law" '#1' -- --glossary amonton
 expect bash "=Amonton's Law" '#1' -- --glossary "'Amon"
-expect bash '=Molarity (M)' '!Fe' -- --glossary MOL
-expect bash =miles =mi =mi/h '!meters' -- --convert '5 km' mi
-expect bash '=atomic mass units' '#1' -- --convert '12 u' atomic
+expect bash '=Molarity\ \(M\)' '!Fe' -- --glossary MOL
+expect bash '=Absolute\ Zero' '=Absolute\ Entropy' '#3' -- --glossary absolute
+expect bash '=Absolute\ Zero' '=Absolute\ Entropy' '#3' -- --glossary 'Absolute\ '
+expect bash '=Absolute\ Zero' '#1' -- --glossary 'Absolute\ z'
+expect bash '=Absolute Zero' '#1' -- --glossary "'absolute z"
+expect bash =miles =mi '!mi/h' '!meters' -- --convert '5 km' mi
+expect bash =miles =mi =mi/h '!meters' -- --convert '5 furlongs' mi
+expect bash '=atomic\ mass\ units' '#1' -- --convert '12 u' atomic
 expect bash =--color '#1' -- --col
 expect bash =--element =--no-mouse =--ksp "#$option_count" -- --
 expect bash =always '#1' -- --color = al
@@ -115,27 +129,48 @@ expect bash '#0' -- fe
 expect bash =Halogens '#1' -- --group halo
 expect bash =Quartz '!Fe' -- --mineral QUA
 expect bash =C-C =C=O =C#N '!H-C' -- --bond c
-expect bash '=Cu(2+)' -- --potential Cu
+expect bash '=Cu\(2+\)' -- --potential Cu
 expect bash =AgCl '!Fe' -- --ksp agc
 expect bash =nitrate =NO3 -- --ion n
 expect bash =N_A -- --constant N_
 expect bash =--element '#1' -- --convert '5 km' mi --e
 expect bash '#0' -- --convert '5 km' --e
+# Further values of an option: more of its last value.
+expect bash =Fe =Fermium '#2' -- --element Cu fe
+expect bash =Fe '#2' -- --element=Cu Fe
+expect bash '=Absolute\ Zero' -- --glossary mole 'absolute z'
+expect bash =miles =meters '!kilograms' -- --convert '5 km' feet m
+expect bash =--element '#1' -- --element Fe Cu --e
+expect bash '#0' -- --list H
+expect zsh =Fe =Uranium '#236' -- --element Cu ''
+expect zsh =Halogens -- --group metals ''
+# After a quantity, the units of its domain only; every unit where its unit
+# names none.
+expect bash =miles =meters '!kilograms' '!celsius' -- --convert '5 km' ''
+expect bash =miles =meters '!kilograms' -- --convert '5 kilometers' m
+expect bash =fahrenheit '!feet' -- --convert '-40 C' f
+expect bash =faradays '!feet' -- --convert '5 coulombs' f
+expect bash =grams '!meters' -- --convert '1 LB' g
+expect bash =grams =meters -- --convert '5 furlongs' ''
+expect bash =miles '!kilograms' -- --convert "'5 km'" ''
+expect zsh =fahrenheit =kelvin '!feet' -- --convert '-40 C' ''
+expect zsh =grams =meters -- --convert '5 furlongs' ''
+expect zsh =Fe '#236' -- --element=Cu 
 # zsh offers the context's candidates.
 expect zsh =Fe =Uranium =Oganesson '#236' -- --element ''
 expect zsh "=Amonton's Law" '=Molarity (M)' '#192' -- --glossary ''
-expect zsh =miles '=atomic mass units' =km '!Fe' -- --convert '5 km' ''
+expect zsh =miles =km =angstroms '!atomic mass units' '!Fe' -- --convert '5 km' ''
 expect zsh =auto =always =never '#3' -- --color=
 expect zsh =auto '#3' -- --color ''
 expect zsh =--element =--mouse "#$option_count" -- --
 expect zsh '#0' -- --formula ''
 expect zsh =never '#3' -- --color=n
 expect zsh =Halogens =Metals -- --group=
-expect zsh '#0' -- --element Fe ''
+expect zsh '#236' -- --element Fe ''
 
 # The element words: 118 symbols and 118 names, every one answered by the
 # program's 118-element table.
-offered_by_bash --element '' > "$work/elements"
+read_back_by_bash --element '' > "$work/elements"
 [ "$(grep -c '' "$work/elements")" = 236 ] || fail "$(grep -c '' "$work/elements") element words, not 236"
 while IFS= read -r word; do
   TERM=dumb "$program" --modern --element "$word" > /dev/null 2>&1 || fail "the program does not answer --modern --element $word"
@@ -144,7 +179,7 @@ done < "$work/elements"
 # in one run ("--" keeps a word that starts with a dash a value); a run that
 # fails is named word by word.
 for option in group mineral constant ion bond potential ksp; do
-  offered_by_bash "--$option" '' > "$work/words"
+  read_back_by_bash "--$option" '' > "$work/words"
   [ -s "$work/words" ] || { fail "no words offered after --$option"; continue; }
   first=$(head -n 1 "$work/words")
   tail -n +2 "$work/words" | tr '\n' '\0' | xargs -0 sh -c 'TERM=dumb "$0" "$@" > /dev/null 2>&1' \
@@ -155,7 +190,7 @@ for option in group mineral constant ion bond potential ksp; do
   }
 done
 # Every glossary term once.
-offered_by_bash --glossary '' > "$work/terms"
+read_back_by_bash --glossary '' > "$work/terms"
 [ "$(sort -u "$work/terms" | grep -c '')" = 192 ] || fail "$(sort -u "$work/terms" | grep -c '') glossary terms, not 192"
 # Every long option of the table, and every one that --help names, is
 # offered by both shells.

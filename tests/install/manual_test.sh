@@ -29,5 +29,15 @@ done
 for variable in TERM QUILLANE_AUDIO_DEVICE QUILLANE_OPTIONS; do
   grep -q "^\.B $variable\$" "$page" || { echo "FAIL: the manual page does not name $variable" >&2; status=1; }
 done
+# Each heading once: two sections of one name are one section split.
+repeated=$(grep '^\.S[HS] ' "$page" | sort | uniq -d)
+[ -z "$repeated" ] || { printf 'FAIL: headings that stand twice:\n%s\n' "$repeated" >&2; status=1; }
+# The formula's limit, which the command line refuses past.
+grep -q '79 characters' "$page" || { echo "FAIL: the manual page does not give the 79 characters of a formula" >&2; status=1; }
+# FILES names the installed paths under a prefix, as the package (/usr) and
+# make install (/usr/local) both place them, not /usr/local's alone.
+files=$(sed -n '/^\.SH FILES/,/^\.SH /p' "$page")
+! printf '%s\n' "$files" | grep -q '^\.I /usr/local/' ||
+  { echo "FAIL: FILES names a path under /usr/local that the package does not install" >&2; status=1; }
 [ $status = 0 ] && echo "the manual page renders cleanly and names every option"
 exit $status

@@ -4,6 +4,7 @@
 // pipe.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -56,6 +57,31 @@ std::vector<int> numbersIn(const std::string& text) {
   return numbers;
 }
 
+// Whether `page` shows the figure that `value` starts with (written as the
+// JSON writes it: "1553" for the page's "1553.", "8.5e-07" for its
+// "0.000001") and each word after it (its unit, a note). A value that is no
+// figure is found as it stands; "N.A." stands for any of the page's ways of
+// saying there is none.
+bool showsFigure(const std::string& page, const std::string& value) {
+  if (value == "N.A.") return true;
+  char* end = nullptr;
+  const double figure = std::strtod(value.c_str(), &end);
+  if (end == value.c_str() || (*end != '\0' && *end != ' ')) return page.find(value) != std::string::npos;
+  const std::string rest = std::string(end) + " ";
+  for (std::size_t at = 0, blank; (blank = rest.find(' ', at)) != std::string::npos; at = blank + 1)
+    if (blank > at && page.find(rest.substr(at, blank - at)) == std::string::npos) return false;
+  for (std::size_t at = 0; at < page.size(); ++at) {
+    const char c = page[at];
+    if (!((c >= '0' && c <= '9') || c == '-' || c == '.') || (at > 0 && page[at - 1] != ' ')) continue;
+    char* stop = nullptr;
+    const double shown = std::strtod(page.c_str() + at, &stop);
+    if (stop == page.c_str() + at) continue;
+    // The page rounds a small abundance to six decimals.
+    if (shown == figure || std::abs(shown - figure) < 5e-7) return true;
+  }
+  return false;
+}
+
 TEST(AnswersAgree, ElementsWithTheirDetailPages) {
   // Many isotopes, none, a gas, one state, none, an abundance below six decimals.
   for (const char* symbol : {"Fe", "Sn", "Tc", "O", "Na", "He", "U", "Pa"}) {
@@ -76,7 +102,10 @@ TEST(AnswersAgree, ElementsWithTheirDetailPages) {
         EXPECT_DOUBLE_EQ(std::strtod(s.text(7, 60, 8).c_str(), nullptr), std::strtod(value.c_str(), nullptr));
         continue;
       }
-      EXPECT_NE(properties.find(value), std::string::npos) << field << ": " << value << "\n" << s.screenDump();
+      // The page shows the covalent radius bare; the answer gives its unit.
+      const std::string shown =
+          field == "covalent radius" && value.ends_with(" Ang.") ? value.substr(0, value.size() - 5) : value;
+      EXPECT_TRUE(showsFigure(properties, shown)) << field << ": " << value << "\n" << s.screenDump();
     }
 
     const int isotopes = std::stoi(answer.fields.at("isotopes"));
@@ -87,7 +116,10 @@ TEST(AnswersAgree, ElementsWithTheirDetailPages) {
       const std::string mass = isotope.substr(5, isotope.find(" a.m.u.") - 5);
       const std::size_t a = isotope.find("abundance ") + 10;
       const std::string abundance = isotope.substr(a, isotope.size() - 2 - a);
-      EXPECT_EQ(s.trimmedText(12 + i, 0, 50), abundance + " percent of isotope mass: " + mass + " (a.m.u.)");
+      const std::string line = s.trimmedText(12 + i, 0, 50);
+      const std::size_t massAt = line.find("mass: ") + 6;
+      EXPECT_EQ(std::strtod(line.c_str(), nullptr), std::strtod(abundance.c_str(), nullptr)) << line;
+      EXPECT_EQ(std::strtod(line.c_str() + massAt, nullptr), std::strtod(mass.c_str(), nullptr)) << line;
     }
     const std::string states = answer.fields.at("oxidation states");
     if (states == "none") {
@@ -162,7 +194,10 @@ TEST(AnswersAgree, ConversionsWithTheConverter) {
     ASSERT_EQ(run.status, 0) << run.errors;
     ConverterSession s;
     s.convert(c.domain, c.quantity, c.source, c.target);
-    const std::string screen = trimmed(s.result());
+    // The screen keeps its own spelling of a unit; the answers spell it right.
+    std::string screen = trimmed(s.result());
+    if (const std::size_t celcius = screen.find("celcius"); celcius != std::string::npos)
+      screen.replace(celcius, 7, "celsius");
     ASSERT_NE(screen.find("="), std::string::npos) << s.screenDump();
     // "5.0000 kilometers      =     3.1069e+00 miles" and "5.0000 kilometers = 3.1069 miles"
     const std::string line = linesOf(run.output).at(0);
@@ -200,8 +235,12 @@ TEST(AnswersAgree, GlossaryWithItsEntries) {
     for (int row = 4; row < 18; ++row) shown += s.text(row);
     const ProgramRun run = runProgram(QUILLANE_BINARY, {"--glossary", term}, "", {{"TERM", "dumb"}});
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_TRUE(run.output.starts_with(term + " := ")) << run.output;
-    EXPECT_EQ(withoutBlanksAgree(run.output), withoutBlanksAgree(shown)) << s.screenDump();
+    // The answer spells right a term the menu misspells; the definition is
+    // the screen's.
+    const std::string spelt = term == "Absorption Sepctrum" ? "Absorption Spectrum" : term;
+    EXPECT_TRUE(run.output.starts_with(spelt + " := ")) << run.output;
+    const std::string answered = withoutBlanksAgree(run.output), onScreen = withoutBlanksAgree(shown);
+    EXPECT_EQ(answered.substr(answered.find(":=")), onScreen.substr(onScreen.find(":="))) << s.screenDump();
   }
 }
 

@@ -193,21 +193,21 @@ TEST(RecordAnswer, TextAndJsonFromOneDescription) {
     const char* json;
   } cases[] = {
       {&OneLine, 0, "salt: 58.44 g/mol *\n",
-       R"({"name":"salt","mass":58.44,"unit":"g/mol","marked":true,"parts":[{"number":10,"part":"p10","again":"p10"},)"
-       R"({"number":11,"part":"p11","again":"p11"}]})"
+       R"({"query":null,"name":"salt","mass":58.44,"unit":"g/mol","marked":true,"parts":[{"number":10,"part":"p10","again":"p10"},)"
+       R"({"number":11,"part":"p11","again":"p11"}],"units":{"mass":"g/mol"}})"
        "\n"},
       {&OneLine, 1, "say \"hi\"\\\tnow: none\n",
-       R"({"name":"say \"hi\"\\\u0009now","mass":null,"unit":"g/mol","marked":false,"parts":[]})"
+       R"({"query":null,"name":"say \"hi\"\\\u0009now","mass":null,"unit":"g/mol","marked":false,"parts":[],"units":{"mass":"g/mol"}})"
        "\n"},
       {&Lines, 0,
        "name: salt\nnote: white\ncubic\nmass: 58.44 g/mol\nwhite\ncubic\nparts: 2\n  10 p10 |p10\n  11 p11 |p11\n"
        "p10\np11\n",
-       R"({"name":"salt","note":"white cubic","mass":58.44,"unit":"g/mol","parts":[{"number":10,"part":"p10",)"
-       R"("again":"p10"},{"number":11,"part":"p11","again":"p11"}],"names":["p10","p11"]})"
+       R"({"query":null,"name":"salt","note":"white cubic","mass":58.44,"unit":"g/mol","parts":[{"number":10,"part":"p10",)"
+       R"("again":"p10"},{"number":11,"part":"p11","again":"p11"}],"names":["p10","p11"],"units":{"mass":"g/mol"}})"
        "\n"},
       // No note: left out of both; no parts: the count only.
       {&Lines, 1, "name: say \"hi\"\\\tnow\nmass: none\nparts: 0\n",
-       R"({"name":"say \"hi\"\\\u0009now","mass":null,"unit":"g/mol","parts":[],"names":[]})"
+       R"({"query":null,"name":"say \"hi\"\\\u0009now","mass":null,"unit":"g/mol","parts":[],"names":[],"units":{"mass":"g/mol"}})"
        "\n"},
   };
   for (const auto& c : cases) {

@@ -57,7 +57,7 @@ TEST(StartOptions, LettersAnywhereInAnyArgument) {
     {{"-h"},           StartAction::ShowUsage, 1, 1, 1, 1},
     {{"help"},         StartAction::ShowUsage, 1, 1, 1, 1},
     {{"-x", "-h"},     StartAction::ShowUsage, 1, 0, 1, 1},
-    {{"-h", "-x"},     StartAction::ShowUsage, 1, 1, 1, 1},
+    {{"-h", "-x"},     StartAction::ShowUsage, 1, 0, 1, 1},
   };
   // clang-format on
   for (const OptionCase& c : cases) {
@@ -78,6 +78,10 @@ TEST(StartOptions, LettersAnywhereInAnyArgument) {
 // letters.
 TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
   const char* const LeftOver = "left over: no option takes it (a value follows its option, as --element Fe Cu)";
+  const char* const OneDash = "unknown option: a long option begins with two dashes (--json, --element Fe)";
+  const char* const DashValue =
+      "is no option: a value that begins with - follows \"--\" (--formula -- -OOC-COO-), and the letters are w, x, y "
+      "and z";
   struct Case {
     std::vector<const char*> args;
     StartAction action;
@@ -96,8 +100,16 @@ TEST(StartOptions, LongOptionsAndTheirValuesAreNoLetters) {
     {{"-x", "--formula", "H2O", "-w"},     StartAction::Answer,      0, "", 0, 0, 1, 1},
     {{"--version"},                        StartAction::ShowVersion, 0, "", 1, 1, 1, 1},
     {{"--help", "--version"},              StartAction::ShowHelp,    0, "", 1, 1, 1, 1},
-    {{"--element", "Fe", "--version"},     StartAction::ShowVersion, 0, "", 1, 1, 1, 1},
-    {{"--element", "Fe", "-h"},            StartAction::ShowUsage,   0, "", 1, 1, 1, 1},
+    {{"--element", "Fe", "--version"},     StartAction::Refuse,      3, "prints the version alone: it goes with no answer option", 1, 1, 1, 1},
+    {{"--element", "Fe", "-h"},            StartAction::Refuse,      3, "holds h, which prints the start options instead of the screens: it goes with no answer", 1, 1, 1, 1},
+    {{"--list", "hydrogen"},               StartAction::Refuse,      2, LeftOver, 1, 1, 0, 1},
+    {{"--element", "Fe", "-json"},         StartAction::Refuse,      3, OneDash, 1, 1, 1, 1},
+    {{"-element", "Fe"},                   StartAction::Refuse,      1, OneDash, 1, 1, 1, 1},
+    {{"-modern"},                          StartAction::Refuse,      1, OneDash, 1, 1, 1, 1},
+    {{"--formula", "H2O", "-OOC-COO-"},    StartAction::Refuse,      3, DashValue, 1, 1, 1, 1},
+    {{"--formula", "--", "-OOC-COO-"},     StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"--convert", "--", "-40 C", "F"},    StartAction::Answer,      0, "", 1, 1, 1, 1},
+    {{"-abc"},                             StartAction::Run,         0, "", 1, 1, 1, 1},
     {{"-h", "--bogus"},                    StartAction::ShowUsage,   0, "", 1, 1, 1, 1},
     {{"--bogus", "-h"},                    StartAction::Refuse,      1, "unknown option", 1, 1, 1, 1},
     {{"--"},                               StartAction::Run,         0, "", 1, 1, 1, 1},
