@@ -67,9 +67,7 @@ void writeSpeciesJson(JsonWriter& json, bool products) {
   json.endArray();
 }
 
-void writeBalanceJson(JsonWriter& json, const char* query) {
-  json.key("query");
-  json.string(query);
+void writeBalanceJson(JsonWriter& json) {
   json.key("equation");
   json.string(balancedText);
   json.key("reactants");
@@ -156,16 +154,13 @@ void writeMolarMassLines(std::FILE* out) {
 }
 
 // One line of standard input: its balanced equation, or why there is none.
-bool answerLine(AnswerContext& context, long number, std::string_view line) {
-  line = withoutBlanks(line);
-  if (line.empty()) return true;  // a blank line asks nothing
+bool balanceLine(AnswerContext& context, long number, std::string_view line) {
   if (line.find('\0') != std::string_view::npos) {
     reportError(context, "--balance -: line %ld: holds a NUL byte", number);
     return false;
   }
   if (!readAndBalance(line)) {
-    reportError(context, "--balance -: line %ld: \"%.*s\": %s", number, static_cast<int>(line.size()), line.data(),
-                outcome.why);
+    reportError(context, "--balance -: line %ld: \"%s\": %s", number, quoteInput(line).text, outcome.why);
     return false;
   }
   beginAnswer(context, false);
@@ -174,11 +169,22 @@ bool answerLine(AnswerContext& context, long number, std::string_view line) {
     return true;
   }
   JsonWriter json(context.out);
-  json.beginObject();
-  writeBalanceJson(json, equation.text);
+  beginJsonRecord(json, context);
+  writeBalanceJson(json);
   json.endObject();
   std::fputc('\n', context.out);
   return true;
+}
+
+// One line of standard input, its own query: a refused line has its JSON
+// error record.
+bool answerLine(AnswerContext& context, long number, std::string_view line) {
+  line = withoutBlanks(line);
+  if (line.empty()) return true;  // a blank line asks nothing
+  beginQuery(context, line);
+  const bool answered = balanceLine(context, number, line);
+  endQuery(context, answered);
+  return answered;
 }
 
 bool answerLines(AnswerContext& context) {
@@ -235,7 +241,7 @@ bool answerBalance(AnswerContext& context, const char* text, const char* const* 
     return answerLines(context);
   }
   if (!readAndBalance(text)) {
-    reportError(context, "--balance \"%s\": %s", text, outcome.why);
+    reportError(context, "--balance \"%s\": %s", quoteInput(text).text, outcome.why);
     return false;
   }
   if (givenCount > MaxGivenQuantities) {
@@ -246,7 +252,7 @@ bool answerBalance(AnswerContext& context, const char* text, const char* const* 
     char why[AmountRefusalBytes];
     const char* given = givenTexts[i];
     if (!readGivenQuantity(equation, given, givens[i], why, sizeof why)) {
-      reportError(context, "--given \"%s\": %s", given, why);
+      reportError(context, "--given \"%s\": %s", quoteInput(given).text, why);
       return false;
     }
   }
@@ -270,8 +276,8 @@ bool answerBalance(AnswerContext& context, const char* text, const char* const* 
     return true;
   }
   JsonWriter json(out);
-  json.beginObject();
-  writeBalanceJson(json, equation.text);
+  beginJsonRecord(json, context);
+  writeBalanceJson(json);
   if (givenCount > 0) writeAmountsJson(json, givenTexts, givenCount);
   json.endObject();
   std::fputc('\n', out);
@@ -282,12 +288,12 @@ bool answerGiven(AnswerContext& context, const char* text) {
   AmountText quantity;
   char why[AmountRefusalBytes];
   if (!readAmountText(text, quantity, why, sizeof why)) {
-    reportError(context, "--given \"%s\": %s", text, why);
+    reportError(context, "--given \"%s\": %s", quoteInput(text).text, why);
     return false;
   }
   static SpeciesFormula formula;  // 6 KB: kept off the stack
   if (!readSpeciesFormula(quantity.species, formula)) {
-    reportError(context, "--given \"%s\": %s", text, formula.refusal);
+    reportError(context, "--given \"%s\": %s", quoteInput(text).text, formula.refusal);
     return false;
   }
   const double molar = formula.molarMass;
@@ -306,7 +312,7 @@ bool answerGiven(AnswerContext& context, const char* text) {
     return true;
   }
   JsonWriter json(context.out);
-  json.beginObject();
+  beginJsonRecord(json, context);
   json.key("given");
   json.string(withoutBlanks(text));
   json.key("species");

@@ -19,7 +19,7 @@ PlotLayout answeredLayout;
 void writePlotObject(AnswerContext& context, TrendProperty property) {
   const TrendPropertyInfo& info = trendPropertyInfo(property);
   JsonWriter json(context.out);
-  json.beginObject();
+  beginJsonRecord(json, context);
   json.key("property");
   json.string(info.name);
   json.key("label");
@@ -58,7 +58,7 @@ void writePlotObject(AnswerContext& context, TrendProperty property) {
 bool answerPlot(AnswerContext& context, const char* name) {
   const std::optional<TrendProperty> found = findTrendProperty(name);
   if (!found) {
-    reportError(context, "--plot: no property matches \"%s\"; the properties are:", name);
+    reportError(context, "--plot: no property matches \"%s\"; the properties are:", quoteInput(name).text);
     for (const TrendPropertyInfo& info : TrendProperties) std::fprintf(context.err, "  %s\n", info.name);
     return false;
   }

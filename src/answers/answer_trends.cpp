@@ -175,7 +175,7 @@ static_assert(wellDescribed(TrendAnswer) && wellDescribed(StatesAnswer) && wellD
 bool answerTrend(AnswerContext& context, const char* name) {
   const std::optional<TrendProperty> property = findTrendProperty(name);
   if (!property) {
-    reportError(context, "--trend: no property matches \"%s\"; the properties are:", name);
+    reportError(context, "--trend: no property matches \"%s\"; the properties are:", quoteInput(name).text);
     for (const TrendPropertyInfo& info : TrendProperties) std::fprintf(context.err, "  %s\n", info.name);
     return false;
   }
@@ -186,7 +186,8 @@ bool answerTrend(AnswerContext& context, const char* name) {
 bool answerStates(AnswerContext& context, const char* temperature) {
   const std::optional<double> kelvin = readTemperature(temperature);
   if (!kelvin) {
-    reportError(context, "--states: \"%s\" is no temperature (give one as 25C, 298.15K or 77F)", temperature);
+    reportError(context, "--states: \"%s\" is no temperature (give one as 25C, 298.15K or 77F)",
+                quoteInput(temperature).text);
     return false;
   }
   askedKelvin = *kelvin;
@@ -196,7 +197,7 @@ bool answerStates(AnswerContext& context, const char* temperature) {
 
 bool answerKnownBy(AnswerContext& context, const char* year) {
   if (!readYear(year, askedYear)) {
-    reportError(context, "--known-by: \"%s\" is no year (give one as 1869)", year);
+    reportError(context, "--known-by: \"%s\" is no year (give one as 1869)", quoteInput(year).text);
     return false;
   }
   writeRecordAnswer(context, KnownByAnswer, 0);

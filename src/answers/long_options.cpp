@@ -129,7 +129,7 @@ constexpr LongOptionRow LongOptionTable[] = {
    "--balance -\tone equation a line from standard input, written\n"
    "back as equation<TAB>balanced equation\n",
    "needs an equation, as 'Fe + O2 = Fe2O3', or - to read equations from standard input",
-   AnswerWith<balanceWithGivens>},
+   AnswerWith<balanceWithGivens>, true},
   {"given", Kind::Answer, {FreeText}, "[--given 'QUANTITY UNIT SPECIES']...", Listed,
    "--given QUANTITY\tafter --balance, the moles and grams of every\n"
    "species for a quantity of one, as '10 g Fe' (g, mg,\n"
