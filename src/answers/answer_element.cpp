@@ -50,8 +50,11 @@ void valueWithUnit(const DetailProperty& property, const PropertyValue& typed, c
   }
   const bool noted = typed.kind == ValueKind::Number && !typed.note.empty();
   const bool unit = unitText[0] != '\0';
-  std::snprintf(out, size, "%s%s%s%s%.*s%s", figure, unit ? " " : "", unit ? unitText : "", noted ? " (" : "",
-                noted ? static_cast<int>(typed.note.size()) : 0, typed.note.data(), noted ? ")" : "");
+  // A mass number in brackets, as the page shows it: no measured weight.
+  const bool bracketed = typed.kind == ValueKind::Number && typed.massNumber;
+  std::snprintf(out, size, "%s%s%s%s%s%s%.*s%s", bracketed ? "[" : "", figure, bracketed ? "]" : "", unit ? " " : "",
+                unit ? unitText : "", noted ? " (" : "", noted ? static_cast<int>(typed.note.size()) : 0,
+                typed.note.data(), noted ? ")" : "");
 }
 
 // An isotope's figure and its unit as the JSON has the figure, or "N.A.".
