@@ -522,8 +522,7 @@ void startColours(ColourChoice choice, BackgroundChoice background, ColourPalett
   for (int i = 0; i < textColourCount; ++i) {
     textColours[i] = colours[static_cast<std::size_t>(i)];
     const TextColour& colour = textColours[i];
-    const int foreground =
-        richColours ? colour.rich : colour.basic + (brightColours && colour.basicBold ? 8 : 0);
+    const int foreground = richColours ? colour.rich : colour.basic + (brightColours && colour.basicBold ? 8 : 0);
     init_extended_pair(i + 1, directColour && foreground >= 8 ? paletteTrueColour(foreground) : foreground, -1);
   }
   coloursInUse = true;
