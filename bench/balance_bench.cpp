@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/balance/balancer.h"
+#include "measures.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ constexpr const char* TwentySpecies =
     "+ CuCl2";
 constexpr int Batches = 31;
 constexpr int PassesPerBatch = 5000;
-
-double cpuNanoseconds() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
 
 Equation equation;  // large: kept off the stack
 char written[8192];

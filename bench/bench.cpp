@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "measures.h"
 
 namespace {
 
@@ -44,16 +45,6 @@ double millisecondsSince(Clock::time_point start) {
 
 double milliseconds(const timeval& t) {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-}
-
-struct Spread {
-  double median, min, max;
-};
-
-Spread spreadOf(std::vector<double> values) {
-  if (values.empty()) return {0, 0, 0};
-  std::sort(values.begin(), values.end());
-  return {values[values.size() / 2], values.front(), values.back()};
 }
 
 std::string shown(const Spread& s, int decimals) {

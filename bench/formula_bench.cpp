@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "calc/formula_weight.h"
+#include "measures.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ static_assert(std::string_view(LongestFormula).size() == FormulaLineLength);
 constexpr const char* Mix[] = {"H2O", "CuSO4.5H2O", "K4[Fe(CN)6]", LongestFormula};
 constexpr int Batches = 31;
 constexpr int PassesPerBatch = 20000;
-
-double cpuNanoseconds() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
 
 FormulaResult result;           // large: kept off the stack
 volatile long long keepResult;  // so the weighing is never optimised away

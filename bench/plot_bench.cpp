@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "measures.h"
 #include "trends/plot_layout.h"
 #include "trends/plot_series.h"
 
@@ -27,22 +28,6 @@ constexpr int Batches = 31;
 constexpr int LayoutsPerBatch = 2000;
 constexpr int AnswerRuns = 21;
 constexpr int Steps = 60;
-
-double cpuNanoseconds() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-struct Spread {
-  double median, min, max;
-};
-
-Spread spreadOf(std::vector<double> values) {
-  if (values.empty()) return {0, 0, 0};
-  std::sort(values.begin(), values.end());
-  return {values[values.size() / 2], values.front(), values.back()};
-}
 
 PlotSeries series;  // large: kept off the stack
 PlotLayout layout;
