@@ -28,13 +28,7 @@ constexpr AnswerSpelling AnswerSpellings[] = {
     {"kilgrams/sq.meter", "kilograms/sq.meter"}, {"coulumbs", "coulombs"},
 };
 
-// A unit's name as the answers spell it.
-const char* answerName(const char* screenName) {
-  for (const AnswerSpelling& spelling : AnswerSpellings)
-    if (spelling.screen == screenName) return spelling.answer;
-  return screenName;
-}
-const char* answerName(const UnitRecord& unit) { return answerName(unit.name); }
+const char* answerName(const UnitRecord& unit) { return answerUnitName(unit.name); }
 
 // `text` with every unit name of the screen's spelling in the answers'
 // spelling, into `out`: for the converter's own messages.
@@ -227,4 +221,10 @@ bool answerConversion(AnswerContext& context, const char* quantity, const char* 
   json.endObject();
   std::fputc('\n', out);
   return true;
+}
+
+const char* answerUnitName(const char* screenName) {
+  for (const AnswerSpelling& spelling : AnswerSpellings)
+    if (spelling.screen == screenName) return spelling.answer;
+  return screenName;
 }

@@ -5,3 +5,8 @@
 
 // Writes the conversion, or reports why there is none; true when answered.
 bool answerConversion(AnswerContext& context, const char* quantity, const char* target);
+
+// A unit's name as the answers spell it: the converter screen's name, or
+// its right spelling where the screen has always misspelt it ("celcius" is
+// "celsius").
+const char* answerUnitName(const char* screenName);

@@ -151,8 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (a.answered) {
     fuzzCheck(writtenWell, "only a number as written is answered");
     fuzzCheck(a.err.empty(), "an answer says nothing on standard error");
-    const std::string start = number + " " + source + " = ";
-    const std::string end = " " + target + "\n";
+    // The answers spell the units right where the screen's names do not.
+    const std::string start = number + " " + answerUnitName(source.c_str()) + " = ";
+    const std::string end = " " + std::string(answerUnitName(target.c_str())) + "\n";
     fuzzCheck(a.out.size() > start.size() + end.size() && a.out.compare(0, start.size(), start) == 0 &&
                   a.out.compare(a.out.size() - end.size(), end.size(), end) == 0,
               "the line is the number as typed, the units' names and the value");

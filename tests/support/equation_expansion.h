@@ -78,6 +78,7 @@ inline bool expandGroup(std::string_view text, std::size_t& at, std::map<std::st
 }
 
 // One species: coefficient aside, a formula of parts parted by a dot, a
+// blank or a star, a count standing apart multiplying the part after it, a
 // charge at its end, a state label after it.
 inline bool expandSpecies(std::string text, int64_t coefficient, Side& side) {
   // A state label: "(aq)" and kin at the end.
@@ -174,9 +175,18 @@ inline bool expandSpecies(std::string text, int64_t coefficient, Side& side) {
     }
   }
   parts.push_back(part);
+  // A count standing apart ("5 H2O", "*2 H") multiplies the part after it.
+  int64_t apart = 1;
   for (const std::string& p : parts) {
+    if (p.empty()) continue;
     std::size_t at = 0;
-    const int64_t multiplier = p.empty() || !(p[0] >= '0' && p[0] <= '9') ? 1 : countAt(p, at);
+    int64_t multiplier = !(p[0] >= '0' && p[0] <= '9') ? 1 : countAt(p, at);
+    if (at == p.size()) {
+      apart *= multiplier;
+      continue;
+    }
+    multiplier *= apart;
+    apart = 1;
     std::map<std::string, __int128> atoms;
     if (!expandGroup(p, at, atoms) || at != p.size()) return false;
     for (const auto& [symbol, count] : atoms) side.atoms[symbol] += count * multiplier * coefficient;

@@ -34,6 +34,10 @@ const TextbookCase TextbookCases[] = {
     {"C6H12O6 + O2 = CO2 + H2O", {1, 6, 6, 6}},
     {"H2 + O2 = H2O", {2, 1, 2}},
     {"Fe + O2 = Fe2O3", {4, 3, 2}},
+    // Isotopes are conserved apart from their element: heavy water, and
+    // hydrogen deuteride from its two gases.
+    {"D2 + O2 = D2O", {2, 1, 2}},
+    {"H2 + D2 = HD", {1, 1, 2}},
     {"Al + O2 → Al2O3", {4, 3, 2}},
     {"C2H2 + O2 = CO2 + H2O", {2, 5, 4, 2}},
     {"NH3 + O2 = NO + H2O", {4, 5, 4, 6}},
@@ -195,6 +199,8 @@ TEST(Balance, WhatCannotBeBalancedSaysWhy) {
   // clang-format off
   const Refusal cases[] = {
       {"Na + Cl2 = KCl", "Sodium (Na) stands on the left side only", 0},
+      {"H2 = D2", "Hydrogen (H) stands on the left side only", 0},
+      {"D2 = [13C]", "Hydrogen-2 stands on the left side only", 0},
       {"H2O = H2 + O2 + N2", "Nitrogen (N) stands on the right side only", 0},
       {"H2 + O2 = H2O + H2O2", "more than one independent way balances it: 2 H2 + O2 → 2 H2O; H2 + O2 → H2O2", 0},
       {"C + O2 = CO + CO2", "more than one independent way balances it", 0},

@@ -51,6 +51,7 @@ int speciesNamed(const Equation& e, std::string_view name) {
       bool inIt = false;
       for (int j = 0; j < formula.elementCount; ++j)
         inIt = inIt || (species.formula.elements[j].atomicNumber == formula.elements[i].atomicNumber &&
+                        species.formula.elements[j].massNumber == formula.elements[i].massNumber &&
                         species.formula.elements[j].count == formula.elements[i].count);
       same = inIt;
     }

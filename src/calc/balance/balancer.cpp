@@ -27,9 +27,10 @@ Wide greatestDivisor(Wide a, Wide b) {
   return a;
 }
 
-// One row for each element and one for the charge; a column for each
-// species, a product's counts below 0. Every entry fits 64 bits.
-constexpr int MaxRows = ModernElementCount + 1;
+// One row for each element, or named isotope, and one for the charge (no
+// more than every species naming as many as a formula can); a column for
+// each species, a product's counts below 0. Every entry fits 64 bits.
+constexpr int MaxRows = MaxEquationSpecies * MaxSpeciesElements + 1;
 struct Matrix {
   int64_t entry[MaxRows][MaxEquationSpecies];
   int rows;
@@ -38,22 +39,28 @@ struct Matrix {
 
 Matrix matrix;  // 47 KB: kept off the stack
 
-// The element of each row, in the order the equation first names them.
+// The element (and isotope, 0 for the element as found) of each row, in the
+// order the equation first names them.
 int rowElement[MaxRows];
+int rowMass[MaxRows];
+
+int rowOf(int z, int massNumber) {
+  for (int r = 0; r < matrix.rows; ++r)
+    if (rowElement[r] == z && rowMass[r] == massNumber) return r;
+  return -1;
+}
 
 void buildMatrix(const Equation& e) {
   matrix.columns = e.speciesCount;
   matrix.rows = 0;
-  int rowOf[ModernElementCount + 1];
-  for (int& r : rowOf) r = -1;
   for (int s = 0; s < e.speciesCount; ++s) {
     const SpeciesFormula& f = e.species[s].formula;
     if (e.species[s].electron) continue;
     for (int i = 0; i < f.elementCount; ++i) {
-      const int z = f.elements[i].atomicNumber;
-      if (rowOf[z] < 0) {
-        rowOf[z] = matrix.rows;
+      const int z = f.elements[i].atomicNumber, mass = f.elements[i].massNumber;
+      if (rowOf(z, mass) < 0) {
         rowElement[matrix.rows] = z;
+        rowMass[matrix.rows] = mass;
         for (int c = 0; c < matrix.columns; ++c) matrix.entry[matrix.rows][c] = 0;
         ++matrix.rows;
       }
@@ -61,12 +68,14 @@ void buildMatrix(const Equation& e) {
   }
   const int chargeRow = matrix.rows++;
   rowElement[chargeRow] = 0;
+  rowMass[chargeRow] = 0;
   for (int s = 0; s < e.speciesCount; ++s) {
     const Species& species = e.species[s];
     const int64_t sign = species.product ? -1 : 1;
     for (int r = 0; r < chargeRow; ++r) matrix.entry[r][s] = 0;
     for (int i = 0; i < species.formula.elementCount && !species.electron; ++i)
-      matrix.entry[rowOf[species.formula.elements[i].atomicNumber]][s] = sign * species.formula.elements[i].count;
+      matrix.entry[rowOf(species.formula.elements[i].atomicNumber, species.formula.elements[i].massNumber)][s] =
+          sign * species.formula.elements[i].count;
     matrix.entry[chargeRow][s] = sign * species.charge;
   }
 }
@@ -182,6 +191,7 @@ Balance balanceEquation(const Equation& e) {
     if (left != right) {
       b.outcome = BalanceOutcome::OneSideOnly;
       b.element = rowElement[r];
+      b.massNumber = rowMass[r];
       b.onRight = right;
       return b;
     }
@@ -263,8 +273,12 @@ int describeBalanceFault(const Equation& e, const Balance& b, char* out, int siz
     case BalanceOutcome::Balanced: n = std::snprintf(out, room, "%s", ""); break;
     case BalanceOutcome::OneSideOnly: {
       const ElementRecord& element = ElementTable[static_cast<std::size_t>(b.element)];
-      n = std::snprintf(out, room, "%s (%s) stands on the %s side only", element.name, element.symbol,
-                        b.onRight ? "right" : "left");
+      if (b.massNumber > 0)
+        n = std::snprintf(out, room, "%s-%d stands on the %s side only", element.name, b.massNumber,
+                          b.onRight ? "right" : "left");
+      else
+        n = std::snprintf(out, room, "%s (%s) stands on the %s side only", element.name, element.symbol,
+                          b.onRight ? "right" : "left");
       break;
     }
     case BalanceOutcome::NoWholeNumbers:

@@ -31,6 +31,7 @@ struct Balance {
   bool balancedAsWritten;
   // OneSideOnly: the element and whether it is on the right.
   int element;
+  int massNumber;  // of a named isotope, 0 for the element as found
   bool onRight;
   // NoWholeNumbers: a species that would take no part (0) or would have to
   // stand on the other side; -1 when only all zeros conserve everything.

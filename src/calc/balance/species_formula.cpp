@@ -71,16 +71,16 @@ bool readSpeciesFormula(std::string_view text, SpeciesFormula& species) {
   }
   species.molarMass = static_cast<double>(mass.total) / static_cast<double>(MassScale);
   formatWeightFigure(mass, species.molarMassText, sizeof species.molarMassText);
-  // An isotope counts as its element: an equation conserves elements, and
-  // D2O and H2O both hold hydrogen.
   for (int i = parsed.termCount - 1; i >= 0; --i) {
     const FormulaTerm& t = parsed.terms[i];
     if (t.count == 0 || t.element == 0) continue;
     int at = 0;
-    while (at < species.elementCount && species.elements[at].atomicNumber != t.element) ++at;
+    while (at < species.elementCount &&
+           (species.elements[at].atomicNumber != t.element || species.elements[at].massNumber != t.massNumber))
+      ++at;
     if (at == species.elementCount) {
       if (species.elementCount == MaxSpeciesElements) continue;  // more than a line can name
-      species.elements[species.elementCount++] = {t.element, 0};
+      species.elements[species.elementCount++] = {t.element, t.massNumber, 0};
     }
     if (__builtin_add_overflow(species.elements[at].count, t.count, &species.elements[at].count)) {
       refuse(species, 0, "a count passes 9223372036854775807");

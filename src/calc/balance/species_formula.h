@@ -15,8 +15,12 @@ inline constexpr int SpeciesFormulaBytes = FormulaLineBytes;
 // the 14 one-letter symbols once each, the rest two letters a symbol.
 inline constexpr int MaxSpeciesElements = 48;
 
+// An element as found in nature (massNumber 0), or one named isotope of it
+// (D is hydrogen-2): an equation conserves each apart, so H2 + D2 = 2 HD
+// balances and H = D does not.
 struct SpeciesElement {
   int atomicNumber;
+  int massNumber;
   AtomCount count;
 };
 
