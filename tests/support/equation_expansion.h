@@ -77,6 +77,21 @@ inline bool expandGroup(std::string_view text, std::size_t& at, std::map<std::st
   return true;
 }
 
+// A charge mark's value: "2+" is 2, "-" is -1.
+inline int64_t markCharge(const std::string& mark) {
+  int sign = 0;
+  std::string digits;
+  for (char c : mark) {
+    if (c == '+')
+      sign = 1;
+    else if (c == '-')
+      sign = -1;
+    else
+      digits += c;
+  }
+  return sign * (digits.empty() ? 1 : std::stoll(digits));
+}
+
 // One species: coefficient aside, a formula of parts parted by a dot, a
 // blank or a star, a count standing apart multiplying the part after it, a
 // charge at its end, a state label after it.
@@ -115,35 +130,15 @@ inline bool expandSpecies(std::string text, int64_t coefficient, Side& side) {
     }
     charge = sign * (digits.empty() ? 1 : std::stoll(digits));
   } else if (const std::size_t caret = text.find('^'); caret != std::string::npos) {
-    std::string mark = text.substr(caret + 1);
+    const std::string mark = text.substr(caret + 1);
     text.erase(caret);
-    int sign = 0;
-    std::string digits;
-    for (char c : mark) {
-      if (c == '+')
-        sign = 1;
-      else if (c == '-')
-        sign = -1;
-      else
-        digits += c;
-    }
-    charge = sign * (digits.empty() ? 1 : std::stoll(digits));
+    charge = markCharge(mark);
   } else if (!text.empty() && text.back() == '}' && text.find_last_of("+-") != std::string::npos &&
              text.rfind('{') != std::string::npos && text.find_last_of("+-") > text.rfind('{')) {
     const std::size_t brace = text.rfind('{');
-    std::string mark = text.substr(brace + 1, text.size() - brace - 2);
+    const std::string mark = text.substr(brace + 1, text.size() - brace - 2);
     text.erase(brace);
-    int sign = 0;
-    std::string digits;
-    for (char c : mark) {
-      if (c == '+')
-        sign = 1;
-      else if (c == '-')
-        sign = -1;
-      else
-        digits += c;
-    }
-    charge = sign * (digits.empty() ? 1 : std::stoll(digits));
+    charge = markCharge(mark);
   } else if (!text.empty() && (text.back() == '+' || text.back() == '-')) {
     const int sign = text.back() == '+' ? 1 : -1;
     text.pop_back();

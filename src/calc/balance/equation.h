@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/balance/species_formula.h"
+#include "calc/balance/reagent_formula.h"
 
 inline constexpr int MaxEquationSpecies = 20;
 // Twenty species of a formula line each, with their coefficients, charges

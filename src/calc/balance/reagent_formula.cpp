@@ -1,5 +1,5 @@
 // Reading a species' formula through the formula weigher.
-#include "calc/balance/species_formula.h"
+#include "calc/balance/reagent_formula.h"
 
 #include <cstdio>
 #include <cstring>
